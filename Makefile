@@ -1,0 +1,34 @@
+# make run    builds the release program and starts it
+# make test   builds with AddressSanitizer + UndefinedBehaviorSanitizer and runs every test
+# make bench  builds the release benchmarks and runs them
+
+JOBS ?= $(shell nproc)
+CMAKE_GEN := -G Ninja
+RELEASE_DIR := build/release
+TEST_DIR := build/test
+BENCH_DIR := build/bench
+
+.PHONY: deps run release test bench clean
+
+deps:
+	@scripts/install-deps
+
+release: deps
+	@cmake -S . -B $(RELEASE_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTANDREL_TESTS=OFF > /dev/null
+	@cmake --build $(RELEASE_DIR) --parallel $(JOBS)
+
+run: release
+	./$(RELEASE_DIR)/tandrel
+
+test: deps
+	@cmake -S . -B $(TEST_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTANDREL_SANITIZE=ON > /dev/null
+	@cmake --build $(TEST_DIR) --parallel $(JOBS)
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
+
+bench: deps
+	@cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTANDREL_TESTS=OFF -DTANDREL_BENCH=ON > /dev/null
+	@cmake --build $(BENCH_DIR) --parallel $(JOBS)
+	@for b in $(BENCH_DIR)/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
+
+clean:
+	rm -rf build

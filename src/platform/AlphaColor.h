@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QtGlobal>
+
+// A colour as 32-bit ARGB (alpha in the top byte), the form every file and setting stores.
+using TAlphaColor = quint32;
+
+namespace alphacolor {
+
+constexpr TAlphaColor Null = 0x00000000u;
+constexpr TAlphaColor Black = 0xFF000000u;
+constexpr TAlphaColor White = 0xFFFFFFFFu;
+
+constexpr quint8 alpha(TAlphaColor c) { return quint8(c >> 24); }
+constexpr quint8 red(TAlphaColor c) { return quint8(c >> 16); }
+constexpr quint8 green(TAlphaColor c) { return quint8(c >> 8); }
+constexpr quint8 blue(TAlphaColor c) { return quint8(c); }
+constexpr TAlphaColor fromArgb(quint8 a, quint8 r, quint8 g, quint8 b)
+{
+    return (TAlphaColor(a) << 24) | (TAlphaColor(r) << 16) | (TAlphaColor(g) << 8) | TAlphaColor(b);
+}
+
+inline QColor toQColor(TAlphaColor c) { return QColor::fromRgba(c); }
+inline TAlphaColor fromQColor(const QColor& c) { return c.rgba(); }
+
+} // namespace alphacolor
