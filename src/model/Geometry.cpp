@@ -17,7 +17,7 @@ double acosDegrees(double cosine)
     return std::acos(std::clamp(cosine, -1.0, 1.0)) * kDegreesPerRadian;
 }
 
-// trunc(x * scale +- 0.5) / scale: rounding to 1/scale with halves away from zero.
+// A value already scaled (x * 100, k * 1e5) rounded to a whole number, halves away from zero.
 double roundHalfAway(double scaled)
 {
     return scaled >= 0 ? std::trunc(scaled + 0.5) : std::trunc(scaled - 0.5);
