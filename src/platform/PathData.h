@@ -71,6 +71,11 @@ class TPathData {
     bool sharesDataWith(const TPathData& other) const;
 
   private:
+    // Where the current figure began: the last move, else the first element, else (0, 0).
+    TPointF figureStart() const;
+    // Puts `points` in place of the elements without copying storage that others share.
+    void replaceElements(std::vector<TPathPoint>&& points);
+
     class Private;
     QSharedDataPointer<Private> d;
 };
