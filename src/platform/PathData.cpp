@@ -164,7 +164,7 @@ void TPathData::Flatten(float flatness)
     if (std::none_of(points.begin(), points.end(),
                      [](const TPathPoint& p) { return p.Kind == TPathPointKind::CurveTo; }))
         return;
-    const double f = std::max(double(flatness), kMinFlatness);
+    const double f = std::fmax(double(flatness), kMinFlatness); // NaN gives the minimum too
     std::vector<TPathPoint> flat;
     flat.reserve(points.size() * 4);
     const size_t count = points.size();
