@@ -4,78 +4,93 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <string>
 
 namespace numbertext {
 
 namespace {
 
-// Decimal digits (no leading or trailing zeros) and the decimal exponent of the first digit,
-// rounded to `precision` significant digits.
-struct Decimal {
-    std::string digits;
-    int exponent = 0;
-};
-
-Decimal toDecimal(double magnitude, int precision)
+// Writes the general form into `out` (at least kMaxChars long) and returns its length.
+int formatGeneral(char* out, double value, int precision, bool appendPointZero)
 {
-    std::array<char, 64> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                   std::chars_format::scientific, precision - 1);
-    const std::string text(buf.data(), res.ptr);
-    const auto ePos = text.find('e');
-    Decimal d;
-    for (size_t i = 0; i < ePos; ++i)
-        if (text[i] != '.')
-            d.digits.push_back(text[i]);
-    d.exponent = std::stoi(text.substr(ePos + 1));
-    while (d.digits.size() > 1 && d.digits.back() == '0')
-        d.digits.pop_back();
-    return d;
+    char* p = out;
+    if (!std::isfinite(value) || value == 0.0) {
+        *p++ = '0';
+    } else {
+        if (value < 0)
+            *p++ = '-';
+        // Scientific text "d.ddde+XX" gives the rounded digits and the exponent.
+        char sci[40];
+        const auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific,
+                                       precision - 1);
+        char digits[24];
+        int n = 0;
+        const char* q = sci;
+        for (; q != res.ptr && *q != 'e'; ++q)
+            if (*q != '.')
+                digits[n++] = *q;
+        int exponent = 0;
+        std::from_chars(q + 1 + (q[1] == '+' ? 1 : 0), res.ptr, exponent);
+        while (n > 1 && digits[n - 1] == '0')
+            --n;
+        if (exponent < -4 || exponent >= precision) {
+            *p++ = digits[0];
+            if (n > 1) {
+                *p++ = '.';
+                for (int i = 1; i < n; ++i)
+                    *p++ = digits[i];
+            }
+            *p++ = 'E';
+            p = std::to_chars(p, p + 8, exponent).ptr;
+        } else if (exponent < 0) {
+            *p++ = '0';
+            *p++ = '.';
+            for (int i = 0; i < -exponent - 1; ++i)
+                *p++ = '0';
+            for (int i = 0; i < n; ++i)
+                *p++ = digits[i];
+        } else {
+            const int intDigits = exponent + 1;
+            for (int i = 0; i < intDigits; ++i)
+                *p++ = i < n ? digits[i] : '0';
+            if (n > intDigits) {
+                *p++ = '.';
+                for (int i = intDigits; i < n; ++i)
+                    *p++ = digits[i];
+            }
+        }
+    }
+    if (appendPointZero && std::find_if(out, p, [](char c) { return c == '.' || c == 'E'; }) == p) {
+        *p++ = '.';
+        *p++ = '0';
+    }
+    return int(p - out);
 }
 
 } // namespace
 
+int toChars(char* out, double value, int precision, bool appendPointZero)
+{
+    return formatGeneral(out, value, std::clamp(precision, 1, 17), appendPointZero);
+}
+
 QString general(double value, int precision)
 {
-    if (!std::isfinite(value) || value == 0.0)
-        return QStringLiteral("0");
-    const bool negative = value < 0;
-    const Decimal d = toDecimal(std::fabs(value), precision);
-    std::string out = negative ? "-" : "";
-    const int n = int(d.digits.size());
-    if (d.exponent < -4 || d.exponent >= precision) {
-        out += d.digits[0];
-        if (n > 1) {
-            out += '.';
-            out += d.digits.substr(1);
-        }
-        out += 'E';
-        out += std::to_string(d.exponent);
-    } else if (d.exponent < 0) {
-        out += "0.";
-        out.append(size_t(-d.exponent - 1), '0');
-        out += d.digits;
-    } else {
-        const int intDigits = d.exponent + 1;
-        if (n <= intDigits) {
-            out += d.digits;
-            out.append(size_t(intDigits - n), '0');
-        } else {
-            out += d.digits.substr(0, size_t(intDigits));
-            out += '.';
-            out += d.digits.substr(size_t(intDigits));
-        }
-    }
-    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+    char buf[kMaxChars];
+    return QString::fromLatin1(buf, toChars(buf, value, precision, false));
+}
+
+void appendGeneral15(QString& text, double value)
+{
+    char buf[kMaxChars];
+    const int n = toChars(buf, value, 15, false);
+    for (int i = 0; i < n; ++i)
+        text += QLatin1Char(buf[i]);
 }
 
 QString fileText(float value)
 {
-    QString text = general(double(value), 17);
-    if (!text.contains(u'.') && !text.contains(u'E'))
-        text += QStringLiteral(".0");
-    return text;
+    char buf[kMaxChars];
+    return QString::fromLatin1(buf, toChars(buf, double(value), 17, true));
 }
 
 QString general15(double value)
@@ -138,8 +153,11 @@ std::optional<double> parse(QStringView text)
     const QByteArray bytes = text.trimmed().toLatin1();
     const char* first = bytes.constData();
     const char* last = first + bytes.size();
-    if (first != last && *first == '+')
+    if (first != last && *first == '+') {
         ++first;
+        if (first != last && *first == '-')
+            return std::nullopt;
+    }
     if (first == last)
         return std::nullopt;
     // from_chars refuses "inf"/"nan" only when told to read general numbers, so refuse letters
@@ -161,8 +179,11 @@ std::optional<qint64> parseInteger(QStringView text)
     const QByteArray bytes = text.trimmed().toLatin1();
     const char* first = bytes.constData();
     const char* last = first + bytes.size();
-    if (first != last && *first == '+')
+    if (first != last && *first == '+') {
         ++first;
+        if (first != last && *first == '-')
+            return std::nullopt;
+    }
     qint64 value = 0;
     const auto res = std::from_chars(first, last, value);
     if (first == last || res.ec != std::errc() || res.ptr != last)

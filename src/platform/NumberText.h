@@ -13,6 +13,13 @@ namespace numbertext {
 // A non-finite value is written as 0: callers that store numbers guard and log first.
 QString general(double value, int precision);
 
+// The same text written into a caller's buffer of at least kMaxChars, without allocating;
+// returns the length. With appendPointZero ".0" follows a text that has neither '.' nor 'E'.
+constexpr int kMaxChars = 40;
+int toChars(char* out, double value, int precision, bool appendPointZero);
+// Appends general(value, 15) to `text` (the path writer's hot loop).
+void appendGeneral15(QString& text, double value);
+
 // The file form of a single-precision value: widened exactly, 17 significant digits, ".0"
 // appended when the text has neither '.' nor 'E' (4 -> "4.0", 0.3f -> "0.30000001192092896").
 QString fileText(float value);

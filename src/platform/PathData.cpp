@@ -240,14 +240,14 @@ TRectF TPathData::GetBounds() const
 
 QString TPathData::Data() const
 {
-    using numbertext::general15;
+    using numbertext::appendGeneral15;
     const auto& points = d->points;
     QString text;
     text.reserve(qsizetype(points.size()) * 24);
     const auto appendPoint = [&text](const TPointF& p) {
-        text += general15(p.x);
+        appendGeneral15(text, p.x);
         text += u',';
-        text += general15(p.y);
+        appendGeneral15(text, p.y);
     };
     const size_t count = points.size();
     for (size_t i = 0; i < count; ++i) {

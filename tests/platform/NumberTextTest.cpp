@@ -76,8 +76,9 @@ TEST(NumberText, ShortestAndParse)
     EXPECT_EQ(numbertext::parse(u".5").value_or(-1), 0.5);
     EXPECT_EQ(numbertext::parse(u"+3").value_or(-1), 3.0);
     EXPECT_EQ(numbertext::parse(u"1E-5").value_or(-1), 1e-5);
-    for (const char16_t* bad : {u"", u"1,5", u"abc", u"1.5x", u"inf", u"nan", u"1e999", u"--1"})
+    for (const char16_t* bad : {u"", u"1,5", u"abc", u"1.5x", u"inf", u"nan", u"1e999", u"--1", u"+-1"})
         EXPECT_FALSE(numbertext::parse(bad).has_value()) << QString::fromUtf16(bad).toStdString();
     EXPECT_EQ(numbertext::parseInteger(u"-1").value_or(0), -1);
     EXPECT_FALSE(numbertext::parseInteger(u"1.0").has_value());
+    EXPECT_FALSE(numbertext::parseInteger(u"+-1").has_value());
 }
