@@ -40,7 +40,7 @@ class TPathData {
     void AddEllipse(const TRectF& rect);
     // The elliptic arc of radii radius.x/radius.y from startAngle over sweepAngle degrees
     // (0 at +x, positive clockwise on screen) as cubics of at most 90 degrees; begins with a
-    // move to the arc's start when the path is empty.
+    // move to the arc's start when the path is empty. Sweeps beyond ten turns are cut to ten.
     void AddArc(const TPointF& center, const TPointF& radius, float startAngle, float sweepAngle);
 
     // Replaces every cubic curve by straight pieces of about max(flatness, 0.05) mm.
@@ -71,6 +71,11 @@ class TPathData {
     bool sharesDataWith(const TPathData& other) const;
 
   private:
+    // Where the current figure began: the last move, else the first element, else (0, 0).
+    TPointF figureStart() const;
+    // Puts `points` in place of the elements without copying storage that others share.
+    void replaceElements(std::vector<TPathPoint>&& points);
+
     class Private;
     QSharedDataPointer<Private> d;
 };
