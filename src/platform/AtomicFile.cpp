@@ -1,0 +1,74 @@
+#include "platform/AtomicFile.h"
+
+#include "platform/NumberText.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <array>
+
+namespace {
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    // Without the fallback a folder we may not create files in fails the save instead of
+    // being written over in place, which could leave half a file behind.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error,
+                 QStringLiteral("Cannot write the file \"%1\": %2.").arg(path, file.errorString()));
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        setError(error,
+                 QStringLiteral("Cannot write the file \"%1\": %2.").arg(path, file.errorString()));
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> readFileLimited(const QString& path, qint64 maxBytes, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error,
+                 QStringLiteral("Cannot read the file \"%1\": %2.").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    const auto tooLarge = [&] {
+        setError(error, QStringLiteral("The file \"%1\" is too large (more than %2 bytes).")
+                            .arg(path, numbertext::general15(double(maxBytes))));
+        return std::nullopt;
+    };
+    // The size is checked first so a huge file is never loaded; counting while reading also
+    // catches files whose size is not known in advance.
+    if (file.size() > maxBytes)
+        return tooLarge();
+    QByteArray bytes;
+    bytes.reserve(qsizetype(file.size()));
+    std::array<char, 16384> chunk{};
+    for (;;) {
+        const qint64 n = file.read(chunk.data(), qint64(chunk.size()));
+        if (n < 0) {
+            setError(
+                error,
+                QStringLiteral("Cannot read the file \"%1\": %2.").arg(path, file.errorString()));
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        if (qint64(bytes.size()) + n > maxBytes)
+            return tooLarge();
+        bytes.append(chunk.data(), qsizetype(n));
+    }
+    return bytes;
+}

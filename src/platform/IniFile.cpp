@@ -1,0 +1,250 @@
+#include "platform/IniFile.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/NumberText.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// Far above any settings file the program writes; a larger file is not taken for one.
+constexpr qint64 kMaxIniBytes = 16 * 1024 * 1024;
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool isBlank(const QString& line)
+{
+    return line.trimmed().isEmpty();
+}
+
+} // namespace
+
+TIniFile::TIniFile(const QString& fileName) : m_fileName(fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return;
+    const std::optional<QByteArray> bytes = readFileLimited(fileName, kMaxIniBytes, &m_loadError);
+    if (!bytes)
+        return;
+    const QByteArray bom("\xEF\xBB\xBF");
+    const qsizetype skipped = bytes->startsWith(bom) ? bom.size() : 0;
+    parse(QString::fromUtf8(bytes->constData() + skipped, bytes->size() - skipped));
+}
+
+void TIniFile::parse(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the end of the last line, not an empty line
+    for (QString& raw : lines) {
+        if (raw.endsWith(u'\r'))
+            raw.chop(1);
+        const QString trimmed = raw.trimmed();
+        const qsizetype close = trimmed.indexOf(u']');
+        if (trimmed.startsWith(u'[') && close > 0) {
+            m_sections.push_back({trimmed.mid(1, close - 1).trimmed(), raw, {}});
+            continue;
+        }
+        Line line{raw, {}, {}};
+        const qsizetype equals = trimmed.indexOf(u'=');
+        if (!trimmed.startsWith(u';') && equals > 0) {
+            line.key = trimmed.left(equals).trimmed();
+            line.value = trimmed.mid(equals + 1).trimmed();
+        }
+        // Comments and other lines stay where they are, as they were.
+        (m_sections.empty() ? m_preamble : m_sections.back().lines).push_back(std::move(line));
+    }
+}
+
+const TIniFile::Section* TIniFile::findSection(const QString& name) const
+{
+    for (const Section& s : m_sections)
+        if (sameName(s.name, name))
+            return &s;
+    return nullptr;
+}
+
+TIniFile::Section* TIniFile::findSection(const QString& name)
+{
+    return const_cast<Section*>(std::as_const(*this).findSection(name));
+}
+
+const TIniFile::Line* TIniFile::findEntry(const QString& section, const QString& key) const
+{
+    const Section* s = findSection(section);
+    if (!s)
+        return nullptr;
+    for (const Line& line : s->lines)
+        if (!line.key.isEmpty() && sameName(line.key, key))
+            return &line;
+    return nullptr;
+}
+
+TIniFile::Section& TIniFile::sectionForWriting(const QString& name)
+{
+    if (Section* s = findSection(name))
+        return *s;
+    // A blank line sets a new section apart from what comes before it.
+    std::vector<Line>& before = m_sections.empty() ? m_preamble : m_sections.back().lines;
+    const bool fileHasText = !m_preamble.empty() || !m_sections.empty();
+    if (fileHasText && (before.empty() || !isBlank(before.back().text)))
+        before.push_back({});
+    m_sections.push_back({name, QLatin1Char('[') + name + QLatin1Char(']'), {}});
+    return m_sections.back();
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& key,
+                             const QString& defaultValue) const
+{
+    const Line* line = findEntry(section, key);
+    return line ? line->value : defaultValue;
+}
+
+qint64 TIniFile::ReadInt64(const QString& section, const QString& key, qint64 defaultValue) const
+{
+    const Line* line = findEntry(section, key);
+    if (!line)
+        return defaultValue;
+    return numbertext::parseInteger(line->value).value_or(defaultValue);
+}
+
+int TIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const
+{
+    const qint64 value = ReadInt64(section, key, defaultValue);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return defaultValue;
+    return int(value);
+}
+
+bool TIniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const
+{
+    return ReadInt64(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+float TIniFile::ReadFloat(const QString& section, const QString& key, float defaultValue) const
+{
+    const Line* line = findEntry(section, key);
+    if (!line)
+        return defaultValue;
+    QString text = line->value;
+    text.replace(u',', u'.');
+    const std::optional<double> value = numbertext::parse(text);
+    if (!value || !std::isfinite(float(*value)))
+        return defaultValue;
+    return float(*value);
+}
+
+TAlphaColor TIniFile::ReadColor(const QString& section, const QString& key,
+                                TAlphaColor defaultValue) const
+{
+    return TAlphaColor(quint64(ReadInt64(section, key, qint64(defaultValue))) & 0xFFFFFFFFu);
+}
+
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    // A line break inside a value would start a new line of the file and could forge a section.
+    QString oneLine = value;
+    oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
+
+    Section& s = sectionForWriting(section);
+    for (Line& line : s.lines) {
+        if (!line.key.isEmpty() && sameName(line.key, key)) {
+            line.value = oneLine;
+            line.text = line.key + QLatin1Char('=') + oneLine;
+            return;
+        }
+    }
+    // After the section's last non-blank line, so a blank line before the next section stays
+    // where it is.
+    auto at = s.lines.end();
+    while (at != s.lines.begin() && isBlank(std::prev(at)->text))
+        --at;
+    s.lines.insert(at, Line{key + QLatin1Char('=') + oneLine, key, oneLine});
+}
+
+void TIniFile::WriteInteger(const QString& section, const QString& key, int value)
+{
+    WriteString(section, key, numbertext::general15(double(value)));
+}
+
+void TIniFile::WriteBool(const QString& section, const QString& key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TIniFile::WriteFloat(const QString& section, const QString& key, double value)
+{
+    if (!std::isfinite(value)) {
+        qWarning().noquote() << "Non-finite setting written as 0:" << section << key;
+        value = 0.0;
+    }
+    WriteString(section, key, numbertext::general15(value));
+}
+
+void TIniFile::WriteColor(const QString& section, const QString& key, TAlphaColor value)
+{
+    WriteString(section, key, numbertext::general15(double(value)));
+}
+
+bool TIniFile::SectionExists(const QString& section) const
+{
+    return findSection(section) != nullptr;
+}
+
+bool TIniFile::ValueExists(const QString& section, const QString& key) const
+{
+    return findEntry(section, key) != nullptr;
+}
+
+QStringList TIniFile::ReadSection(const QString& section) const
+{
+    QStringList keys;
+    if (const Section* s = findSection(section))
+        for (const Line& line : s->lines)
+            if (!line.key.isEmpty())
+                keys.append(line.key);
+    return keys;
+}
+
+void TIniFile::EraseSection(const QString& section)
+{
+    std::erase_if(m_sections, [&](const Section& s) { return sameName(s.name, section); });
+}
+
+QByteArray TIniFile::toBytes() const
+{
+    QString text;
+    const auto appendLine = [&text](const QString& line) {
+        text += line;
+        text += QLatin1String("\r\n");
+    };
+    for (const Line& line : m_preamble)
+        appendLine(line.text);
+    for (const Section& s : m_sections) {
+        appendLine(s.header);
+        for (const Line& line : s.lines)
+            appendLine(line.text);
+    }
+    // UTF-8 without byte-order mark: other readers of the file would take the mark for part of
+    // the first line, and ours accepts either.
+    return text.toUtf8();
+}
+
+bool TIniFile::UpdateFile(QString* error) const
+{
+    if (!m_loadError.isEmpty()) {
+        if (error)
+            *error = m_loadError + QLatin1String(" The file is not written over, so that what it "
+                                                 "holds is not lost.");
+        return false;
+    }
+    return writeFileAtomically(m_fileName, toBytes(), error);
+}

@@ -1,0 +1,94 @@
+#include "platform/JsonRead.h"
+
+#include "platform/NumberText.h"
+
+#include <QJsonParseError>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Below this magnitude every whole double converts to qint64 exactly.
+constexpr double kInt64Limit = 9223372036854775808.0; // 2^63
+
+} // namespace
+
+std::optional<QJsonDocument> parseJsonDocument(const QByteArray& bytes, QString* error)
+{
+    const QByteArray bom("\xEF\xBB\xBF");
+    const qsizetype skipped = bytes.startsWith(bom) ? bom.size() : 0;
+    QJsonParseError parseError;
+    QJsonDocument document = QJsonDocument::fromJson(bytes.mid(skipped), &parseError);
+    if (document.isNull()) {
+        if (error) {
+            *error = QStringLiteral("The text is not valid JSON (at byte %1: %2).")
+                         .arg(numbertext::general15(double(parseError.offset + skipped)),
+                              parseError.errorString());
+        }
+        return std::nullopt;
+    }
+    return document;
+}
+
+std::optional<double> readDouble(const QJsonValue& value)
+{
+    if (value.isString())
+        return numbertext::parse(value.toString());
+    if (value.isDouble() && std::isfinite(value.toDouble()))
+        return value.toDouble();
+    return std::nullopt;
+}
+
+std::optional<float> readFloat(const QJsonValue& value)
+{
+    const std::optional<double> wide = readDouble(value);
+    if (!wide)
+        return std::nullopt;
+    const float single = float(*wide);
+    if (!std::isfinite(single))
+        return std::nullopt;
+    return single;
+}
+
+std::optional<qint64> readInteger(const QJsonValue& value)
+{
+    if (value.isString())
+        return numbertext::parseInteger(value.toString());
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        // toInteger keeps the exact digits of large whole numbers that a double would round.
+        if (std::isfinite(d) && d == std::trunc(d) && d >= -kInt64Limit && d < kInt64Limit)
+            return value.toInteger(qint64(d));
+    }
+    return std::nullopt;
+}
+
+std::optional<int> readInt(const QJsonValue& value)
+{
+    const std::optional<qint64> wide = readInteger(value);
+    if (!wide || *wide < std::numeric_limits<int>::min() || *wide > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*wide);
+}
+
+std::optional<bool> readBool(const QJsonValue& value)
+{
+    if (value.isBool())
+        return value.toBool();
+    if (value.isString()) {
+        const QString text = value.toString();
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    const std::optional<qint64> number = readInteger(value);
+    if (!number)
+        return std::nullopt;
+    return *number != 0;
+}
+
+QString readString(const QJsonValue& value, const QString& defaultValue)
+{
+    return value.isString() ? value.toString() : defaultValue;
+}

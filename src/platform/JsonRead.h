@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QString>
+#include <optional>
+
+// Reading the program's JSON files: the document, and the values of records that store numbers
+// and Booleans either as JSON strings ("1.5", "-1") or as JSON values. A value that is missing,
+// of the wrong kind or does not convert gives nothing, so the caller can default or reject.
+
+// Parses a JSON object or array, after dropping a UTF-8 byte-order mark. On failure, nothing and
+// a plain-words error with the byte offset in `bytes`.
+std::optional<QJsonDocument> parseJsonDocument(const QByteArray& bytes, QString* error);
+
+// A number from a string (with '.' as separator, whatever the locale) or a JSON number.
+// Non-finite values, and values beyond the range of a float, give nothing.
+std::optional<float> readFloat(const QJsonValue& value);
+std::optional<double> readDouble(const QJsonValue& value);
+
+// A whole number from a decimal string ("-1") or a JSON number without fraction.
+std::optional<qint64> readInteger(const QJsonValue& value);
+// The same, limited to the range of int.
+std::optional<int> readInt(const QJsonValue& value);
+
+// "0" is false and any other whole number true; "True" and "False" in any case, and JSON true and
+// false, are accepted too.
+std::optional<bool> readBool(const QJsonValue& value);
+
+// The text of a JSON string, else `defaultValue`.
+QString readString(const QJsonValue& value, const QString& defaultValue = QString());

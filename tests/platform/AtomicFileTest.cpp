@@ -1,0 +1,59 @@
+#include "platform/AtomicFile.h"
+#include "common/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testsupport::readFile;
+
+TEST(AtomicFile, ReplacesTheContentAndLeavesNoOtherFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("project.kvd");
+    QString error;
+    ASSERT_TRUE(writeFileAtomically(path, "first version, longer", &error)) << error.toStdString();
+    ASSERT_TRUE(writeFileAtomically(path, "second", &error)) << error.toStdString();
+    EXPECT_EQ(readFile(path), "second");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"project.kvd"});
+    ASSERT_TRUE(writeFileAtomically(path, QByteArray(), &error));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+}
+
+TEST(AtomicFile, ReportsAFolderThatCannotBeWrittenAndTouchesNothing)
+{
+    QTemporaryDir dir;
+    QString error;
+    const QString inMissingFolder = dir.filePath("no such folder/project.kvd");
+    EXPECT_FALSE(writeFileAtomically(inMissingFolder, "x", &error));
+    EXPECT_TRUE(error.contains(inMissingFolder)) << error.toStdString();
+
+    // The target is a folder: it cannot be replaced, and stays as it is.
+    ASSERT_TRUE(QDir(dir.path()).mkpath("taken/inner"));
+    const QString folder = dir.filePath("taken");
+    error.clear();
+    EXPECT_FALSE(writeFileAtomically(folder, "x", &error));
+    EXPECT_TRUE(error.contains(folder)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("taken/inner")).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"taken"});
+}
+
+TEST(AtomicFile, ReadsUpToALimit)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("catalog_shops.json");
+    ASSERT_TRUE(writeFileAtomically(path, "0123456789", nullptr));
+    QString error;
+    EXPECT_EQ(readFileLimited(path, 10, &error), QByteArray("0123456789"));
+    EXPECT_FALSE(readFileLimited(path, 9, &error).has_value());
+    EXPECT_TRUE(error.contains(path) && error.contains("too large")) << error.toStdString();
+
+    const QString missing = dir.filePath("missing.json");
+    EXPECT_FALSE(readFileLimited(missing, 100, &error).has_value());
+    EXPECT_TRUE(error.contains(missing)) << error.toStdString();
+    EXPECT_FALSE(readFileLimited(dir.path(), 100, &error).has_value());
+}

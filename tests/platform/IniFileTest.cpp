@@ -1,0 +1,194 @@
+#include "platform/IniFile.h"
+#include "common/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testsupport::dataPath;
+using testsupport::readFile;
+
+namespace {
+
+QByteArray crlfLines(const QStringList& lines)
+{
+    return (lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class IniFileTest : public ::testing::Test {
+  protected:
+    QString pathOf(const QString& name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(IniFileTest, NewFileIsWrittenInWriteOrderWithCrLf)
+{
+    const QString path = pathOf("kv_options.ini");
+    TIniFile ini(path);
+    EXPECT_TRUE(ini.loadError().isEmpty());
+    EXPECT_FALSE(ini.SectionExists("Version"));
+    ini.WriteString("Version", "AppVersion", "2.4.2");
+    ini.WriteBool("AutoSave", "UseAutoSave", false);
+    ini.WriteBool("AutoPitch", "ForceFitLastPrick", true);
+    ini.WriteInteger("AutoPitch", "AutoPitchSteps2", 50);
+    ini.WriteFloat("AutoPitch", "AutoPitchPrecision2", 0.001f);
+    ini.WriteFloat("SVG", "DotRadius", 0.5f);
+    ini.WriteFloat("Print", "CalibrationX", 100.0f);
+    ini.WriteBool("SVG", "AsDots", true); // joins the section written before
+    ini.WriteColor("LinePallet0", "Color", 0xFF00FFFFu);
+    ini.WriteString("LinePallet0", "Dash", "Solid");
+    ini.WriteString("Font", "family0", QStringLiteral("游ゴシック"));
+    QString error;
+    ASSERT_TRUE(ini.UpdateFile(&error)) << error.toStdString();
+    EXPECT_EQ(readFile(path), readFile(dataPath("settings_golden.ini")));
+
+    const TIniFile back(path);
+    EXPECT_EQ(back.ReadFloat("AutoPitch", "AutoPitchPrecision2", 0.0f), 0.001f);
+    EXPECT_EQ(back.ReadColor("LinePallet0", "Color", 0), 0xFF00FFFFu);
+    EXPECT_EQ(back.ReadString("Font", "family0", ""), QStringLiteral("游ゴシック"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"kv_options.ini"});
+}
+
+TEST_F(IniFileTest, UpdatesAnExistingFileInPlaceKeepingWhatItDoesNotKnow)
+{
+    const QString path = pathOf("kv_options.ini");
+    ASSERT_TRUE(QFile::copy(dataPath("settings_legacy.ini"), path));
+    TIniFile ini(path);
+    ASSERT_TRUE(ini.loadError().isEmpty());
+
+    // Reading: byte-order mark, any case, blanks around '=', decimal commas, junk numbers.
+    EXPECT_EQ(ini.ReadString("Version", "AppVersion", ""), "2.4.1");
+    EXPECT_EQ(ini.ReadFloat("AUTOPITCH", "AutoPitchPrecision2", 0.001f), 0.5f);
+    EXPECT_EQ(ini.ReadInteger("AutoPitch", "AutoPitchSteps2", 50), 50);
+    EXPECT_TRUE(ini.ReadBool("AutoPitch", "ForceFitLastPrick", false));
+    EXPECT_EQ(ini.ReadFloat("LinePallet3", "Thickness", 0.0f), 1.25f);
+    EXPECT_EQ(ini.ReadColor("LinePallet3", "Color", 0), 0xFFFFFFFFu);
+    EXPECT_EQ(ini.ReadSection("autopitch"), (QStringList{"AutoPitchPrecision2", "AutoPitchSteps2",
+                                                         "ForceFitLastPrick", "Unknown Key"}));
+
+    ini.WriteString("Version", "AppVersion", "2.4.2");
+    ini.WriteString("VERSION", "lastlicver", "20240908");
+    ini.WriteInteger("AutoPitch", "AutoPitchSteps2", 50);
+    ini.WriteBool("AutoPitch", "forcefitlastprick", false);
+    ini.WriteFloat("AutoPitch", "AutoPitchStopGap", 0.1f);
+    ini.WriteBool("Demo", "LoadAtStartup", true);
+    QString error;
+    ASSERT_TRUE(ini.UpdateFile(&error)) << error.toStdString();
+
+    EXPECT_EQ(readFile(path), crlfLines({
+                                  "; settings written by hand",
+                                  "[version]",
+                                  "appversion=2.4.2",
+                                  "LastLicVer=20240908",
+                                  "[AutoPitch]",
+                                  "AutoPitchPrecision2=0,5",
+                                  "AutoPitchSteps2=50",
+                                  "ForceFitLastPrick=0",
+                                  "; tuned by hand",
+                                  "Unknown Key=keep me",
+                                  "AutoPitchStopGap=0.100000001490116",
+                                  "",
+                                  "[Plugin]",
+                                  "Something=else",
+                                  "this line is junk",
+                                  "",
+                                  "[LinePallet3]",
+                                  "Thickness=1,25",
+                                  "Color=-1",
+                                  "",
+                                  "[Demo]",
+                                  "LoadAtStartup=1",
+                              }));
+}
+
+TEST_F(IniFileTest, ValuesThatDoNotConvertGiveTheDefault)
+{
+    const QString path = pathOf("values.ini");
+    writeBytes(path, "[V]\nblank=\nword=abc\ntwo=2\nzero=0\nminus=-1\nhuge=1e999\n"
+                     "tooBigForFloat=1e300\ntooBigForInt=3000000000\nfraction=1.5\n"
+                     "spaced=  7  \nexp=1,5E-3\n");
+    const TIniFile ini(path);
+    const struct {
+        const char* key;
+        float asFloat;
+        int asInteger;
+        bool asBool;
+    } cases[] = {
+        // key, ReadFloat(-9), ReadInteger(-9), ReadBool(true)
+        {"blank", -9.0f, -9, true},
+        {"word", -9.0f, -9, true},
+        {"two", 2.0f, 2, true},
+        {"zero", 0.0f, 0, false},
+        {"minus", -1.0f, -1, true},
+        {"huge", -9.0f, -9, true},
+        {"tooBigForFloat", -9.0f, -9, true},
+        {"tooBigForInt", 3e9f, -9, true},
+        {"fraction", 1.5f, -9, true},
+        {"spaced", 7.0f, 7, true},
+        {"exp", 0.0015f, -9, true},
+        {"missing", -9.0f, -9, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ini.ReadFloat("v", c.key, -9.0f), c.asFloat) << c.key;
+        EXPECT_EQ(ini.ReadInteger("v", c.key, -9), c.asInteger) << c.key;
+        EXPECT_EQ(ini.ReadBool("v", c.key, true), c.asBool) << c.key;
+    }
+    EXPECT_FALSE(ini.ReadBool("V", "word", false));
+    EXPECT_EQ(ini.ReadInt64("V", "tooBigForInt", 0), 3000000000);
+    EXPECT_EQ(ini.ReadString("V", "missing", "dflt"), "dflt");
+    EXPECT_EQ(ini.ReadString("V", "blank", "dflt"), "");
+}
+
+TEST_F(IniFileTest, SectionsAndKeysAreFoundInAnyCase)
+{
+    TIniFile ini(pathOf("absent.ini"));
+    ini.WriteString("Text", "FontFace", "Arial");
+    ini.WriteString("Font", "family0", "A");
+    ini.WriteString("Font", "family1", "B");
+    EXPECT_TRUE(ini.SectionExists("TEXT"));
+    EXPECT_TRUE(ini.ValueExists("text", "fontface"));
+    EXPECT_FALSE(ini.ValueExists("Text", "FontSize"));
+    EXPECT_FALSE(ini.ValueExists("Font", "FontFace"));
+    EXPECT_EQ(ini.ReadSection("font"), (QStringList{"family0", "family1"}));
+
+    ini.EraseSection("FONT");
+    EXPECT_FALSE(ini.SectionExists("Font"));
+    EXPECT_TRUE(ini.ReadSection("Font").isEmpty());
+    EXPECT_EQ(ini.ReadString("Font", "family0", "gone"), "gone");
+    EXPECT_EQ(ini.toBytes(), crlfLines({"[Text]", "FontFace=Arial", ""}));
+}
+
+TEST_F(IniFileTest, LineBreaksInAValueCannotForgeLines)
+{
+    const QString path = pathOf("evil.ini");
+    TIniFile ini(path);
+    ini.WriteString("General", "LangID", "en\r\n[Evil]\nkey=1");
+    ASSERT_TRUE(ini.UpdateFile(nullptr));
+    const TIniFile back(path);
+    EXPECT_FALSE(back.SectionExists("Evil"));
+    EXPECT_EQ(back.ReadString("General", "LangID", ""), "en  [Evil] key=1");
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNotWrittenOver)
+{
+    // A folder where the file should be: it exists but cannot be read as a file.
+    const QString path = pathOf("kv_options.ini");
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("kv_options.ini"));
+    TIniFile ini(path);
+    EXPECT_FALSE(ini.loadError().isEmpty());
+    ini.WriteBool("Demo", "LoadAtStartup", true);
+    QString error;
+    EXPECT_FALSE(ini.UpdateFile(&error));
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
