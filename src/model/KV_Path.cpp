@@ -6,8 +6,13 @@
 #include <cmath>
 
 TKV_Path::TKV_Path(int palletIdx, TAlphaColor color, float thickness, TStrokeDash dash, int id)
-    : FColor(color), FDash(dash), FThickness(thickness), FID(id), FGUID(QUuid::createUuid()),
-      FPalletIndex(palletIdx)
+    : TKV_Path(palletIdx, color, thickness, dash, id, TNoGuid{})
+{
+    FGUID = QUuid::createUuid();
+}
+
+TKV_Path::TKV_Path(int palletIdx, TAlphaColor color, float thickness, TStrokeDash dash, int id, TNoGuid)
+    : FColor(color), FDash(dash), FThickness(thickness), FID(id), FPalletIndex(palletIdx)
 {
 }
 
@@ -15,7 +20,7 @@ TKV_Path::~TKV_Path() = default;
 
 std::unique_ptr<TKV_Path> TKV_Path::createCopy() const
 {
-    auto c = std::make_unique<TKV_Path>(FPalletIndex, FColor, FThickness, FDash, FID);
+    std::unique_ptr<TKV_Path> c(new TKV_Path(FPalletIndex, FColor, FThickness, FDash, FID, TNoGuid{}));
     c->FCatalogGUID = FCatalogGUID;
     c->FOpacity = FOpacity;
     c->FSelected = FSelected;

@@ -246,6 +246,10 @@ class TKV_Path {
     TPointF calcCenter();
 
   private:
+    // A shape without a fresh GUID, for copies that take the source's GUID anyway.
+    struct TNoGuid {};
+    TKV_Path(int palletIdx, TAlphaColor color, float thickness, TStrokeDash dash, int id, TNoGuid);
+
     TPointFArray ellipseControlPoints() const;
     TPointFArray arcControlPoints(bool includeCenter) const;
     TPointFArray outlinePoints() const;
