@@ -258,19 +258,15 @@ TRectF TKV_Path::boundary() const
 
 TRectF TKV_Path::getBoundary(bool SetStartEndCenter)
 {
-    if (FIsBoundaryCalculated)
-        return FBoundaryCache;
-    const TPointFArray pts = outlinePoints();
-    if (pts.empty())
-        return TRectF(FStartPt, FEndPt);
-    FBoundaryCache = spanOf(pts);
-    FIsBoundaryCalculated = true;
-    if (SetStartEndCenter) {
-        FStartPt = FBoundaryCache.topLeft();
-        FEndPt = FBoundaryCache.bottomRight();
-        FCenter = meanOf(pts);
+    const bool wasCached = FIsBoundaryCalculated;
+    const TRectF box = boundary();
+    // Only a freshly computed box moves the ends and the centre (an empty outline caches nothing).
+    if (SetStartEndCenter && !wasCached && FIsBoundaryCalculated) {
+        FStartPt = box.topLeft();
+        FEndPt = box.bottomRight();
+        FCenter = meanOf(outlinePoints());
     }
-    return FBoundaryCache;
+    return box;
 }
 
 TPointF TKV_Path::GetCenter()
