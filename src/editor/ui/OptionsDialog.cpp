@@ -1,0 +1,246 @@
+#include "editor/ui/OptionsDialog.h"
+
+#include "model/ExpressionParser.h"
+#include "platform/NumberText.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A number box whose text is '.'-decimal whatever the desktop's locale, and that evaluates the
+// arithmetic typed into it when Enter is pressed. Text that does not evaluate leaves the value
+// as it was.
+class TExpressionNumberBox : public QDoubleSpinBox {
+  public:
+    TExpressionNumberBox(const QString& name, const TOptionsNumberRange& range, QWidget* parent)
+        : QDoubleSpinBox(parent)
+    {
+        setObjectName(name);
+        setDecimals(range.decimals);
+        setRange(range.min, range.max);
+        setSingleStep(range.step);
+    }
+
+    // A click into the box selects its whole text.
+    void selectAllOnClick() { lineEdit()->installEventFilter(this); }
+
+  protected:
+    QString textFromValue(double value) const override
+    {
+        return numbertext::fixed(value, decimals());
+    }
+
+    double valueFromText(const QString& text) const override
+    {
+        return numbertext::parse(text).value_or(value());
+    }
+
+    // Any text may be typed; only a plain number within the range is taken as it is typed.
+    QValidator::State validate(QString& text, int& /*pos*/) const override
+    {
+        const std::optional<double> number = numbertext::parse(text);
+        const bool inRange = number && *number >= minimum() && *number <= maximum();
+        return inRange ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+
+    void fixup(QString& /*text*/) const override {}
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+            QDoubleSpinBox::keyPressEvent(event);
+            return;
+        }
+        // Taken here, so Enter evaluates without also pressing the dialog's OK button.
+        const TExpressionParser parser(u'.', 2);
+        const TExpressionResult<double> result = parser.ParseExpressionToFloat(cleanText());
+        setValue(result.value.value_or(value()));
+        selectAll();
+        event->accept();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease)
+            lineEdit()->selectAll();
+        return QDoubleSpinBox::eventFilter(watched, event);
+    }
+};
+
+QCheckBox* addCheckBox(QLayout* layout, const QString& name, const QString& text)
+{
+    auto* box = new QCheckBox(text);
+    box->setObjectName(name);
+    layout->addWidget(box);
+    return box;
+}
+
+QDoubleSpinBox* addNumberRow(QFormLayout* form, const QString& labelName, const QString& labelText,
+                             const QString& boxName, const TOptionsNumberRange& range)
+{
+    auto* label = new QLabel(labelText);
+    label->setObjectName(labelName);
+    auto* box = new TExpressionNumberBox(boxName, range, nullptr);
+    label->setBuddy(box);
+    form->addRow(label, box);
+    return box;
+}
+
+QGroupBox* newGroup(QLayout* layout, const QString& name, const QString& title)
+{
+    auto* group = new QGroupBox(title);
+    group->setObjectName(name);
+    layout->addWidget(group);
+    return group;
+}
+
+} // namespace
+
+TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(tr("Options"));
+    auto* page = new QVBoxLayout(this);
+
+    auto* pitchMode = new QVBoxLayout(
+        newGroup(page, QStringLiteral("gbOP_DefaultPitchMode"), tr("Default Auto Stitching Mode")));
+    auto* modeRow = new QHBoxLayout;
+    auto* modeLabel = new QLabel(tr("Default Pitch Mode:"));
+    modeLabel->setObjectName(QStringLiteral("lblOP_DefaultPitchMode"));
+    rbAutoPitchAuto = new QRadioButton(tr("Auto Pitch"));
+    rbAutoPitchAuto->setObjectName(QStringLiteral("rbAutoPitchAuto"));
+    rbAutoPitchFixed = new QRadioButton(tr("Fixed Pitch"));
+    rbAutoPitchFixed->setObjectName(QStringLiteral("rbAutoPitchFixed"));
+    modeRow->addWidget(modeLabel);
+    modeRow->addWidget(rbAutoPitchAuto);
+    modeRow->addWidget(rbAutoPitchFixed);
+    modeRow->addStretch();
+    pitchMode->addLayout(modeRow);
+    chkForceFitLastPrick = addCheckBox(pitchMode, QStringLiteral("chkForceFitLastPrick"),
+                                       tr("Force fit the last stitching hole to the end"));
+
+    auto* pitch = new QFormLayout(newGroup(page, QStringLiteral("gbOP_AutoPitchParameters"),
+                                           tr("Auto Pitch Related Parameters")));
+    nbOP_AutoPitchPrecision = addNumberRow(
+        pitch, QStringLiteral("lblOP_AutoPitchPrecision"), tr("Precision:"),
+        QStringLiteral("nbOP_AutoPitchPrecision"), optionsranges::nbOP_AutoPitchPrecision);
+    nbOP_AutoPitchSteps =
+        addNumberRow(pitch, QStringLiteral("lblOP_AutoPitchSteps"), tr("Trial Count:"),
+                     QStringLiteral("nbOP_AutoPitchSteps"), optionsranges::nbOP_AutoPitchSteps);
+    nbOP_AutoPitchGapAllowance = addNumberRow(
+        pitch, QStringLiteral("lblOP_AutoPitchGapAllowance"), tr("Gap Allowance"),
+        QStringLiteral("nbOP_AutoPitchGapAllowance"), optionsranges::nbOP_AutoPitchGapAllowance);
+
+    auto* autoSave =
+        new QVBoxLayout(newGroup(page, QStringLiteral("gbOP_AutoSave"), tr("Auto Save")));
+    chkUseAutoSave =
+        addCheckBox(autoSave, QStringLiteral("chkUseAutoSave"),
+                    tr("Save automatically when 5 seconds passed after the last edit."));
+
+    auto* editing = new QVBoxLayout(
+        newGroup(page, QStringLiteral("gbOP_EditOptions"), tr("Editing Related Options")));
+    chkIncrementalSelection =
+        addCheckBox(editing, QStringLiteral("chkIncrementalSelection"),
+                    tr("Do not require holding CTRL key for multiple shape selection"));
+    chkMentoriWithoutCtrl =
+        addCheckBox(editing, QStringLiteral("chkMentoriWithoutCtrl"),
+                    tr("Allow multiple line selection without CTRL key for Beveling feature"));
+
+    auto* calibration = new QFormLayout(
+        newGroup(page, QStringLiteral("gbOP_PrintCalibration"), tr("Print Scale Calibration")));
+    nbPrintCalibrationX =
+        addNumberRow(calibration, QStringLiteral("lblOP_ActualScaleLengthX"),
+                     tr("Printed horizontal scale actual length:"),
+                     QStringLiteral("nbPrintCalibrationX"), optionsranges::nbPrintCalibration);
+    nbPrintCalibrationY =
+        addNumberRow(calibration, QStringLiteral("lblOP_ActualScaleLengthY"),
+                     tr("Printed vertical scale actual length:"),
+                     QStringLiteral("nbPrintCalibrationY"), optionsranges::nbPrintCalibration);
+    static_cast<TExpressionNumberBox*>(nbPrintCalibrationX)->selectAllOnClick();
+    static_cast<TExpressionNumberBox*>(nbPrintCalibrationY)->selectAllOnClick();
+    auto* note = new QLabel(tr("Set both values to 100 mm first, print a page in portrait "
+                               "orientation, then type in the lengths measured on the printed "
+                               "scales."));
+    note->setObjectName(QStringLiteral("lblOP_PrintCalibrationNote"));
+    note->setWordWrap(true);
+    calibration->addRow(note);
+
+    auto* boxStitch = new QFormLayout(
+        newGroup(page, QStringLiteral("gbOP_BoxStitchHelper"), tr("Box Stitch Helper")));
+    nbBoxStitchDistance =
+        addNumberRow(boxStitch, QStringLiteral("lblBoxStitchSearchDistance"),
+                     tr("Distance to look for the box stitch pairing line candidates:"),
+                     QStringLiteral("nbBoxStitchDistance"), optionsranges::nbBoxStitchDistance);
+
+    auto* zoom = new QVBoxLayout(
+        newGroup(page, QStringLiteral("gbOP_ZoomAndScroll"), tr("Zoom and Scroll")));
+    chkOP_ReverseZoomDirection = addCheckBox(zoom, QStringLiteral("chkOP_ReverseZoomDirection"),
+                                             tr("Reverse mouse wheel zoom direction"));
+    chkOP_ReverseKeyboardPanDirection =
+        addCheckBox(zoom, QStringLiteral("chkOP_ReverseKeyboardPanDirection"),
+                    tr("Reverse grid area moving direction by cursor keys"));
+
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    page->addWidget(buttons);
+
+    setValues(TOptionsDialogValues());
+}
+
+bool TfrmOptions::editOptions(TKV_Options& options, TSettingsControls& controls)
+{
+    setValues(optionsToDialogValues(options));
+    if (exec() != QDialog::Accepted)
+        return false;
+    acceptOptionsDialog(values(), options, controls);
+    return true;
+}
+
+void TfrmOptions::setValues(const TOptionsDialogValues& values)
+{
+    rbAutoPitchAuto->setChecked(values.rbAutoPitchAuto);
+    rbAutoPitchFixed->setChecked(values.rbAutoPitchFixed);
+    chkForceFitLastPrick->setChecked(values.chkForceFitLastPrick);
+    nbOP_AutoPitchPrecision->setValue(values.nbOP_AutoPitchPrecision);
+    nbOP_AutoPitchSteps->setValue(values.nbOP_AutoPitchSteps);
+    nbOP_AutoPitchGapAllowance->setValue(values.nbOP_AutoPitchGapAllowance);
+    chkUseAutoSave->setChecked(values.chkUseAutoSave);
+    chkIncrementalSelection->setChecked(values.chkIncrementalSelection);
+    chkMentoriWithoutCtrl->setChecked(values.chkMentoriWithoutCtrl);
+    nbPrintCalibrationX->setValue(values.nbPrintCalibrationX);
+    nbPrintCalibrationY->setValue(values.nbPrintCalibrationY);
+    nbBoxStitchDistance->setValue(values.nbBoxStitchDistance);
+    chkOP_ReverseZoomDirection->setChecked(values.chkOP_ReverseZoomDirection);
+    chkOP_ReverseKeyboardPanDirection->setChecked(values.chkOP_ReverseKeyboardPanDirection);
+}
+
+TOptionsDialogValues TfrmOptions::values() const
+{
+    TOptionsDialogValues values;
+    values.rbAutoPitchAuto = rbAutoPitchAuto->isChecked();
+    values.rbAutoPitchFixed = rbAutoPitchFixed->isChecked();
+    values.chkForceFitLastPrick = chkForceFitLastPrick->isChecked();
+    values.nbOP_AutoPitchPrecision = nbOP_AutoPitchPrecision->value();
+    values.nbOP_AutoPitchSteps = nbOP_AutoPitchSteps->value();
+    values.nbOP_AutoPitchGapAllowance = nbOP_AutoPitchGapAllowance->value();
+    values.chkUseAutoSave = chkUseAutoSave->isChecked();
+    values.chkIncrementalSelection = chkIncrementalSelection->isChecked();
+    values.chkMentoriWithoutCtrl = chkMentoriWithoutCtrl->isChecked();
+    values.nbPrintCalibrationX = nbPrintCalibrationX->value();
+    values.nbPrintCalibrationY = nbPrintCalibrationY->value();
+    values.nbBoxStitchDistance = nbBoxStitchDistance->value();
+    values.chkOP_ReverseZoomDirection = chkOP_ReverseZoomDirection->isChecked();
+    values.chkOP_ReverseKeyboardPanDirection = chkOP_ReverseKeyboardPanDirection->isChecked();
+    return values;
+}
