@@ -2,11 +2,17 @@
 
 #include "model/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 TKV_Path::TKV_Path(int palletIdx, TAlphaColor color, float thickness, TStrokeDash dash, int id)
-    : FColor(color), FDash(dash), FThickness(thickness), FID(id), FGUID(QUuid::createUuid()),
-      FPalletIndex(palletIdx)
+    : TKV_Path(palletIdx, color, thickness, dash, id, TNoGuid{})
+{
+    FGUID = QUuid::createUuid();
+}
+
+TKV_Path::TKV_Path(int palletIdx, TAlphaColor color, float thickness, TStrokeDash dash, int id, TNoGuid)
+    : FColor(color), FDash(dash), FThickness(thickness), FID(id), FPalletIndex(palletIdx)
 {
 }
 
@@ -14,7 +20,7 @@ TKV_Path::~TKV_Path() = default;
 
 std::unique_ptr<TKV_Path> TKV_Path::createCopy() const
 {
-    auto c = std::make_unique<TKV_Path>(FPalletIndex, FColor, FThickness, FDash, FID);
+    std::unique_ptr<TKV_Path> c(new TKV_Path(FPalletIndex, FColor, FThickness, FDash, FID, TNoGuid{}));
     c->FCatalogGUID = FCatalogGUID;
     c->FOpacity = FOpacity;
     c->FSelected = FSelected;
@@ -91,14 +97,87 @@ void TKV_Path::setData(const TPathData& data)
     FData = data;
 }
 
+namespace {
+
+// Widths that differ by at most this much make a circle.
+constexpr double kCircleTolerance = 0.001;
+// Slack for the single-precision storage of both sizes, relative to their magnitude, so that a
+// difference typed as 0.001 counts as 0.001 whatever the size.
+constexpr double kFloatSlack = 2.4e-7;
+
+bool isCircle(float width, float height)
+{
+    const double w = width, h = height;
+    const double slack = kFloatSlack * std::max(std::fabs(w), std::fabs(h));
+    return std::fabs(w - h) <= kCircleTolerance + slack;
+}
+
+TPointF offsetPoint(const TPointF& p, double dx, double dy)
+{
+    return {float(double(p.x) + dx), float(double(p.y) + dy)};
+}
+
+// The point a fraction k of the way from s to e.
+TPointF between(const TPointF& s, const TPointF& e, double k)
+{
+    return {float((1 - k) * s.x + k * e.x), float((1 - k) * s.y + k * e.y)};
+}
+
+// Box of the points; Right and Bottom only grow for points that did not lower Left or Top.
+TRectF spanOf(const TPointFArray& pts)
+{
+    TRectF box(pts.front(), pts.front());
+    for (const TPointF& p : pts) {
+        if (p.x < box.Left)
+            box.Left = p.x;
+        else if (p.x > box.Right)
+            box.Right = p.x;
+        if (p.y < box.Top)
+            box.Top = p.y;
+        else if (p.y > box.Bottom)
+            box.Bottom = p.y;
+    }
+    return box;
+}
+
+// Mean of the points, duplicates included.
+TPointF meanOf(const TPointFArray& pts)
+{
+    double sx = 0, sy = 0;
+    for (const TPointF& p : pts) {
+        sx += p.x;
+        sy += p.y;
+    }
+    const double n = double(pts.size());
+    return {float(sx / n), float(sy / n)};
+}
+
+} // namespace
+
+TPointFArray TKV_Path::ellipseControlPoints() const
+{
+    const TPointF c = FCenter;
+    const double halfW = double(FWidth) / 2, halfH = double(FHeight) / 2;
+    if (!isCircle(FWidth, FHeight))
+        return {c, offsetPoint(c, 0, halfH), offsetPoint(c, 0, -halfH), offsetPoint(c, halfW, 0),
+                offsetPoint(c, -halfW, 0)};
+    // Clockwise on screen from the top, then the centre.
+    const double sr = halfW / std::sqrt(2.0);
+    return {offsetPoint(c, 0, -halfH), offsetPoint(c, sr, -sr),  offsetPoint(c, halfW, 0),
+            offsetPoint(c, sr, sr),    offsetPoint(c, 0, halfH), offsetPoint(c, -sr, sr),
+            offsetPoint(c, -halfW, 0), offsetPoint(c, -sr, -sr), c};
+}
+
 // Start, the three quarter points of the sweep on the circle of radius Width, end, and the centre
 // when asked.
 TPointFArray TKV_Path::arcControlPoints(bool includeCenter) const
 {
     TPointFArray pts{FStartPt};
     const TPointF u = calcUnitVector(FCenter, FStartPt);
-    for (int k = 1; k <= 3; ++k)
-        pts.push_back(FCenter + rotateUnitVector(u, float(k) * FSweepAngle / 4) * FWidth);
+    for (int k = 1; k <= 3; ++k) {
+        const TPointF dir = rotateUnitVector(u, float(double(k) * FSweepAngle / 4));
+        pts.push_back(offsetPoint(FCenter, double(dir.x) * FWidth, double(dir.y) * FWidth));
+    }
     pts.push_back(FEndPt);
     if (includeCenter)
         pts.push_back(FCenter);
@@ -107,35 +186,30 @@ TPointFArray TKV_Path::arcControlPoints(bool includeCenter) const
 
 TPointFArray TKV_Path::getControlPoints(bool IncludeCenterForArc, bool forceEachPathPoints) const
 {
-    TPointFArray pts;
     if (!forceEachPathPoints) {
-        const TPointF c = FCenter;
-        if (FShapeType == shapetype::Ellipse) {
-            if (std::fabs(double(FWidth) - FHeight) <= 0.001) {
-                const float r = FWidth / 2;
-                const float s = float(1.0 / std::sqrt(2.0));
-                pts = {c + TPointF(0, -FHeight / 2), c + TPointF(s * r, -s * r), c + TPointF(FWidth / 2, 0),
-                       c + TPointF(s * r, s * r),    c + TPointF(0, FHeight / 2), c + TPointF(-s * r, s * r),
-                       c - TPointF(FWidth / 2, 0),   c + TPointF(-s * r, -s * r), c};
-            } else {
-                pts = {c, c + TPointF(0, FHeight / 2), c - TPointF(0, FHeight / 2), c + TPointF(FWidth / 2, 0),
-                       c - TPointF(FWidth / 2, 0)};
-            }
-            return pts;
-        }
+        if (FShapeType == shapetype::Ellipse)
+            return ellipseControlPoints();
         if (FShapeType == shapetype::Dot || FShapeType == shapetype::Hole)
-            return {c};
+            return {FCenter};
         if (FShapeType == shapetype::Arc)
             return arcControlPoints(IncludeCenterForArc);
-        if (FShapeType == shapetype::Line) {
-            const TPointF s = FStartPt, e = FEndPt;
-            return {s, (s * 3 + e) / 4, (s + e) / 2, (s + e * 3) / 4, e};
-        }
+        if (FShapeType == shapetype::Line)
+            return {FStartPt, between(FStartPt, FEndPt, 0.25), between(FStartPt, FEndPt, 0.5),
+                    between(FStartPt, FEndPt, 0.75), FEndPt};
         if (FShapeType == shapetype::Bezier)
             return {FStartPt, FEndPt};
     }
-    // The outline's own points: a pending point P and whether the last element was a move.
+    return outlinePoints();
+}
+
+// The outline's own points, walked with a pending point P and whether the last element was a
+// move: a polyline gives its points, a curve the point before it, its control points and its
+// end, and a second figure repeats the last point of the first.
+TPointFArray TKV_Path::outlinePoints() const
+{
+    TPointFArray pts;
     bool lastWasMove = true;
+    bool lastWasCurve = false;
     TPointF pending;
     for (const TPathPoint& e : FData.elements()) {
         switch (e.Kind) {
@@ -143,19 +217,24 @@ TPointFArray TKV_Path::getControlPoints(bool IncludeCenterForArc, bool forceEach
             if (!lastWasMove)
                 pts.push_back(pending);
             lastWasMove = true;
+            lastWasCurve = false;
             pending = e.Point;
             break;
         case TPathPointKind::LineTo:
-        case TPathPointKind::CurveTo:
+        case TPathPointKind::CurveTo: {
+            const bool isCurve = e.Kind == TPathPointKind::CurveTo;
             if (lastWasMove)
                 pts.push_back(pending);
-            if (pts.empty() || e.Kind == TPathPointKind::CurveTo)
+            // A line after a curve appends the curve's end, which nothing else would list.
+            if (pts.empty() || isCurve || lastWasCurve)
                 pts.push_back(pending);
-            if (e.Kind == TPathPointKind::LineTo)
+            if (!isCurve)
                 pts.push_back(e.Point);
             lastWasMove = false;
+            lastWasCurve = isCurve;
             pending = e.Point;
             break;
+        }
         case TPathPointKind::Close:
             break;
         }
@@ -169,52 +248,34 @@ TRectF TKV_Path::boundary() const
 {
     if (FIsBoundaryCalculated)
         return FBoundaryCache;
-    const TPointFArray pts = getControlPoints(false, true);
+    const TPointFArray pts = outlinePoints();
     if (pts.empty())
         return TRectF(FStartPt, FEndPt);
-    TRectF box(pts.front(), pts.front());
-    for (const TPointF& p : pts) {
-        if (p.x < box.Left)
-            box.Left = p.x;
-        else if (p.x > box.Right)
-            box.Right = p.x;
-        if (p.y < box.Top)
-            box.Top = p.y;
-        else if (p.y > box.Bottom)
-            box.Bottom = p.y;
-    }
-    FBoundaryCache = box;
+    FBoundaryCache = spanOf(pts);
     FIsBoundaryCalculated = true;
-    return box;
+    return FBoundaryCache;
 }
 
 TRectF TKV_Path::getBoundary(bool SetStartEndCenter)
 {
-    if (FIsBoundaryCalculated)
-        return FBoundaryCache;
+    const bool wasCached = FIsBoundaryCalculated;
     const TRectF box = boundary();
-    if (SetStartEndCenter && FIsBoundaryCalculated) {
-        const TPointFArray pts = getControlPoints(false, true);
-        double sx = 0, sy = 0;
-        for (const TPointF& p : pts) {
-            sx += p.x;
-            sy += p.y;
-        }
+    // Only a freshly computed box moves the ends and the centre (an empty outline caches nothing).
+    if (SetStartEndCenter && !wasCached && FIsBoundaryCalculated) {
         FStartPt = box.topLeft();
         FEndPt = box.bottomRight();
-        FCenter = TPointF(float(sx / double(pts.size())), float(sy / double(pts.size())));
+        FCenter = meanOf(outlinePoints());
     }
     return box;
 }
 
 TPointF TKV_Path::GetCenter()
 {
-    if (FShapeType == shapetype::Line) {
-        FCenter = TPointF(float((double(FStartPt.x) + FEndPt.x) / 2), float((double(FStartPt.y) + FEndPt.y) / 2));
-    } else if (FShapeType == shapetype::Bezier) {
+    if (FShapeType == shapetype::Line)
+        FCenter = between(FStartPt, FEndPt, 0.5);
+    else if (FShapeType == shapetype::Bezier)
         FCenter = getBoundary(false).centerPoint();
-    } else if (FShapeType == shapetype::Other) {
+    else if (FShapeType == shapetype::Other)
         getBoundary(true);
-    }
     return FCenter;
 }

@@ -180,6 +180,8 @@ class TKV_Path {
     // ---- grip points, box, caches ----
     // Marks the cached box and segments stale.
     void resetBoundary();
+    // Grip points by type (circle 9, ellipse 5, dot and hole 1, arc 5 or 6, line 5, Bezier 2);
+    // other types, or every type when forced, give the outline's own points.
     TPointFArray getControlPoints(bool IncludeCenterForArc, bool forceEachPathPoints) const;
     // The box of the outline's points, cached until the next `resetBoundary`. With
     // SetStartEndCenter a fresh box also moves StartPt/EndPt to its corners and Center to the
@@ -193,7 +195,8 @@ class TKV_Path {
     void calcLineParam();
     void drawArcPath(const TPointF& center, const TPointF& radius, const TPointF& startPt,
                      const TPointF& endPt, float SweepAngle);
-    void drawBezierPath(const TPointF& st, const TPointF& cp1, const TPointF& cp2, const TPointF& ep);
+    void drawBezierPath(const TPointF& st, const TPointF& cp1, const TPointF& cp2,
+                        const TPointF& ep);
     void drawEllipsePath(const TPointF& center, float width, float height);
     void drawDotPath(const TPointF& center, float radius);
     // `outliner` null: the program's font engine.
@@ -212,8 +215,10 @@ class TKV_Path {
                           float rotation, float rulerLen);
     void setAsFrenchHole(const TPointF& pt, TPrickingIron* PrickingIron, bool IsInverted,
                          float rotation, float rulerLen);
-    void setAsFlatHole(const TPointF& pt, TPrickingIron* PrickingIron, float rotation, float rulerLen);
-    void setAsRoundHole(const TPointF& pt, TPrickingIron* PrickingIron, float rotation, float rulerLen);
+    void setAsFlatHole(const TPointF& pt, TPrickingIron* PrickingIron, float rotation,
+                       float rulerLen);
+    void setAsRoundHole(const TPointF& pt, TPrickingIron* PrickingIron, float rotation,
+                        float rulerLen);
     void calcStitchInOutPos();
 
     // ---- measurement and small edits ----
@@ -257,8 +262,13 @@ class TKV_Path {
                   QString* error = nullptr);
 
   private:
-    TPointFArray arcControlPoints(bool includeCenter) const;
+    // A shape without a fresh GUID, for copies that take the source's GUID anyway.
+    struct TNoGuid {};
+    TKV_Path(int palletIdx, TAlphaColor color, float thickness, TStrokeDash dash, int id, TNoGuid);
 
+    TPointFArray ellipseControlPoints() const;
+    TPointFArray arcControlPoints(bool includeCenter) const;
+    TPointFArray outlinePoints() const;
 
     TAlphaColor FColor;
     bool FSelected = false;

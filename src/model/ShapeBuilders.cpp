@@ -79,7 +79,8 @@ void TKV_Path::drawArcPath(const TPointF& center, const TPointF& radius, const T
     cleanPathData();
 }
 
-void TKV_Path::drawBezierPath(const TPointF& st, const TPointF& cp1, const TPointF& cp2, const TPointF& ep)
+void TKV_Path::drawBezierPath(const TPointF& st, const TPointF& cp1, const TPointF& cp2,
+                              const TPointF& ep)
 {
     resetBoundary();
     FData.Clear();

@@ -148,18 +148,31 @@ QString shortest(float value)
     return QString::fromLatin1(buf.data(), qsizetype(res.ptr - buf.data()));
 }
 
-std::optional<double> parse(QStringView text)
+namespace {
+
+// The trimmed text as Latin-1 with one leading '+' dropped; nothing for an empty text or "+-".
+std::optional<QByteArray> numberBytes(QStringView text)
 {
-    const QByteArray bytes = text.trimmed().toLatin1();
-    const char* first = bytes.constData();
-    const char* last = first + bytes.size();
-    if (first != last && *first == '+') {
-        ++first;
-        if (first != last && *first == '-')
+    QByteArray bytes = text.trimmed().toLatin1();
+    if (bytes.startsWith('+')) {
+        bytes.remove(0, 1);
+        if (bytes.startsWith('-'))
             return std::nullopt;
     }
-    if (first == last)
+    if (bytes.isEmpty())
         return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+std::optional<double> parse(QStringView text)
+{
+    const std::optional<QByteArray> bytes = numberBytes(text);
+    if (!bytes)
+        return std::nullopt;
+    const char* first = bytes->constData();
+    const char* last = first + bytes->size();
     // from_chars refuses "inf"/"nan" only when told to read general numbers, so refuse letters
     // other than the exponent here.
     for (const char* p = first; p != last; ++p) {
@@ -176,17 +189,14 @@ std::optional<double> parse(QStringView text)
 
 std::optional<qint64> parseInteger(QStringView text)
 {
-    const QByteArray bytes = text.trimmed().toLatin1();
-    const char* first = bytes.constData();
-    const char* last = first + bytes.size();
-    if (first != last && *first == '+') {
-        ++first;
-        if (first != last && *first == '-')
-            return std::nullopt;
-    }
+    const std::optional<QByteArray> bytes = numberBytes(text);
+    if (!bytes)
+        return std::nullopt;
+    const char* first = bytes->constData();
+    const char* last = first + bytes->size();
     qint64 value = 0;
     const auto res = std::from_chars(first, last, value);
-    if (first == last || res.ec != std::errc() || res.ptr != last)
+    if (res.ec != std::errc() || res.ptr != last)
         return std::nullopt;
     return value;
 }
