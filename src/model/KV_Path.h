@@ -9,10 +9,14 @@
 #include <QString>
 #include <QUuid>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TPrickingIron;
 class ITextOutliner;
+class TJsonWriter;
+class QJsonObject;
+struct TIronRef;
 
 using TPointFArray = std::vector<TPointF>;
 
@@ -244,6 +248,18 @@ class TKV_Path {
     void convertArcToBezier();
     void reversePath();
     TPointF calcCenter();
+
+    // ---- JSON record of project and part files (ShapeJson.cpp) ----
+    // Appends the shape as one JSON object in the files' member order. A non-finite number is
+    // written as 0 and logged, so the file stays valid JSON.
+    void toJson(TJsonWriter& out) const;
+    // Fills the shape from a record. The iron is not looked up here: the shape is left without
+    // one and `storedIron` receives what "pr" names, for the caller to look up and set. False,
+    // with the reason in `error`, for a missing required member, a value that does not convert
+    // (non-finite numbers included) or unreadable path text; the shape is then partly filled and
+    // the caller drops it.
+    bool loadJson(const QJsonObject& jo, std::optional<TIronRef>& storedIron,
+                  QString* error = nullptr);
 
   private:
     // A shape without a fresh GUID, for copies that take the source's GUID anyway.

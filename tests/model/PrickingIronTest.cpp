@@ -2,6 +2,7 @@
 #include "model/PrickingIronJson.h"
 
 #include "common/TestSupport.h"
+#include "platform/JsonWriter.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -20,6 +21,30 @@ QJsonObject parseObject(const QByteArray& text)
     return doc.object();
 }
 
+// The compact text of one object, as the writers append it to a file.
+template <class Record>
+QByteArray objectText(void (*write)(TJsonWriter&, const Record&), const Record& record)
+{
+    TJsonWriter out;
+    write(out, record);
+    return out.finish(false).chopped(2);
+}
+
+QByteArray fullText(const TPrickingIron& iron)
+{
+    return objectText(toJsonObjectFull, iron);
+}
+
+QByteArray minimalText(const TPrickingIron& iron)
+{
+    return objectText(toJsonObjectMinimal, iron);
+}
+
+QByteArray groupText(const TPrickingIronGroup& group)
+{
+    return objectText(toJsonObject, group);
+}
+
 std::vector<int> blades(std::initializer_list<int> counts)
 {
     return counts;
@@ -30,14 +55,14 @@ std::vector<int> blades(std::initializer_list<int> counts)
 TEST(PrickingIron, NewIronAndGroupWriteTheirDefaults)
 {
     const TPrickingIron iron;
-    EXPECT_EQ(toJsonObjectFull(iron),
+    EXPECT_EQ(fullText(iron),
               R"({"nm":"Unknown","bt":"F","p":"4.0","w":"1.0","h":"2.0","a":"45.0"})");
-    EXPECT_EQ(toJsonObjectMinimal(iron), R"({"bt":"F","p":"4.0"})");
+    EXPECT_EQ(minimalText(iron), R"({"bt":"F","p":"4.0"})");
 
-    EXPECT_EQ(toJsonObject(TPrickingIronGroup(false)),
+    EXPECT_EQ(groupText(TPrickingIronGroup(false)),
               R"({"iron":{"nm":"Unknown","bt":"F","p":"4.0","w":"1.0","h":"2.0","a":"45.0"},)"
               R"("blades":["1"],"system_iron":false})");
-    EXPECT_TRUE(toJsonObject(TPrickingIronGroup(true)).endsWith(R"("system_iron":true})"));
+    EXPECT_TRUE(groupText(TPrickingIronGroup(true)).endsWith(R"("system_iron":true})"));
 }
 
 TEST(PrickingIron, WritesSinglesInFileFormAndTextsAsAscii)
@@ -45,15 +70,15 @@ TEST(PrickingIron, WritesSinglesInFileFormAndTextsAsAscii)
     TPrickingIron iron;
     iron.setPitch(3.85f);
     iron.setName(QStringLiteral("Say \"hi\"/\\ \u30E8\n"));
-    EXPECT_EQ(toJsonObjectMinimal(iron), R"({"bt":"F","p":"3.8499999046325684"})");
-    EXPECT_TRUE(toJsonObjectFull(iron).startsWith(R"({"nm":"Say \"hi\"\/\\ \u30E8\n",)"));
+    EXPECT_EQ(minimalText(iron), R"({"bt":"F","p":"3.8499999046325684"})");
+    EXPECT_TRUE(fullText(iron).startsWith(R"({"nm":"Say \"hi\"\/\\ \u30E8\n",)"));
 }
 
 TEST(PrickingIron, NonFiniteSizeIsWrittenAsZero)
 {
     TPrickingIron iron;
     iron.setAngle(std::numeric_limits<float>::quiet_NaN());
-    EXPECT_TRUE(toJsonObjectFull(iron).endsWith(R"("a":"0.0"})"));
+    EXPECT_TRUE(fullText(iron).endsWith(R"("a":"0.0"})"));
 }
 
 TEST(PrickingIron, ReadsTheGroupOfTheFileAndWritesTheSameBytes)
@@ -73,7 +98,7 @@ TEST(PrickingIron, ReadsTheGroupOfTheFileAndWritesTheSameBytes)
     EXPECT_EQ(iron.Angle(), 32.0f);
     EXPECT_EQ(group.AvailableBlades(), blades({1, 2, 5, 9}));
     EXPECT_TRUE(group.IsSystemGroup());
-    EXPECT_EQ(toJsonObject(group), stored);
+    EXPECT_EQ(groupText(group), stored);
 }
 
 TEST(PrickingIron, GroupRoundTripKeepsEveryValueAndTheBladeOrder)
@@ -90,7 +115,7 @@ TEST(PrickingIron, GroupRoundTripKeepsEveryValueAndTheBladeOrder)
     written.appendAvailableBlades(2);
 
     TPrickingIronGroup read(false);
-    ASSERT_TRUE(loadJson(read, parseObject(toJsonObject(written))));
+    ASSERT_TRUE(loadJson(read, parseObject(groupText(written))));
     EXPECT_EQ(read.PrickingIron().Name(), iron.Name());
     EXPECT_EQ(read.PrickingIron().BladeType(), iron.BladeType());
     EXPECT_EQ(read.PrickingIron().Pitch(), iron.Pitch());
@@ -149,14 +174,14 @@ TEST(PrickingIron, BadIronRecordIsRefusedWithAReasonAndChangesNothing)
         {R"({"nm":"x","bt":"D","p":"4","w":"1","h":"2","a":"slanted"})", "\"a\""},
         {R"({"nm":"x","bt":"D","p":"4","w":"1","h":"2"})", "\"a\""},
     };
-    const QByteArray unchanged = toJsonObjectFull(TPrickingIron());
+    const QByteArray unchanged = fullText(TPrickingIron());
     for (const Case& c : cases) {
         TPrickingIron iron;
         QString error;
         EXPECT_FALSE(loadJson(iron, parseObject(c.record), &error)) << c.record;
         EXPECT_TRUE(error.contains(QLatin1String(c.reasonNames)))
             << c.record << " " << error.toStdString();
-        EXPECT_EQ(toJsonObjectFull(iron), unchanged) << c.record;
+        EXPECT_EQ(fullText(iron), unchanged) << c.record;
     }
 }
 
@@ -180,12 +205,12 @@ TEST(PrickingIron, BadGroupRecordIsRefusedWithAReasonAndChangesNothing)
     };
     for (const Case& c : cases) {
         TPrickingIronGroup group(true);
-        const QByteArray before = toJsonObject(group);
+        const QByteArray before = groupText(group);
         QString error;
         EXPECT_FALSE(loadJson(group, parseObject(c.record), &error)) << c.record.toStdString();
         EXPECT_TRUE(error.contains(QLatin1String(c.reasonNames)))
             << c.record.toStdString() << " " << error.toStdString();
-        EXPECT_EQ(toJsonObject(group), before) << c.record.toStdString();
+        EXPECT_EQ(groupText(group), before) << c.record.toStdString();
     }
 }
 
@@ -244,7 +269,7 @@ TEST(PrickingIron, CloneIsIndependent)
     iron.setBladeType(QStringLiteral("L"));
     iron.setPitch(5.0f);
     const std::unique_ptr<TPrickingIron> clone = iron.Clone();
-    EXPECT_EQ(toJsonObjectFull(*clone), toJsonObjectFull(iron));
+    EXPECT_EQ(fullText(*clone), fullText(iron));
     clone->setPitch(3.0f);
     EXPECT_EQ(iron.Pitch(), 5.0f);
 }
