@@ -75,6 +75,10 @@ class TDocument {
     // Records the drawing after a change: stamps the operated time, marks the drawing changed,
     // appends a snapshot and discards the redo history.
     void takeUndoSnapshot();
+    // Undo and redo restore whole snapshots; the observer runs the editor's steps around them.
+    // After a restore the drawing counts as changed, since it differs from what was last saved
+    // as much as after any other change. Both stamp the operated time, also when they do nothing.
+    //
     // Goes back to the previous snapshot; restored shapes are not selected. A pending wheel change
     // is recorded first, so that it is what gets undone. False when there is nothing to undo.
     bool undo();
@@ -82,8 +86,6 @@ class TDocument {
     // selection. A pending wheel change is recorded first: being a change, it ends the redo
     // history instead of being lost. False when there is nothing to redo.
     bool redo();
-    // After an undo or a redo that restored a snapshot the drawing counts as changed: it differs
-    // from what was last saved as much as after any other change. Both stamp the operated time.
 
     bool canUndo() const { return FHistory.canUndo(); }
     bool canRedo() const { return FHistory.canRedo(); }

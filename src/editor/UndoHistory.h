@@ -23,9 +23,6 @@ class TUndoSnapshot {
     // it is: print pages, sub-groups, language, change flag and the three times.
     void restoreInto(TShapeList& drawing, TIntersections& intersections, bool deselect) const;
 
-    const TShapeList& drawing() const { return FDrawing; }
-    const std::vector<TIntersection>& intersections() const { return FIntersections; }
-
   private:
     TShapeList FDrawing;
     std::vector<TIntersection> FIntersections;
