@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/Intersection.h"
+#include "model/ShapeList.h"
+
+#include <memory>
+#include <vector>
+
+// One recorded state of the drawing: its layers, a copy of every shape in drawing order (same ids
+// and GUIDs, outlines shared with the originals until either side changes them) and the
+// intersections of that moment. Print pages, sub-groups, backdrops, the view and the change
+// bookkeeping are not part of it. A snapshot is never changed after it is taken: every restore
+// works on fresh copies, so it stays valid for any later undo or redo.
+class TUndoSnapshot {
+  public:
+    // Records the drawing and its intersections as they are now.
+    TUndoSnapshot(const TShapeList& drawing, const TIntersections& intersections);
+
+    // Replaces the drawing's layers and shapes by fresh copies of the recorded ones, each on its
+    // recorded layer; with `deselect` the copies are not selected, otherwise they keep the
+    // recorded selection. The intersections become the recorded ones whose two shapes are in the
+    // restored drawing (found by id), without duplicates. What a snapshot does not hold stays as
+    // it is: print pages, sub-groups, language, change flag and the three times.
+    void restoreInto(TShapeList& drawing, TIntersections& intersections, bool deselect) const;
+
+  private:
+    TShapeList FDrawing;
+    std::vector<TIntersection> FIntersections;
+};
+
+// The snapshots behind Undo and Redo, without a size limit. The last undo entry is the state the
+// drawing is in; the redo entries are states taken back by undo, the most recently undone last.
+class TUndoHistory {
+  public:
+    // Appends the state the drawing is now in and discards the redo entries: any new change ends
+    // the redo history.
+    void record(std::unique_ptr<TUndoSnapshot> snapshot);
+
+    // Undo needs the current state and one before it; redo one undone state.
+    bool canUndo() const { return FUndo.size() >= 2; }
+    bool canRedo() const { return !FRedo.empty(); }
+    int undoCount() const { return int(FUndo.size()); }
+    int redoCount() const { return int(FRedo.size()); }
+
+    // The state an undo goes back to, or null when there is none.
+    const TUndoSnapshot* undoTarget() const;
+    // The state a redo goes forward to, or null when there is none.
+    const TUndoSnapshot* redoTarget() const;
+    // After the undo target was restored: the current state moves to the redo entries.
+    void stepBack();
+    // After the redo target was restored: it moves back to the undo entries.
+    void stepForward();
+
+    void clearUndo() { FUndo.clear(); }
+    void clearRedo() { FRedo.clear(); }
+
+  private:
+    std::vector<std::unique_ptr<TUndoSnapshot>> FUndo;
+    std::vector<std::unique_ptr<TUndoSnapshot>> FRedo;
+};
