@@ -1,4 +1,5 @@
 #include "editor/ui/MainWindow.h"
+#include "platform/Random.h"
 
 #include <QApplication>
 #include <clocale>
@@ -10,7 +11,12 @@ int main(int argc, char** argv)
     // Qt sets the C locale from the environment; numbers must always use '.'.
     std::setlocale(LC_NUMERIC, "C");
 
-    TfrmTandrel window;
+    TRandom::instance().randomize();
+
+    TEditorEnvironment environment;
+    environment.arguments = QApplication::arguments().mid(1);
+    TfrmTandrel window(std::move(environment));
+    window.start();
     window.show();
     return QApplication::exec();
 }

@@ -1,23 +1,400 @@
 #include "editor/ui/MainWindow.h"
 
 #include "editor/ui/CanvasWidget.h"
+#include "editor/ui/OptionsDialog.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <exception>
 
-TfrmTandrel::TfrmTandrel(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+constexpr int kAutoSaveIntervalMs = 1000;
+constexpr int kPrintDelayMs = 100;
+constexpr int kFirstUpdateCheckMs = 3000;
+constexpr int kUpdateCheckIntervalMs = 24 * 60 * 60 * 1000;
+
+QMessageBox::Icon iconOf(TMsgDlgType type)
+{
+    switch (type) {
+    case TMsgDlgType::Warning:
+        return QMessageBox::Warning;
+    case TMsgDlgType::Error:
+        return QMessageBox::Critical;
+    case TMsgDlgType::Information:
+        return QMessageBox::Information;
+    case TMsgDlgType::Confirmation:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A small panel over the top right corner of the canvas with a close button "X".
+QWidget* makeNoticePanel(QWidget* parent, const QString& name, QWidget* content,
+                         const QString& closeName)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setAutoFillBackground(true);
+    auto* opacity = new QGraphicsOpacityEffect(panel);
+    opacity->setOpacity(0.7);
+    panel->setGraphicsEffect(opacity);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(8, 4, 4, 4);
+    layout->addWidget(content);
+    auto* close = new QToolButton(panel);
+    close->setObjectName(closeName);
+    close->setText(QStringLiteral("X"));
+    QObject::connect(close, &QToolButton::clicked, panel, &QWidget::hide);
+    layout->addWidget(close);
+    panel->hide();
+    return panel;
+}
+
+} // namespace
+
+TfrmTandrel::TfrmTandrel(TEditorEnvironment environment, QWidget* parent)
+    : QMainWindow(parent), FEditor(std::make_unique<TEditor>(*this, std::move(environment)))
 {
     setObjectName(QStringLiteral("frmTandrel"));
-    setWindowTitle(appCaption());
-    menuBar()->addMenu(tr("&File"));
-    menuBar()->addMenu(tr("&Edit"));
-    menuBar()->addMenu(tr("&View"));
-    menuBar()->addMenu(tr("&Help"));
-    pbox = new TCanvasWidget(this);
-    setCentralWidget(pbox);
+    setWindowTitle(TDocument::captionFor(QString()));
+    buildPanels();
+    buildTimers();
     resize(1280, 800);
 }
 
-QString TfrmTandrel::appCaption()
+TfrmTandrel::~TfrmTandrel()
 {
-    return QStringLiteral("Tandrel ver2.4.2");
+    // Saving needs the window still whole (it may show a message).
+    if (FStarted)
+        FEditor->FormDestroy();
+}
+
+void TfrmTandrel::start()
+{
+    runGuarded([this] { FEditor->FormCreate(); });
+    FStarted = true;
+    buildMenus();
+    updateActionStates();
+    refreshControls();
+    FEditor->pboxResize(pbox->width(), pbox->height());
+}
+
+void TfrmTandrel::runGuarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        messageDlg(QString::fromLocal8Bit(e.what()), TMsgDlgType::Error, TMsgDlgBtn::OK);
+    } catch (...) {
+        messageDlg(QStringLiteral("An unexpected error occurred."), TMsgDlgType::Error,
+                   TMsgDlgBtn::OK);
+    }
+}
+
+// ---- building ----
+
+void TfrmTandrel::buildPanels()
+{
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    pbox = new TCanvasWidget(central);
+    row->addWidget(pbox, 1);
+
+    pnlRight2 = new QWidget(central);
+    pnlRight2->setObjectName(QStringLiteral("pnlRight2"));
+    new QVBoxLayout(pnlRight2);
+    row->addWidget(pnlRight2);
+
+    pnlRight = new QWidget(central);
+    pnlRight->setObjectName(QStringLiteral("pnlRight"));
+    auto* rightColumn = new QVBoxLayout(pnlRight);
+    pnlRightButtons = new QWidget(pnlRight);
+    pnlRightButtons->setObjectName(QStringLiteral("pnlRightButtons"));
+    new QVBoxLayout(pnlRightButtons);
+    pnlRightBase = new QWidget(pnlRight);
+    pnlRightBase->setObjectName(QStringLiteral("pnlRightBase"));
+    new QVBoxLayout(pnlRightBase);
+    rightColumn->addWidget(pnlRightButtons);
+    rightColumn->addWidget(pnlRightBase, 1);
+    row->addWidget(pnlRight);
+    setCentralWidget(central);
+
+    auto* links = new QLabel(pbox);
+    links->setText(QStringLiteral("Make A Donation   Watch Tutorial Videos"));
+    pnlTutorial = makeNoticePanel(pbox, QStringLiteral("pnlTutorial"), links,
+                                  QStringLiteral("sbCloseTutorialPanel"));
+    auto* openDemo = new QCheckBox(QStringLiteral("Open this demo project at startup"), pbox);
+    openDemo->setObjectName(QStringLiteral("chkOpenDemoAtStartup"));
+    connect(openDemo, &QCheckBox::toggled, this,
+            [this](bool on) { FEditor->Controls().chkOpenDemoAtStartup = on; });
+    pnlOpenDemoAtStartup = makeNoticePanel(pbox, QStringLiteral("pnlOpenDemoAtStartup"), openDemo,
+                                           QStringLiteral("sbCloseDemoPanel"));
+    for (QWidget* panel : {pnlTutorial, pnlOpenDemoAtStartup}) {
+        auto* close = panel->findChild<QToolButton*>();
+        connect(close, &QToolButton::clicked, this, [this, panel] {
+            if (panel == pnlTutorial)
+                FEditor->Controls().pnlTutorialVisible = false;
+            else
+                FEditor->Controls().pnlOpenDemoAtStartupVisible = false;
+        });
+    }
+}
+
+void TfrmTandrel::buildTimers()
+{
+    TimerAutoSave = new QTimer(this);
+    TimerAutoSave->setObjectName(QStringLiteral("TimerAutoSave"));
+    TimerAutoSave->setInterval(kAutoSaveIntervalMs);
+    connect(TimerAutoSave, &QTimer::timeout, this,
+            [this] { runGuarded([this] { FEditor->TimerAutoSaveTimer(); }); });
+    TimerAutoSave->start();
+
+    TimerPrint = new QTimer(this);
+    TimerPrint->setObjectName(QStringLiteral("TimerPrint"));
+    TimerPrint->setInterval(kPrintDelayMs);
+    TimerPrint->setSingleShot(true);
+    connect(TimerPrint, &QTimer::timeout, this,
+            [this] { runGuarded([this] { FEditor->TimerPrintTimer(); }); });
+
+    TimerUpdateCheck = new QTimer(this);
+    TimerUpdateCheck->setObjectName(QStringLiteral("TimerUpdateCheck"));
+    TimerUpdateCheck->setInterval(kFirstUpdateCheckMs);
+    connect(TimerUpdateCheck, &QTimer::timeout, this, [this] {
+        TimerUpdateCheck->setInterval(kUpdateCheckIntervalMs);
+        runGuarded([this] { FEditor->TimerUpdateCheckTimer(); });
+    });
+    TimerUpdateCheck->start();
+}
+
+QAction* TfrmTandrel::bindAction(const TEditorAction& entry)
+{
+    auto* qaction = new QAction(entry.caption, this);
+    qaction->setObjectName(entry.name);
+    if (!entry.shortcut.isEmpty())
+        qaction->setShortcut(QKeySequence(entry.shortcut, QKeySequence::PortableText));
+    qaction->setCheckable(bool(entry.checked));
+    const QString name = entry.name;
+    connect(qaction, &QAction::triggered, this, [this, name] {
+        runGuarded([this, name] { FEditor->Actions().execute(name); });
+        updateActionStates();
+    });
+    // Shortcuts work whether or not the action sits in a menu.
+    addAction(qaction);
+    FQActions.insert(name, qaction);
+    return qaction;
+}
+
+void TfrmTandrel::addMenuActions(QMenu* menu, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        if (!name) {
+            menu->addSeparator();
+            continue;
+        }
+        if (QAction* a = FQActions.value(QString::fromLatin1(name)))
+            menu->addAction(a);
+    }
+}
+
+void TfrmTandrel::buildMenus()
+{
+    QHash<QString, QActionGroup*> groups;
+    for (const TEditorAction& entry : FEditor->Actions().actions()) {
+        QAction* a = bindAction(entry);
+        if (!entry.group.isEmpty()) {
+            QActionGroup*& group = groups[entry.group];
+            if (!group)
+                group = new QActionGroup(this);
+            group->addAction(a);
+        }
+    }
+
+    QMenu* miFile = menuBar()->addMenu(QStringLiteral("&File"));
+    miFile->setObjectName(QStringLiteral("miFile"));
+    addMenuActions(miFile, {"actNewProject", "actLoadProject", "actSaveProject", "actSaveProjectAs",
+                            nullptr, "actPrint", nullptr, "actOpenOptions", nullptr, "actClose"});
+    QMenu* miEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    miEdit->setObjectName(QStringLiteral("miEdit"));
+    addMenuActions(miEdit, {"actUndo",
+                            "actRedo",
+                            nullptr,
+                            "actCutToClipboard",
+                            "actCopyToClipboard",
+                            "actPasteFromClipboard",
+                            "actMoveOrCopyWithSetDistance",
+                            nullptr,
+                            "actSelectAll",
+                            "actDeselectAll",
+                            nullptr,
+                            "actCreateGroup",
+                            "actUngroup",
+                            nullptr,
+                            "actAlignLeft",
+                            "actAlignRight",
+                            "actAlignTop",
+                            "actAlignBottom",
+                            "actAlignMiddleH",
+                            "actAlignMiddleV"});
+    QMenu* miTools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    miTools->setObjectName(QStringLiteral("miTools"));
+    addMenuActions(miTools, {"actBackToSelectMode", nullptr, "actReversePath",
+                             "actFlipHorizontally", "actFlipVertically", "actLineSymmetry",
+                             "actMirrorMandalaItem", nullptr, "actChangeStitchingHoleShape",
+                             "actDeleteStitchingHolesOnSelectedPaths", nullptr, "actConvertToPath",
+                             "actConvertACopyToPath", "actSeparateTemplateIntoShapes"});
+    QMenu* miView = menuBar()->addMenu(QStringLiteral("&View"));
+    miView->setObjectName(QStringLiteral("miView"));
+    addMenuActions(miView, {"actResetView", "actShowHideGrid", "actShowHideTracings",
+                            "actShowHideDimensionLines", "actShowHideStitchingSimulator",
+                            "actShowHidePrintAreas", nullptr, "actSetGridBackgroundBlack",
+                            "actSetGridBackgroundWhite"});
+    QMenu* miHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    miHelp->setObjectName(QStringLiteral("miHelp"));
+}
+
+// ---- layout ----
+
+void TfrmTandrel::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    placeRightPanels();
+    if (FStarted)
+        FEditor->pboxResize(pbox->width(), pbox->height());
+    for (QWidget* panel : {pnlTutorial, pnlOpenDemoAtStartup}) {
+        panel->adjustSize();
+        panel->move(pbox->width() - panel->width() - 5, panel == pnlTutorial ? 5 : 45);
+    }
+}
+
+void TfrmTandrel::placeRightPanels()
+{
+    auto* row = static_cast<QHBoxLayout*>(centralWidget()->layout());
+    auto* rightColumn = static_cast<QVBoxLayout*>(pnlRight->layout());
+    const bool separate = usesSeparatePaletteColumn(height());
+    rightColumn->removeWidget(pnlRightButtons);
+    if (separate) {
+        pnlRightBase->layout()->removeWidget(pnlRight2);
+        row->insertWidget(1, pnlRight2);
+        rightColumn->insertWidget(0, pnlRightButtons);
+    } else {
+        row->removeWidget(pnlRight2);
+        pnlRightBase->layout()->addWidget(pnlRight2);
+        rightColumn->addWidget(pnlRightButtons);
+    }
+}
+
+// ---- IEditorHost ----
+
+void TfrmTandrel::repaintCanvas()
+{
+    pbox->update();
+}
+
+void TfrmTandrel::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+void TfrmTandrel::setWaitCursor(bool wait)
+{
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+TMsgDlgBtn TfrmTandrel::messageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
+{
+    QMessageBox box(iconOf(type), windowTitle(), text, QMessageBox::NoButton, this);
+    const std::pair<TMsgDlgBtn, QMessageBox::StandardButton> mapping[] = {
+        {TMsgDlgBtn::Yes, QMessageBox::Yes},
+        {TMsgDlgBtn::No, QMessageBox::No},
+        {TMsgDlgBtn::OK, QMessageBox::Ok},
+        {TMsgDlgBtn::Cancel, QMessageBox::Cancel}};
+    for (const auto& [ours, theirs] : mapping) {
+        if (buttons.testFlag(ours))
+            box.addButton(theirs);
+    }
+    const auto pressed = QMessageBox::StandardButton(box.exec());
+    for (const auto& [ours, theirs] : mapping) {
+        if (pressed == theirs)
+            return ours;
+    }
+    // Closed without a button: the answer that changes nothing.
+    if (buttons.testFlag(TMsgDlgBtn::Cancel))
+        return TMsgDlgBtn::Cancel;
+    return buttons.testFlag(TMsgDlgBtn::No) ? TMsgDlgBtn::No : TMsgDlgBtn::OK;
+}
+
+void TfrmTandrel::updateActionStates()
+{
+    const TActionRegistry& registry = FEditor->Actions();
+    for (auto it = FQActions.begin(); it != FQActions.end(); ++it) {
+        it.value()->setEnabled(registry.isEnabled(it.key()));
+        if (it.value()->isCheckable())
+            it.value()->setChecked(registry.isChecked(it.key()));
+    }
+}
+
+void TfrmTandrel::refreshControls()
+{
+    const TEditorControls& controls = FEditor->Controls();
+    pnlTutorial->setVisible(controls.pnlTutorialVisible);
+    pnlOpenDemoAtStartup->setVisible(controls.pnlOpenDemoAtStartupVisible);
+    if (auto* box = pnlOpenDemoAtStartup->findChild<QCheckBox*>())
+        box->setChecked(controls.chkOpenDemoAtStartup);
+    pnlRight->setVisible(controls.chkPinSideBar);
+    pnlRight2->setVisible(controls.chkPinSideBar);
+}
+
+void TfrmTandrel::languageChanged()
+{
+    // The built-in phrases come with the translation table; until then the English captions stay.
+}
+
+bool TfrmTandrel::showDialog(const QString& dialogName)
+{
+    if (dialogName == QLatin1String("TfrmOptions")) {
+        if (!frmOptions)
+            frmOptions = new TfrmOptions(this);
+        return frmOptions->editOptions(FEditor->Options(), FEditor->Controls());
+    }
+    return false;
+}
+
+void TfrmTandrel::closeMainWindow()
+{
+    close();
+}
+
+void TfrmTandrel::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = true;
+    runGuarded([&] { mayClose = !FStarted || FEditor->FormCloseQuery(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    hide();
+    if (FStarted) {
+        FStarted = false;
+        runGuarded([this] { FEditor->FormDestroy(); });
+    }
 }

@@ -1,18 +1,78 @@
 #pragma once
 
+#include "editor/Editor.h"
+#include "editor/EditorHost.h"
+
+#include <QHash>
 #include <QMainWindow>
+#include <functional>
+#include <memory>
 
+class QAction;
+class QMenu;
+class QTimer;
 class TCanvasWidget;
+class TfrmOptions;
 
-// The program's main window: menu bar and the drawing canvas.
-class TfrmTandrel : public QMainWindow {
+// The program's main window: menus bound to the editor's actions, the canvas, the side panels
+// and the timers. It owns the editor, carries out the editor's effects on the screen
+// (IEditorHost) and forwards every event to it in a line or two.
+class TfrmTandrel : public QMainWindow, public IEditorHost {
     Q_OBJECT
   public:
-    explicit TfrmTandrel(QWidget* parent = nullptr);
+    explicit TfrmTandrel(TEditorEnvironment environment = {}, QWidget* parent = nullptr);
+    ~TfrmTandrel() override;
 
-    static QString appCaption();
+    // Runs the editor's start-up and binds the menus to the actions registered by then. Other
+    // subsystems register their actions and services between construction and start.
+    void start();
+
+    TEditor& editor() { return *FEditor; }
     TCanvasWidget* canvas() const { return pbox; }
+    QAction* action(const QString& name) const { return FQActions.value(name); }
+
+    // Runs a handler so that no exception reaches the event loop: an error is shown instead.
+    void runGuarded(const std::function<void()>& handler);
+
+    // The right-hand columns: palette and layers beside the side bar on screens up to 1080
+    // pixels high, both in one column above that.
+    static bool usesSeparatePaletteColumn(int windowHeight) { return windowHeight <= 1080; }
+
+    // IEditorHost
+    void repaintCanvas() override;
+    void setCaption(const QString& caption) override;
+    void setWaitCursor(bool wait) override;
+    TMsgDlgBtn messageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    void updateActionStates() override;
+    void refreshControls() override;
+    void languageChanged() override;
+    bool showDialog(const QString& dialogName) override;
+    void closeMainWindow() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void buildPanels();
+    void buildMenus();
+    void buildTimers();
+    QAction* bindAction(const TEditorAction& action);
+    void addMenuActions(QMenu* menu, std::initializer_list<const char*> names);
+    void placeRightPanels();
+
+    std::unique_ptr<TEditor> FEditor;
     TCanvasWidget* pbox = nullptr;
+    QWidget* pnlRight = nullptr;
+    QWidget* pnlRightBase = nullptr;
+    QWidget* pnlRight2 = nullptr;
+    QWidget* pnlRightButtons = nullptr;
+    QWidget* pnlTutorial = nullptr;
+    QWidget* pnlOpenDemoAtStartup = nullptr;
+    QTimer* TimerAutoSave = nullptr;
+    QTimer* TimerPrint = nullptr;
+    QTimer* TimerUpdateCheck = nullptr;
+    QHash<QString, QAction*> FQActions;
+    TfrmOptions* frmOptions = nullptr;
+    bool FStarted = false;
 };

@@ -1,0 +1,66 @@
+#include "editor/ActionRegistry.h"
+
+#include <algorithm>
+#include <utility>
+
+void TActionRegistry::add(TEditorAction action)
+{
+    if (TEditorAction* existing = findMutable(action.name))
+        *existing = std::move(action);
+    else
+        FActions.push_back(std::move(action));
+}
+
+bool TActionRegistry::setHandler(const QString& name, std::function<void()> execute,
+                                 std::function<bool()> enabled)
+{
+    TEditorAction* action = findMutable(name);
+    if (!action)
+        return false;
+    action->execute = std::move(execute);
+    if (enabled)
+        action->enabled = std::move(enabled);
+    return true;
+}
+
+const TEditorAction* TActionRegistry::find(const QString& name) const
+{
+    const auto it = std::find_if(FActions.begin(), FActions.end(),
+                                 [&](const TEditorAction& a) { return a.name == name; });
+    return it == FActions.end() ? nullptr : &*it;
+}
+
+TEditorAction* TActionRegistry::findMutable(const QString& name)
+{
+    return const_cast<TEditorAction*>(std::as_const(*this).find(name));
+}
+
+bool TActionRegistry::isEnabled(const QString& name) const
+{
+    const TEditorAction* action = find(name);
+    if (!action || !action->execute)
+        return false;
+    return !action->enabled || action->enabled();
+}
+
+bool TActionRegistry::isCheckable(const QString& name) const
+{
+    const TEditorAction* action = find(name);
+    return action && action->checked;
+}
+
+bool TActionRegistry::isChecked(const QString& name) const
+{
+    const TEditorAction* action = find(name);
+    return action && action->checked && action->checked();
+}
+
+bool TActionRegistry::execute(const QString& name) const
+{
+    if (!isEnabled(name))
+        return false;
+    // Copy the command first: it may replace its own registry entry while it runs.
+    const std::function<void()> command = find(name)->execute;
+    command();
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "editor/SettingsControls.h"
+
+#include <QString>
+
+// The values of the main window's controls that the editor's logic reads or sets, named after
+// the controls. The widgets write into it and are refreshed from it (IEditorHost::refreshControls).
+// The controls the settings file keeps come from TSettingsControls.
+struct TEditorControls : TSettingsControls {
+    // The tool button that is pressed ("sbSelect", "sbLine", ...).
+    QString pressedTool = QStringLiteral("sbSelect");
+    // The tab shown at the top of the side panel.
+    QString tabConTop = QStringLiteral("tabTop_Home");
+    bool btnRecalcIntersectionsVisible = true;
+    // Arc tool: by three points (checked) or by centre.
+    bool rbArc_3_points = false;
+    // Tracing images are painted while checked ("Opacity:").
+    bool chkOpacity = true;
+    // "No layer highlight": shapes of other layers are not dimmed.
+    bool chkHighlightActiveLayer = false;
+    bool sbMandalaVisible = false;
+    // The notice panels over the canvas.
+    bool pnlTutorialVisible = false;
+    bool pnlOpenDemoAtStartupVisible = false;
+};

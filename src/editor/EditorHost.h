@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFlags>
+#include <QString>
+
+// Kinds of message dialogs.
+enum class TMsgDlgType { Warning, Error, Information, Confirmation };
+
+// Buttons of message dialogs, and the one the user pressed.
+enum class TMsgDlgBtn { None = 0, Yes = 1, No = 2, OK = 4, Cancel = 8 };
+Q_DECLARE_FLAGS(TMsgDlgButtons, TMsgDlgBtn)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TMsgDlgButtons)
+
+// Every effect the editor has on the user interface. The main window implements it; tests use a
+// scripted fake. Nothing headless calls Qt Widgets: it asks its host.
+class IEditorHost {
+  public:
+    virtual ~IEditorHost() = default;
+
+    // Asks for a repaint of the canvas; the paint happens later, in the paint cycle.
+    virtual void repaintCanvas() = 0;
+    virtual void setCaption(const QString& caption) = 0;
+    // Shown while long work runs; every true is followed by a false.
+    virtual void setWaitCursor(bool wait) = 0;
+    // A modal message with the given buttons; returns the button pressed (Cancel or No when the
+    // dialog was closed otherwise, whichever of them it offers).
+    virtual TMsgDlgBtn messageDlg(const QString& text, TMsgDlgType type,
+                                  TMsgDlgButtons buttons) = 0;
+    // The enabled and checked states of the actions may have changed.
+    virtual void updateActionStates() = 0;
+    // The control values (TEditorControls) changed: the widgets show them again.
+    virtual void refreshControls() = 0;
+    // The language changed: captions and texts of the window follow it.
+    virtual void languageChanged() = 0;
+    // Shows a dialog of the window modally by its class name ("TfrmOptions"); the dialog works on
+    // the editor's state. True when it was closed with OK.
+    virtual bool showDialog(const QString& dialogName) = 0;
+    // Closes the main window (which runs the close query first).
+    virtual void closeMainWindow() = 0;
+};

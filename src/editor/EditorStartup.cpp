@@ -1,0 +1,138 @@
+// Start-up and shut-down of the editor: the order in which the working state is built and
+// saved.
+#include "editor/Editor.h"
+
+#include "editor/EditorHost.h"
+#include "editor/EditorServices.h"
+#include "editor/SettingsFile.h"
+#include "editor/StartupChoices.h"
+#include "platform/Random.h"
+
+#include <QDir>
+#include <QFontDatabase>
+
+namespace {
+
+constexpr int kPalletCount = 40;
+
+QStringList installedFontFamilies(const TEditorEnvironment& environment)
+{
+    return environment.installedFonts ? environment.installedFonts() : QFontDatabase::families();
+}
+
+} // namespace
+
+void TEditor::FormCreate()
+{
+    FControls.btnRecalcIntersectionsVisible = false;
+    FControls.rbArc_3_points = true;
+    FControls.sbMandalaVisible = true;
+
+    FMultiLang = std::make_unique<TMultiLang>(FEnvironment.builtInPhrases);
+    FRandomStr = QString::number(TRandom::instance().random(10000));
+    FOptions = TKV_Options();
+
+    QString failedFolder;
+    FFolders = initAppDataPath(FEnvironment.dataLocation, &failedFolder);
+    if (!failedFolder.isEmpty()) {
+        // The program still works; only what it keeps between runs is lost.
+        FHost.messageDlg(QStringLiteral("The folder for settings and libraries could not be "
+                                        "created:\n%1\n\nSettings, pricking irons and template "
+                                        "parts will not be kept after this run.")
+                             .arg(QDir::toNativeSeparators(failedFolder)),
+                         TMsgDlgType::Error, TMsgDlgBtn::OK);
+    }
+    updateCaption(QString());
+
+    FPalletList.assign(kPalletCount, TDrawPallet());
+    FPalletList.front().setIsSelected(true);
+    FView.resetViewTransform();
+    takePenFromSelectedPallet();
+
+    if (FLibraries)
+        FLibraries->loadPrickingIrons();
+    FControls.pressedTool = QStringLiteral("sbSelect");
+    FControls.tabConTop = QStringLiteral("tabTop_Home");
+
+    const QString iniPath = QDir(FFolders.FAppDataPath).filePath(QLatin1String(kSettingsFileName));
+    loadOptions(iniPath, FOptions, FControls, FPalletList,
+                [this] { FControls.cmbFontNames = installedFontFamilies(FEnvironment); });
+    // The stored palette entries hold the pen the user left: take it again.
+    takePenFromSelectedPallet();
+    if (FControls.cmbFontNames.isEmpty())
+        FControls.cmbFontNames = installedFontFamilies(FEnvironment);
+    FControls.pnlOpenDemoAtStartupVisible = FOptions.FLoadDemoProjectAtStartup;
+
+    const QString systemLangID =
+        FEnvironment.systemLangID.isEmpty() ? getSystemLangID() : FEnvironment.systemLangID;
+    setLanguage(chooseStartupLanguage(FOptions.FLangID, systemLangID, [this](const QString& code) {
+        return FMultiLang->isSupported(code);
+    }));
+    if (FOptions.FDefaultFont.isEmpty())
+        FOptions.FDefaultFont = chooseDefaultFont(FLangID, FControls.cmbFontNames);
+    FControls.cmbFontNamesIndex = defaultFontIndex(FOptions.FDefaultFont, FControls.cmbFontNames);
+
+    if (FLibraries)
+        FLibraries->loadCatalog();
+
+    FDocument = std::make_unique<TDocument>(
+        [this](const QString& langId) {
+            const QString caption =
+                FMultiLang->getTranslation(langId, QStringLiteral("lblLayerCaption"));
+            return caption.isEmpty() ? QStringLiteral("Layer") : caption;
+        },
+        FLangID);
+    FDocument->setUndoObserver(this);
+
+    if (FLibraries)
+        FLibraries->loadRepository();
+
+    // The first document: the project named on the command line, else a leftover autosave file,
+    // else an empty drawing as the first undo entry.
+    bool opened = false;
+    if (FProjectFiles) {
+        opened = FProjectFiles->loadFileFromCommandLine(FEnvironment.arguments) ||
+                 FProjectFiles->recoverAutoSaveFile();
+    }
+    if (!opened) {
+        takeUndoSnapshot();
+        setChanged(false);
+    }
+
+    FControls.pnlTutorialVisible = true;
+    FHost.refreshControls();
+    FHost.updateActionStates();
+
+    // The demo would replace a project the user asked for or one brought back from a crash.
+    if (FOptions.FLoadDemoProjectAtStartup && !opened && FProjectFiles)
+        FProjectFiles->openDemoProject();
+}
+
+bool TEditor::FormCloseQuery()
+{
+    return confirmSaveProject();
+}
+
+void TEditor::FormDestroy()
+{
+    if (FDestroyed || !FDocument)
+        return;
+    FDestroyed = true;
+    writeSettings();
+    if (FLibraries) {
+        FLibraries->saveCatalog();
+        FLibraries->saveRepository();
+        FLibraries->savePrickingIrons();
+    }
+    FDocument->setUndoObserver(nullptr);
+}
+
+void TEditor::writeSettings()
+{
+    const QString iniPath = QDir(FFolders.FAppDataPath).filePath(QLatin1String(kSettingsFileName));
+    QString error;
+    if (!saveOptions(iniPath, FOptions, FControls, FPalletList, FLangID, &error)) {
+        FHost.messageDlg(QStringLiteral("The settings could not be saved:\n%1").arg(error),
+                         TMsgDlgType::Error, TMsgDlgBtn::OK);
+    }
+}

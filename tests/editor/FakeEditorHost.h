@@ -1,0 +1,47 @@
+#pragma once
+
+#include "editor/EditorHost.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+// An editor host for tests: records what the editor asked of the screen and answers message
+// dialogs from a script (OK, or the first button offered, when the script is empty).
+class TFakeEditorHost : public IEditorHost {
+  public:
+    std::deque<TMsgDlgBtn> answers;
+    QStringList messages;
+    QStringList dialogsShown;
+    bool dialogResult = true;
+    QString caption;
+    int repaints = 0;
+    int actionStateUpdates = 0;
+    int controlRefreshes = 0;
+    int languageChanges = 0;
+    int waitCursorDepth = 0;
+    bool closeRequested = false;
+
+    void repaintCanvas() override { ++repaints; }
+    void setCaption(const QString& text) override { caption = text; }
+    void setWaitCursor(bool wait) override { waitCursorDepth += wait ? 1 : -1; }
+    TMsgDlgBtn messageDlg(const QString& text, TMsgDlgType, TMsgDlgButtons buttons) override
+    {
+        messages << text;
+        if (!answers.empty()) {
+            const TMsgDlgBtn answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        return buttons.testFlag(TMsgDlgBtn::OK) ? TMsgDlgBtn::OK : TMsgDlgBtn::Cancel;
+    }
+    void updateActionStates() override { ++actionStateUpdates; }
+    void refreshControls() override { ++controlRefreshes; }
+    void languageChanged() override { ++languageChanges; }
+    bool showDialog(const QString& name) override
+    {
+        dialogsShown << name;
+        return dialogResult;
+    }
+    void closeMainWindow() override { closeRequested = true; }
+};
