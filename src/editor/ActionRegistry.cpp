@@ -5,7 +5,7 @@
 
 void TActionRegistry::add(TEditorAction action)
 {
-    if (TEditorAction* existing = findMutable(action.name))
+    if (TEditorAction* existing = findForChange(action.name))
         *existing = std::move(action);
     else
         FActions.push_back(std::move(action));
@@ -14,7 +14,7 @@ void TActionRegistry::add(TEditorAction action)
 bool TActionRegistry::setHandler(const QString& name, std::function<void()> execute,
                                  std::function<bool()> enabled)
 {
-    TEditorAction* action = findMutable(name);
+    TEditorAction* action = findForChange(name);
     if (!action)
         return false;
     action->execute = std::move(execute);
@@ -30,7 +30,7 @@ const TEditorAction* TActionRegistry::find(const QString& name) const
     return it == FActions.end() ? nullptr : &*it;
 }
 
-TEditorAction* TActionRegistry::findMutable(const QString& name)
+TEditorAction* TActionRegistry::findForChange(const QString& name)
 {
     return const_cast<TEditorAction*>(std::as_const(*this).find(name));
 }

@@ -34,6 +34,8 @@ class TActionRegistry {
                     std::function<bool()> enabled = {});
 
     const TEditorAction* find(const QString& name) const;
+    // The registered action for changing its entries; null when there is none.
+    TEditorAction* findForChange(const QString& name);
     const std::vector<TEditorAction>& actions() const { return FActions; }
 
     bool isEnabled(const QString& name) const;
@@ -43,7 +45,5 @@ class TActionRegistry {
     bool execute(const QString& name) const;
 
   private:
-    TEditorAction* findMutable(const QString& name);
-
     std::vector<TEditorAction> FActions;
 };

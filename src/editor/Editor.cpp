@@ -69,7 +69,7 @@ void TEditor::actOpenOptionsExecute()
 void TEditor::actResetViewExecute()
 {
     FView.viewAll(FDocument->PathList(), float(FCanvasWidth), float(FCanvasHeight));
-    FHost.repaintCanvas();
+    repaintCanvas();
     FHost.updateActionStates();
 }
 
@@ -123,14 +123,15 @@ void TEditor::deleteAutoSaveFile()
 
 void TEditor::takePenFromSelectedPallet()
 {
-    for (auto it = FPalletList.rbegin(); it != FPalletList.rend(); ++it) {
-        if (it->IsSelected()) {
-            FCurrentColor = it->Color();
-            FCurrentThickness = it->Thickness();
-            FCurrentDash = it->Dash();
-            return;
-        }
-    }
+    if (const TDrawPallet* selected = FPalletList.getSelectedPallet())
+        takePen(penOf(*selected));
+}
+
+void TEditor::takePen(const TDrawPen& pen)
+{
+    FCurrentColor = pen.Color;
+    FCurrentThickness = pen.Thickness;
+    FCurrentDash = pen.Dash;
 }
 
 // ---- undo observer ----
@@ -148,7 +149,9 @@ void TEditor::beforeRestore(TRestoreKind kind)
 
 void TEditor::afterRestore(TRestoreKind)
 {
-    FHost.repaintCanvas();
+    // Restored shapes may sit elsewhere than the boxes kept for their groups.
+    FGroupBoundary = TGroupBoundaryCache();
+    repaintCanvas();
     FHost.updateActionStates();
 }
 

@@ -2,13 +2,17 @@
 
 #include "editor/ActionRegistry.h"
 #include "editor/AppDataFolders.h"
+#include "editor/BackgroundColors.h"
 #include "editor/Document.h"
 #include "editor/EditorControls.h"
 #include "editor/KV_Options.h"
 #include "editor/KeyRepeatGuard.h"
+#include "editor/PalletList.h"
+#include "editor/ShiftState.h"
+#include "editor/ShapeStroke.h"
+#include "editor/ViewBoundary.h"
 #include "editor/ViewTransform.h"
 #include "model/DebugLog.h"
-#include "model/DrawPallet.h"
 #include "model/MultiLang.h"
 #include "model/PrickingIron.h"
 
@@ -19,6 +23,7 @@
 #include <vector>
 
 class IEditorHost;
+class TCanvas;
 class IProjectFiles;
 class ILibraryStore;
 
@@ -77,8 +82,10 @@ class TEditor : private TUndoObserver {
     const QString& LangID() const { return FLangID; }
     const TAppDataFolders& Folders() const { return FFolders; }
     const QString& RandomStr() const { return FRandomStr; }
-    std::vector<TDrawPallet>& PalletList() { return FPalletList; }
-    const std::vector<TDrawPallet>& PalletList() const { return FPalletList; }
+    TPalletList& PalletList() { return FPalletList; }
+    const TPalletList& PalletList() const { return FPalletList; }
+    const TBackgroundColors& BackgroundColors() const { return FBackgroundColors; }
+    bool IsBlackBackgroundMode() const { return FIsBlackBackgroundMode; }
     std::vector<std::unique_ptr<TPrickingIronGroup>>& PrickingIronGroups()
     {
         return FPrickingIronGroups;
@@ -123,6 +130,87 @@ class TEditor : private TUndoObserver {
     void TimerPrintTimer() {}
     void TimerUpdateCheckTimer() {}
 
+    // ---- line-type palettes ----
+    // A press on swatch `index`: with Ctrl its visibility flips; otherwise it becomes the pen
+    // of new shapes and, unless the stitching, offset or tracing tool is active, the line type
+    // of the selected shapes.
+    void pbPalletMouseDown(int index, TShiftState shift);
+    void pbPalletDblClick(int index);
+    void selectPallet(int index);
+    void togglePalletVisible(int index);
+    void setAllPalletsVisible(bool visible);
+    // Digit keys: '1' to '9' press swatches #1 to #9, '0' #10.
+    void selectPalletByKey(QChar key, TShiftState shift);
+    void changeOpacityOfSelected(bool up);
+    void changeThicknessOfSelected(int delta);
+    // The palette editor; after OK or Default the pen is taken again.
+    void btnEditPaletteClick();
+    // The stroke context of the current painting (screen, preview or printer).
+    TShapeStrokeContext shapeStrokeContext() const;
+
+    // ---- display toggles and background ----
+    void actShowHideGridExecute();
+    void actShowHideTracingsExecute();
+    void actShowHideDimensionLinesExecute();
+    void actShowHideStitchingSimulatorExecute();
+    void actShowHidePrintAreasExecute();
+    void actShowHideScaleExecute();
+    void actSetGridBackgroundBlackExecute() { setBackgroundMode(true); }
+    void actSetGridBackgroundWhiteExecute() { setBackgroundMode(false); }
+    void setBackgroundMode(bool dark);
+    void sbCloseTutorialPanelClick();
+    void sbCloseDemoPanelClick();
+
+    bool ShowGrid() const { return FShowGrid; }
+    bool ShowDimensionShapes() const { return FShowDimensionShapes; }
+    bool ShowPrintAreas() const { return FShowPrintAreas; }
+    bool ShowRuler() const { return FShowRuler; }
+    bool RulerFixed() const { return FRulerFixed; }
+    TPointF RulerRealSt() const { return FRulerRealSt; }
+    bool Show_intersections() const { return FShow_intersections; }
+    void setShow_intersections(bool v) { FShow_intersections = v; }
+    bool ShowPathDirec() const { return FShowPathDirec; }
+    void setShowPathDirec(bool v) { FShowPathDirec = v; }
+
+    // ---- painting ----
+    // Paints the whole canvas in the paint cycle; reads the state and changes nothing.
+    void pboxPaint(TCanvas& canvas) const;
+    // The layers that change only with the drawing, the view and the display settings:
+    // background, grid, print areas, shapes and group boxes.
+    void paintStaticLayers(TCanvas& canvas) const;
+    // Everything drawn over them: intersections, snap marks, previews, overlays, scale bar.
+    void paintOverlays(TCanvas& canvas) const;
+    // Grows with every change that the static layers show; the canvas widget keeps its cached
+    // image of them while this stays the same.
+    quint64 StaticRevision() const { return FStaticRevision; }
+    // Asks for a repaint of everything.
+    void repaintCanvas();
+    // Asks for a repaint of the overlays only (the mouse moved).
+    void repaintOverlays();
+    // The grid tick in mm: the first of 0.1, 0.5, 1, 5 and 10 that is at least 10 pixels long
+    // on the canvas, 10 when none is. Kept from the last view the grid was shown in.
+    float GridTick() const { return FGridTick; }
+    static float gridTickForScale(float scale);
+
+    // ---- mouse state read by painting (set by the mouse handlers) ----
+    TPointF LastMousePos() const { return FLastMousePos; }
+    void setLastMousePos(const TPointF& p) { FLastMousePos = p; }
+    TShiftState LastShiftState() const { return FLastShiftState; }
+    void setLastShiftState(TShiftState s) { FLastShiftState = s; }
+    bool StickyExists() const { return FStickyExists; }
+    TPointF StickyPoint() const { return FStickyPoint; }
+    void setStickyPoint(bool exists, const TPointF& p)
+    {
+        FStickyExists = exists;
+        FStickyPoint = p;
+    }
+    std::vector<TPointF>& SnapPoints() { return FSnapPoints; }
+    std::vector<TPointF>& ClickedPoints() { return Clicked_Points; }
+    int ActiveLayer() const { return FActiveLayer; }
+    void setActiveLayer(int layerId) { FActiveLayer = layerId; }
+    bool IsPrinting() const { return FIsPrinting; }
+    bool IsPrintPreviewing() const { return FIsPrintPreviewing; }
+
     // ---- helpers shared by several commands ----
     bool isRepeatedTooSoon(const QString& name, qint64 ms)
     {
@@ -137,7 +225,23 @@ class TEditor : private TUndoObserver {
   private:
     void registerActions();
     void takePenFromSelectedPallet();
+    void takePen(const TDrawPen& pen);
     void writeSettings();
+    // Painting steps.
+    void drawGrid(TCanvas& canvas) const;
+    void drawIntersections(TCanvas& canvas) const;
+    void drawSnapMarks(TCanvas& canvas) const;
+    void drawModeOverlays(TCanvas& canvas) const;
+    void drawCursorMarker(TCanvas& canvas) const;
+    void drawScaleBar(TCanvas& canvas) const;
+    void drawGroupBoxes(TCanvas& canvas) const;
+    void drawShape(TCanvas& canvas, const TKV_Path& shape,
+                   const TShapeStrokeContext& strokeContext) const;
+    void drawLabel(TCanvas& canvas, const QPointF& p, const QString& text, bool centred,
+                   int fontSize, double opacity) const;
+    void drawCanvasCircle(TCanvas& canvas, const TPointF& center, float radius, bool filled,
+                          double opacity) const;
+    bool isDrawingToolPressed() const;
 
     // TUndoObserver
     void snapshotTaken() override;
@@ -161,7 +265,9 @@ class TEditor : private TUndoObserver {
     TActionRegistry FActions;
     TKV_Debug FDebug{QStringLiteral("tandrel_debug.txt")};
     TViewTransform FView;
-    std::vector<TDrawPallet> FPalletList;
+    TPalletList FPalletList;
+    bool FIsBlackBackgroundMode = true;
+    TBackgroundColors FBackgroundColors;
     TAlphaColor FCurrentColor = 0;
     float FCurrentThickness = 1.0f;
     TStrokeDash FCurrentDash = TStrokeDash::Solid;
@@ -172,4 +278,40 @@ class TEditor : private TUndoObserver {
     std::vector<TPointF> Clicked_Points;
     int FCanvasWidth = 0;
     int FCanvasHeight = 0;
+
+    // Display state.
+    bool FShowGrid = true;
+    bool FShowDimensionShapes = true;
+    bool FShowPrintAreas = true;
+    bool FIsPrintAreaAvailable = false;
+    bool FShowRuler = false;
+    bool FRulerFixed = false;
+    TPointF FRulerRealSt;
+    bool FShow_intersections = false;
+    bool FShowPathDirec = false;
+    bool FIsPrinting = false;
+    bool FIsPrintPreviewing = false;
+    float FPrintLineFactor = 1.0f;
+    float FGridTick = 1.0f;
+    quint64 FStaticRevision = 0;
+    // Layers and modes whose warnings the canvas shows.
+    int FActiveLayer = 0;
+    bool FIgnoreLayer = false;
+    bool FIsLayerMoveMode = false;
+    bool FSelectNextStitchingHoleMode = false;
+    bool FInLineSymmetryMode = false;
+    // Mouse state.
+    TPointF FFirstMousePos;
+    TPointF FLastMousePos;
+    TShiftState FLastShiftState;
+    bool FIsRangeSelecting = false;
+    bool FIsShapeDragging = false;
+    bool FIsEdgeDragging = false;
+    bool FIsRotationCenterSpecified = false;
+    TPointF FRotationCenter;
+    bool FStickyExists = false;
+    TPointF FStickyPoint;
+    std::vector<TPointF> FSnapPoints;
+    // Boxes of groups, kept until their shapes change.
+    mutable TGroupBoundaryCache FGroupBoundary;
 };

@@ -48,9 +48,14 @@ constexpr TActionRow kActionRows[] = {
     {"actConvertToPath", "Convert selected shape(s) into a template object", "F9"},
     {"actConvertACopyToPath", "Convert a copy of selected Shape(s) into a template object", "F10"},
     {"actResetView", "View All", "Ctrl+R"},
+    {"actShowHideGrid", "Show/Hide Grid (G key)", ""},
+    {"actShowHideTracings", "Show/Hide Tracing Images (H key)", ""},
     {"actShowHideDimensionLines", "Show/Hide Dimension Lines", "F5"},
     {"actShowHideStitchingSimulator", "Turn On/Off Stitching Simulator", "F6"},
     {"actShowHidePrintAreas", "Show/Hide Print Area", "F7"},
+    {"actShowHideScale", "Show or hide scale at the mouse position", ""},
+    {"actSetGridBackgroundBlack", "Black Background", ""},
+    {"actSetGridBackgroundWhite", "White Background", ""},
 };
 // clang-format on
 
@@ -74,4 +79,22 @@ void TEditor::registerActions()
     FActions.setHandler(QStringLiteral("actOpenOptions"), [this] { actOpenOptionsExecute(); });
     FActions.setHandler(QStringLiteral("actClose"), [this] { actCloseExecute(); });
     FActions.setHandler(QStringLiteral("actResetView"), [this] { actResetViewExecute(); });
+    FActions.setHandler(QStringLiteral("actShowHideGrid"), [this] { actShowHideGridExecute(); });
+    FActions.setHandler(QStringLiteral("actShowHideTracings"),
+                        [this] { actShowHideTracingsExecute(); });
+    FActions.setHandler(QStringLiteral("actShowHideDimensionLines"),
+                        [this] { actShowHideDimensionLinesExecute(); });
+    FActions.setHandler(QStringLiteral("actShowHideStitchingSimulator"),
+                        [this] { actShowHideStitchingSimulatorExecute(); });
+    FActions.setHandler(QStringLiteral("actShowHidePrintAreas"),
+                        [this] { actShowHidePrintAreasExecute(); });
+    FActions.setHandler(QStringLiteral("actShowHideScale"), [this] { actShowHideScaleExecute(); });
+    for (const bool dark : {true, false}) {
+        TEditorAction& action = *FActions.findForChange(
+            dark ? QStringLiteral("actSetGridBackgroundBlack")
+                 : QStringLiteral("actSetGridBackgroundWhite"));
+        action.execute = [this, dark] { setBackgroundMode(dark); };
+        action.checked = [this, dark] { return FIsBlackBackgroundMode == dark; };
+        action.group = QStringLiteral("background");
+    }
 }

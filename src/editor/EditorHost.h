@@ -28,6 +28,8 @@ class IEditorHost {
                                   TMsgDlgButtons buttons) = 0;
     // The enabled and checked states of the actions may have changed.
     virtual void updateActionStates() = 0;
+    // The palette swatches show their entries again (selection, visibility, colours).
+    virtual void repaintPalletPanels() = 0;
     // The control values (TEditorControls) changed: the widgets show them again.
     virtual void refreshControls() = 0;
     // The language changed: captions and texts of the window follow it.

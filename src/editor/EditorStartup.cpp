@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kPalletCount = 40;
-
 QStringList installedFontFamilies(const TEditorEnvironment& environment)
 {
     return environment.installedFonts ? environment.installedFonts() : QFontDatabase::families();
@@ -44,8 +42,8 @@ void TEditor::FormCreate()
     }
     updateCaption(QString());
 
-    FPalletList.assign(kPalletCount, TDrawPallet());
-    FPalletList.front().setIsSelected(true);
+    FPalletList.setDefaultPallets(true);
+    setBackgroundMode(true);
     FView.resetViewTransform();
     takePenFromSelectedPallet();
 
@@ -55,10 +53,11 @@ void TEditor::FormCreate()
     FControls.tabConTop = QStringLiteral("tabTop_Home");
 
     const QString iniPath = QDir(FFolders.FAppDataPath).filePath(QLatin1String(kSettingsFileName));
-    loadOptions(iniPath, FOptions, FControls, FPalletList,
+    loadOptions(iniPath, FOptions, FControls, FPalletList.entries(),
                 [this] { FControls.cmbFontNames = installedFontFamilies(FEnvironment); });
-    // The stored palette entries hold the pen the user left: take it again.
+    // The stored palette entries hold the pen and the stitching-hole colour the user left.
     takePenFromSelectedPallet();
+    FBackgroundColors.setBackgroundColors(FIsBlackBackgroundMode, FPalletList);
     if (FControls.cmbFontNames.isEmpty())
         FControls.cmbFontNames = installedFontFamilies(FEnvironment);
     FControls.pnlOpenDemoAtStartupVisible = FOptions.FLoadDemoProjectAtStartup;
@@ -131,7 +130,7 @@ void TEditor::writeSettings()
 {
     const QString iniPath = QDir(FFolders.FAppDataPath).filePath(QLatin1String(kSettingsFileName));
     QString error;
-    if (!saveOptions(iniPath, FOptions, FControls, FPalletList, FLangID, &error)) {
+    if (!saveOptions(iniPath, FOptions, FControls, FPalletList.entries(), FLangID, &error)) {
         FHost.messageDlg(QStringLiteral("The settings could not be saved:\n%1").arg(error),
                          TMsgDlgType::Error, TMsgDlgBtn::OK);
     }

@@ -139,7 +139,7 @@ TEST_F(EditorStartupTest, ShutDownWritesTheSettingsAndASecondStartReadsThemBack)
         editor.setServices(&m_services, &m_services);
         editor.FormCreate();
         editor.Options().FUseAutoSave = true;
-        editor.PalletList()[0].setColor_BlackMode(0xFF123456u);
+        editor.PalletList().at(0)->setColor_BlackMode(0xFF123456u);
         editor.Controls().chkOpenDemoAtStartup = false;
         m_services.calls.clear();
         editor.FormDestroy();

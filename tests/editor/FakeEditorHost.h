@@ -18,6 +18,7 @@ class TFakeEditorHost : public IEditorHost {
     int repaints = 0;
     int actionStateUpdates = 0;
     int controlRefreshes = 0;
+    int palletPanelRepaints = 0;
     int languageChanges = 0;
     int waitCursorDepth = 0;
     bool closeRequested = false;
@@ -36,6 +37,7 @@ class TFakeEditorHost : public IEditorHost {
         return buttons.testFlag(TMsgDlgBtn::OK) ? TMsgDlgBtn::OK : TMsgDlgBtn::Cancel;
     }
     void updateActionStates() override { ++actionStateUpdates; }
+    void repaintPalletPanels() override { ++palletPanelRepaints; }
     void refreshControls() override { ++controlRefreshes; }
     void languageChanged() override { ++languageChanges; }
     bool showDialog(const QString& name) override

@@ -1,5 +1,8 @@
 #include "editor/ui/CanvasWidget.h"
 
+#include "editor/Editor.h"
+#include "platform/PainterCanvas.h"
+
 #include <QPainter>
 
 TCanvasWidget::TCanvasWidget(QWidget* parent) : QWidget(parent)
@@ -10,8 +13,36 @@ TCanvasWidget::TCanvasWidget(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+TCanvasWidget::TCacheKey TCanvasWidget::currentKey() const
+{
+    TCacheKey key;
+    key.revision = FEditor->StaticRevision();
+    key.size = size();
+    key.pixelRatio = devicePixelRatioF();
+    key.scaleX = FEditor->View().Scale().x;
+    key.scaleY = FEditor->View().Scale().y;
+    key.offsetX = FEditor->View().Offset().x;
+    key.offsetY = FEditor->View().Offset().y;
+    return key;
+}
+
 void TCanvasWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    if (!FEditor || !FEditor->IsCreated()) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    const TCacheKey key = currentKey();
+    if (FStaticImage.isNull() || !(key == FStaticKey)) {
+        FStaticImage = QImage(size() * key.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        FStaticImage.setDevicePixelRatio(key.pixelRatio);
+        QPainter imagePainter(&FStaticImage);
+        TPainterCanvas staticCanvas(imagePainter);
+        FEditor->paintStaticLayers(staticCanvas);
+        FStaticKey = key;
+    }
+    painter.drawImage(QPoint(0, 0), FStaticImage);
+    TPainterCanvas canvas(painter);
+    FEditor->paintOverlays(canvas);
 }

@@ -1,13 +1,36 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
-// The drawing canvas of the main window. For now it fills itself with the background colour.
+class TEditor;
+
+// The drawing canvas of the main window. It paints through the editor: the static layers
+// (background, grid, shapes) are kept in an image that is painted again only when the editor's
+// static revision, the view or the size changed; a move of the mouse repaints only the
+// overlays on top of it.
 class TCanvasWidget : public QWidget {
     Q_OBJECT
   public:
     explicit TCanvasWidget(QWidget* parent = nullptr);
 
+    // Not owned; null paints the dark background alone.
+    void setEditor(const TEditor* editor) { FEditor = editor; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    struct TCacheKey {
+        quint64 revision = 0;
+        QSize size;
+        qreal pixelRatio = 0;
+        float scaleX = 0, scaleY = 0, offsetX = 0, offsetY = 0;
+        bool operator==(const TCacheKey&) const = default;
+    };
+    TCacheKey currentKey() const;
+
+    const TEditor* FEditor = nullptr;
+    QImage FStaticImage;
+    TCacheKey FStaticKey;
 };

@@ -1,7 +1,9 @@
 #include "editor/ui/MainWindow.h"
 
 #include "editor/ui/CanvasWidget.h"
+#include "editor/ui/EditPalletDialog.h"
 #include "editor/ui/OptionsDialog.h"
+#include "editor/ui/PalletPanel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -114,11 +117,51 @@ void TfrmTandrel::buildPanels()
     row->setSpacing(0);
 
     pbox = new TCanvasWidget(central);
+    pbox->setEditor(FEditor.get());
     row->addWidget(pbox, 1);
 
     pnlRight2 = new QWidget(central);
     pnlRight2->setObjectName(QStringLiteral("pnlRight2"));
-    new QVBoxLayout(pnlRight2);
+    auto* paletteColumn = new QVBoxLayout(pnlRight2);
+    pnlPallet = new TPalletPanel(FEditor->PalletList(), pnlRight2);
+    pnlPallet->setObjectName(QStringLiteral("pnlPallet"));
+    paletteColumn->addWidget(pnlPallet);
+    connect(pnlPallet, &TPalletPanel::swatchPressed, this,
+            [this](int index, Qt::KeyboardModifiers modifiers) {
+                TShiftState shift;
+                if (modifiers & Qt::ControlModifier)
+                    shift |= TShiftStateFlag::Ctrl;
+                if (modifiers & Qt::ShiftModifier)
+                    shift |= TShiftStateFlag::Shift;
+                if (modifiers & Qt::AltModifier)
+                    shift |= TShiftStateFlag::Alt;
+                runGuarded([&] { FEditor->pbPalletMouseDown(index, shift); });
+                updateActionStates();
+            });
+    connect(pnlPallet, &TPalletPanel::swatchDoubleClicked, this,
+            [this](int index) { runGuarded([&] { FEditor->pbPalletDblClick(index); }); });
+    auto* editPalette = new QPushButton(QStringLiteral("Edit Palette"), pnlRight2);
+    editPalette->setObjectName(QStringLiteral("btnEditPalette"));
+    connect(editPalette, &QPushButton::clicked, this,
+            [this] { runGuarded([this] { FEditor->btnEditPaletteClick(); }); });
+    paletteColumn->addWidget(editPalette);
+    auto* pnlBW = new QWidget(pnlRight2);
+    pnlBW->setObjectName(QStringLiteral("pnlBW"));
+    auto* bwRow = new QHBoxLayout(pnlBW);
+    bwRow->setContentsMargins(0, 0, 0, 0);
+    rbBlackBG = new QRadioButton(QStringLiteral("Black"), pnlBW);
+    rbBlackBG->setObjectName(QStringLiteral("rbBlackBG"));
+    rbWhiteBG = new QRadioButton(QStringLiteral("White"), pnlBW);
+    rbWhiteBG->setObjectName(QStringLiteral("rbWhiteBG"));
+    bwRow->addWidget(rbBlackBG);
+    bwRow->addWidget(rbWhiteBG);
+    for (QRadioButton* button : {rbBlackBG, rbWhiteBG}) {
+        connect(button, &QRadioButton::clicked, this, [this, button] {
+            runGuarded([&] { FEditor->setBackgroundMode(button == rbBlackBG); });
+        });
+    }
+    paletteColumn->addWidget(pnlBW);
+    paletteColumn->addStretch(1);
     row->addWidget(pnlRight2);
 
     pnlRight = new QWidget(central);
@@ -149,9 +192,9 @@ void TfrmTandrel::buildPanels()
         auto* close = panel->findChild<QToolButton*>();
         connect(close, &QToolButton::clicked, this, [this, panel] {
             if (panel == pnlTutorial)
-                FEditor->Controls().pnlTutorialVisible = false;
+                FEditor->sbCloseTutorialPanelClick();
             else
-                FEditor->Controls().pnlOpenDemoAtStartupVisible = false;
+                FEditor->sbCloseDemoPanelClick();
         });
     }
 }
@@ -352,6 +395,11 @@ void TfrmTandrel::updateActionStates()
     }
 }
 
+void TfrmTandrel::repaintPalletPanels()
+{
+    pnlPallet->repaintPalletPanels();
+}
+
 void TfrmTandrel::refreshControls()
 {
     const TEditorControls& controls = FEditor->Controls();
@@ -360,6 +408,8 @@ void TfrmTandrel::refreshControls()
     if (auto* box = pnlOpenDemoAtStartup->findChild<QCheckBox*>())
         box->setChecked(controls.chkOpenDemoAtStartup);
     pnlRight->setVisible(controls.chkPinSideBar);
+    rbBlackBG->setChecked(FEditor->IsBlackBackgroundMode());
+    rbWhiteBG->setChecked(!FEditor->IsBlackBackgroundMode());
     pnlRight2->setVisible(controls.chkPinSideBar);
 }
 
@@ -374,6 +424,11 @@ bool TfrmTandrel::showDialog(const QString& dialogName)
         if (!frmOptions)
             frmOptions = new TfrmOptions(this);
         return frmOptions->editOptions(FEditor->Options(), FEditor->Controls());
+    }
+    if (dialogName == QLatin1String("TfrmEditPallet")) {
+        if (!frmEditPallet)
+            frmEditPallet = new TfrmEditPallet(this);
+        return frmEditPallet->editPallets(FEditor->PalletList()) != TEditPalletResult::Cancel;
     }
     return false;
 }

@@ -12,7 +12,10 @@ class QAction;
 class QMenu;
 class QTimer;
 class TCanvasWidget;
+class TfrmEditPallet;
 class TfrmOptions;
+class TPalletPanel;
+class QRadioButton;
 
 // The program's main window: menus bound to the editor's actions, the canvas, the side panels
 // and the timers. It owns the editor, carries out the editor's effects on the screen
@@ -44,6 +47,7 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     void setWaitCursor(bool wait) override;
     TMsgDlgBtn messageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
     void updateActionStates() override;
+    void repaintPalletPanels() override;
     void refreshControls() override;
     void languageChanged() override;
     bool showDialog(const QString& dialogName) override;
@@ -73,6 +77,10 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     QTimer* TimerPrint = nullptr;
     QTimer* TimerUpdateCheck = nullptr;
     QHash<QString, QAction*> FQActions;
+    TPalletPanel* pnlPallet = nullptr;
+    QRadioButton* rbBlackBG = nullptr;
+    QRadioButton* rbWhiteBG = nullptr;
     TfrmOptions* frmOptions = nullptr;
+    TfrmEditPallet* frmEditPallet = nullptr;
     bool FStarted = false;
 };

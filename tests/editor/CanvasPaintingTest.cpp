@@ -1,0 +1,259 @@
+#include "editor/Editor.h"
+#include "editor/FakeEditorHost.h"
+#include "platform/Clock.h"
+#include "platform/PainterCanvas.h"
+#include "platform/RecordingCanvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr TAlphaColor kRed = 0xFFFF0000;
+constexpr TAlphaColor kBlue = 0xFF0000FF;
+
+class CanvasPaintingTest : public ::testing::Test {
+  protected:
+    CanvasPaintingTest()
+    {
+        TEditorEnvironment env;
+        env.dataLocation = m_dir.path();
+        env.systemLangID = QStringLiteral("en");
+        env.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
+        m_editor = std::make_unique<TEditor>(m_host, env);
+        m_editor->FormCreate();
+        m_editor->pboxResize(800, 600);
+    }
+
+    TKV_Path& addLine(TPointF a, TPointF b, int pallet = 0, int layer = 0)
+    {
+        auto line = std::make_unique<TKV_Path>(pallet, 0xFF00FFFFu, 1.5f, TStrokeDash::Solid,
+                                               m_editor->getNewID());
+        line->drawLinePath(a, b);
+        TKV_Path& ref = *line;
+        m_editor->PathList().add(std::move(line), layer);
+        return ref;
+    }
+
+    std::vector<const TCanvasEntry*> shapeStrokes(const TRecordingCanvas& canvas) const
+    {
+        return canvas.entriesOf(TCanvasCall::DrawPath);
+    }
+
+    QTemporaryDir m_dir;
+    TFakeEditorHost m_host;
+    std::unique_ptr<TEditor> m_editor;
+};
+
+TEST_F(CanvasPaintingTest, PaintsBackgroundGridShapesIntersectionsAndScaleBarInOrder)
+{
+    TKV_Path& a = addLine({0, 0}, {20, 20});
+    TKV_Path& b = addLine({0, 20}, {20, 0});
+    m_editor->Document().Intersections().Add({{10, 10}, a.ID(), b.ID(), true});
+    m_editor->setShow_intersections(true);
+
+    TRecordingCanvas canvas(800, 600);
+    m_editor->pboxPaint(canvas);
+    const std::vector<TCanvasCall> calls = canvas.calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), TCanvasCall::Clear);
+    EXPECT_EQ(canvas.first(TCanvasCall::Clear)->Color, 0xFF000000u);
+
+    const auto firstOf = [&](TCanvasCall call) {
+        return std::find(calls.begin(), calls.end(), call) - calls.begin();
+    };
+    const auto lastOf = [&](TCanvasCall call) {
+        return calls.rend() - std::find(calls.rbegin(), calls.rend(), call) - 1;
+    };
+    // Grid lines, then the two shapes, then the intersection dot, then the scale bar's text.
+    EXPECT_LT(lastOf(TCanvasCall::DrawLine) > firstOf(TCanvasCall::DrawPath) ? 0 : 1, 2);
+    EXPECT_LT(firstOf(TCanvasCall::DrawLine), firstOf(TCanvasCall::DrawPath));
+    EXPECT_EQ(shapeStrokes(canvas).size(), 2u);
+    EXPECT_LT(lastOf(TCanvasCall::DrawPath), firstOf(TCanvasCall::FillEllipse));
+    EXPECT_LT(firstOf(TCanvasCall::FillEllipse), lastOf(TCanvasCall::FillText));
+    EXPECT_EQ(canvas.entries().back().Text, QStringLiteral("10mm"));
+}
+
+TEST_F(CanvasPaintingTest, GridTickFollowsTheScale)
+{
+    struct Case {
+        float scale, tick;
+    };
+    for (const Case c : {Case{10, 1}, Case{3, 5}, Case{0.5f, 10}, Case{100, 0.1f}, Case{20, 0.5f}})
+        EXPECT_FLOAT_EQ(TEditor::gridTickForScale(c.scale), c.tick) << c.scale;
+
+    // At scale 10 every tenth line (10 mm) is solid and 1 pixel wide, the fifth 0.75, the
+    // others dashed 0.5.
+    TRecordingCanvas canvas(800, 600);
+    m_editor->paintStaticLayers(canvas);
+    int solidMajor = 0, half = 0, dashed = 0;
+    for (const TCanvasEntry* line : canvas.entriesOf(TCanvasCall::DrawLine)) {
+        EXPECT_DOUBLE_EQ(line->Opacity, 0.4);
+        const double x = line->Points[0].x();
+        if (x != line->Points[1].x() || x < 0)
+            continue; // vertical lines only
+        if (line->Dash == TStrokeDash::Solid && line->Thickness == 1.0f) {
+            EXPECT_EQ(std::fmod(x, 100.0), 0.0) << x;
+            ++solidMajor;
+        } else if (line->Thickness == 0.75f) {
+            EXPECT_EQ(std::fmod(x, 100.0), 50.0) << x;
+            ++half;
+        } else {
+            EXPECT_EQ(line->Dash, TStrokeDash::Dash);
+            ++dashed;
+        }
+    }
+    EXPECT_EQ(solidMajor, 8); // x = 0, 100, ..., 700
+    EXPECT_EQ(half, 8);
+    EXPECT_GT(dashed, 60);
+}
+
+TEST_F(CanvasPaintingTest, HiddenLineTypesAndLayersAreNotPainted)
+{
+    addLine({0, 0}, {10, 0}, 0);
+    addLine({0, 5}, {10, 5}, 2);
+    // Out of range: painted by the entry that matches its stroke (entry #1's colour and dash).
+    addLine({0, 10}, {10, 10}, 77);
+    const int layer = m_editor->PathList().addLayer(-1, QString(), true);
+    addLine({0, 15}, {10, 15}, 2, layer);
+
+    m_editor->togglePalletVisible(0);
+    m_editor->PathList().setLayerVisible(layer, false);
+    TRecordingCanvas canvas(800, 600);
+    m_editor->paintStaticLayers(canvas);
+    const auto strokes = shapeStrokes(canvas);
+    ASSERT_EQ(strokes.size(), 1u);
+    EXPECT_DOUBLE_EQ(strokes.front()->Bounds.top(), 50.0); // the line at y = 5 mm
+}
+
+TEST_F(CanvasPaintingTest, AShapeCrossingTheViewIsPaintedThoughNoCornerIsInIt)
+{
+    addLine({-1000, 3}, {1000, 3});
+    m_editor->View().setScale({100, 100});
+    m_editor->View().setOffset({-100 * 1, 0}); // shows x from 1 mm to 9 mm
+    TRecordingCanvas canvas(800, 600);
+    m_editor->paintStaticLayers(canvas);
+    EXPECT_EQ(shapeStrokes(canvas).size(), 1u);
+
+    m_editor->View().setOffset({0, -100 * 40}); // the line lies above the view
+    TRecordingCanvas above(800, 600);
+    m_editor->paintStaticLayers(above);
+    EXPECT_TRUE(shapeStrokes(above).empty());
+}
+
+TEST_F(CanvasPaintingTest, IntersectionDotsByKindAndHiddenWithTheirLayer)
+{
+    TKV_Path& a = addLine({0, 0}, {20, 20});
+    TKV_Path& b = addLine({0, 20}, {20, 0});
+    TKV_Path& c = addLine({20, 20}, {40, 20});
+    const int layer = m_editor->PathList().addLayer(-1, QString(), true);
+    TKV_Path& d = addLine({40, 0}, {40, 40}, 0, layer);
+    TIntersections& list = m_editor->Document().Intersections();
+    list.Add({{10, 10}, a.ID(), b.ID(), true});
+    list.Add({{20, 20}, a.ID(), c.ID(), false});
+    list.Add({{40, 20}, c.ID(), d.ID(), false});
+    m_editor->PathList().setLayerVisible(layer, false);
+    m_editor->setShow_intersections(true);
+
+    TRecordingCanvas canvas(800, 600);
+    m_editor->paintOverlays(canvas);
+    const auto dots = canvas.entriesOf(TCanvasCall::FillEllipse);
+    ASSERT_EQ(dots.size(), 2u);
+    EXPECT_EQ(dots[0]->Color, kRed);
+    EXPECT_EQ(dots[0]->Bounds, QRectF(97, 97, 6, 6));
+    EXPECT_EQ(dots[1]->Color, kBlue);
+}
+
+TEST_F(CanvasPaintingTest, WarningBannersStackFromTheTopLeft)
+{
+    TShapeList& drawing = m_editor->PathList();
+    drawing.setLayerVisible(0, false);
+    drawing.setIsIndependentLayer(0, true);
+    TRecordingCanvas canvas(800, 600);
+    m_editor->paintOverlays(canvas);
+    const auto boxes = canvas.entriesOf(TCanvasCall::FillRect);
+    // Two banners (the scale bar's box comes last).
+    ASSERT_GE(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0]->Color, kRed);
+    EXPECT_DOUBLE_EQ(boxes[0]->Bounds.top(), 0.0);
+    EXPECT_EQ(boxes[1]->Color, 0xFF008000u);
+    EXPECT_DOUBLE_EQ(boxes[1]->Bounds.top(), boxes[0]->Bounds.height() - 4 + 6);
+    const auto texts = canvas.entriesOf(TCanvasCall::FillText);
+    EXPECT_TRUE(texts[0]->Text.startsWith(QStringLiteral("Warning: The selected layer")));
+    EXPECT_EQ(texts[1]->Text, QStringLiteral("** Independent Layer **"));
+}
+
+TEST_F(CanvasPaintingTest, BackgroundSwitchAndBackRestoresEveryColour)
+{
+    const TBackgroundColors dark = m_editor->BackgroundColors();
+    const TAlphaColor penBefore = m_editor->CurrentColor();
+    m_editor->setBackgroundMode(false);
+    EXPECT_EQ(m_editor->BackgroundColors().HandleColor, 0xFF666666u);
+    EXPECT_EQ(m_editor->BackgroundColors().Color_StitchingHole, 0xFFD2691Eu);
+    EXPECT_EQ(m_editor->PalletList().at(0)->Color(), 0xFF00008Bu);
+    EXPECT_EQ(m_editor->CurrentColor(), penBefore); // the pen is not touched
+    TRecordingCanvas light(800, 600);
+    m_editor->paintStaticLayers(light);
+    EXPECT_EQ(light.first(TCanvasCall::Clear)->Color, m_editor->Options().FWhiteBGColor);
+
+    m_editor->setBackgroundMode(true);
+    EXPECT_EQ(m_editor->BackgroundColors(), dark);
+    EXPECT_EQ(m_editor->PalletList().at(0)->Color(), 0xFF00FFFFu);
+}
+
+TEST_F(CanvasPaintingTest, FunctionKeyTogglesIgnoreASecondDeliveryWithin400Ms)
+{
+    TManualClock clock;
+    const bool before = m_editor->ShowDimensionShapes();
+    m_editor->actShowHideDimensionLinesExecute();
+    m_editor->actShowHideDimensionLinesExecute(); // the same press through the key handler
+    EXPECT_EQ(m_editor->ShowDimensionShapes(), !before);
+    clock.advanceMs(400);
+    m_editor->actShowHideDimensionLinesExecute();
+    EXPECT_EQ(m_editor->ShowDimensionShapes(), before);
+}
+
+TEST_F(CanvasPaintingTest, RulerStartsAtTheSnapPoint)
+{
+    m_editor->setLastMousePos({123, 45});
+    m_editor->setStickyPoint(true, {7.25f, 3.5f});
+    m_editor->actShowHideScaleExecute();
+    EXPECT_TRUE(m_editor->ShowRuler());
+    EXPECT_EQ(m_editor->RulerRealSt(), (TPointF{7.25f, 3.5f}));
+
+    m_editor->actShowHideScaleExecute();
+    m_editor->setStickyPoint(false, {});
+    m_editor->actShowHideScaleExecute();
+    EXPECT_EQ(m_editor->RulerRealSt(), (TPointF{12.3f, 4.5f}));
+}
+
+TEST_F(CanvasPaintingTest, PixelsOfAPaintedImage)
+{
+    TKV_Path& a = addLine({20, 20}, {40, 40});
+    TKV_Path& b = addLine({20, 40}, {40, 20});
+    m_editor->Document().Intersections().Add({{30, 30}, a.ID(), b.ID(), true});
+    m_editor->setShow_intersections(true);
+
+    QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&image);
+        TPainterCanvas canvas(painter);
+        m_editor->pboxPaint(canvas);
+    }
+    const auto at = [&](int x, int y) { return image.pixelColor(x, y); };
+    // Background between grid lines.
+    EXPECT_EQ(at(155, 255), QColor(Qt::black));
+    // A major grid line at 10 mm, one pixel wide across x = 100: white at 40% over black.
+    EXPECT_GT(at(99, 255).red() + at(100, 255).red(), 80);
+    EXPECT_EQ(at(100, 255).red(), at(100, 255).blue());
+    // The red crossing dot at (30, 30) mm.
+    EXPECT_EQ(at(300, 300), QColor(Qt::red));
+    // The scale bar in the top right corner: 100 pixels at 1 mm ticks, from x 690 to 790 at
+    // y 10, in entry #39's white.
+    EXPECT_GT(at(740, 10).red(), 200);
+    EXPECT_GT(at(740, 10).blue(), 200);
+}
+
+} // namespace
