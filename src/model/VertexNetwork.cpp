@@ -57,8 +57,6 @@ bool TVertexNetwork::dpConnect(const TPointF& rp1, const TPointF& rp2)
     FStartVertex->FReached = true;
     addToQueue(FStartVertex, nullptr, rp1);
     dpProcessQueue(rp1);
-    debug_print_route(rp2);
-    debug_print_all_vertex();
     return true;
 }
 

@@ -74,7 +74,9 @@ class TVertexNetwork {
     static float calcPathLen(const TKV_Path& p, const TPointF& FromPt, const TPointF& ToPt,
                              float& Len2FromPt, float& Len2ToPt);
 
-    // Pass the route back from the vertex at pt, or every vertex, to the debug log.
+    // Pass the route back from the vertex at pt, or every vertex, to the debug log. For
+    // developers: dpConnect does not call them, as the log writes nothing and the network is
+    // rebuilt at every repaint.
     void debug_print_route(const TPointF& pt);
     void debug_print_all_vertex();
 

@@ -5,8 +5,8 @@
 #include "model/VertexNetworkRecords.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -20,15 +20,13 @@ constexpr double kCellLimit = 1e15;
 // boxes are widened by this before it is asked.
 constexpr float kOnPathBoxSlack = 2 * kOnPathTolerance;
 
-} // namespace
-
-size_t TRouteLookup::HundredthsHash::operator()(const Hundredths& k) const
+// + 0.0f turns -0 into +0, so that equal coordinates also sort alike.
+float hundredths(float v)
 {
-    // + 0.0f turns -0 into +0, which compares equal to it.
-    const auto bx = std::bit_cast<std::uint32_t>(k.x + 0.0f);
-    const auto by = std::bit_cast<std::uint32_t>(k.y + 0.0f);
-    return (size_t(bx) << 32 | by) * 0x9E3779B97F4A7C15ull;
+    return roundToHundredth(v) + 0.0f;
 }
+
+} // namespace
 
 TRouteLookup::TRouteLookup(const TShapeList& shapes, const TIntersections& intersections,
                            const TPointF& goal)
@@ -41,35 +39,38 @@ TRouteLookup::TRouteLookup(const TShapeList& shapes, const TIntersections& inter
         addEnd(s.StartPt(), i);
         addEnd(s.EndPt(), i);
     }
+    std::sort(FEnds.begin(), FEnds.end(), [](const CellEntry& a, const CellEntry& b) {
+        return std::tie(a.cx, a.cy, a.shapeIndex) < std::tie(b.cx, b.cy, b.shapeIndex);
+    });
+
     for (int i = 0; i < intersections.Count(); ++i) {
         const TIntersection& ict = intersections.at(i);
-        FIntersectionPoints[hundredthsOf(ict.Point)].push_back(i);
+        // A non-finite point is the same point as nothing.
+        if (ict.Point.isFinite())
+            FIntersectionPoints.push_back({hundredths(ict.Point.x), hundredths(ict.Point.y), i});
         if (isSamePoint(ict.Point, goal, kRouteEndTolerance)) {
-            FGoalShapes.insert(ict.PathID1);
-            FGoalShapes.insert(ict.PathID2);
+            FGoalShapes.push_back(ict.PathID1);
+            FGoalShapes.push_back(ict.PathID2);
         }
     }
+    std::sort(FIntersectionPoints.begin(), FIntersectionPoints.end(),
+              [](const PointEntry& a, const PointEntry& b) {
+                  return std::tie(a.x, a.y, a.intersectionIndex) <
+                         std::tie(b.x, b.y, b.intersectionIndex);
+              });
+    std::sort(FGoalShapes.begin(), FGoalShapes.end());
 }
 
-TRouteLookup::Cell TRouteLookup::cellOf(double x, double y)
+std::int64_t TRouteLookup::cellOf(double v)
 {
-    const auto clamped = [](double v) {
-        return std::int64_t(std::clamp(std::floor(v / kCellSize), -kCellLimit, kCellLimit));
-    };
-    return {clamped(x), clamped(y)};
-}
-
-TRouteLookup::Hundredths TRouteLookup::hundredthsOf(const TPointF& pt)
-{
-    return {roundToHundredth(pt.x), roundToHundredth(pt.y)};
+    return std::int64_t(std::clamp(std::floor(v / kCellSize), -kCellLimit, kCellLimit));
 }
 
 void TRouteLookup::addEnd(const TPointF& end, int shapeIndex)
 {
     // A non-finite end is near nothing.
-    if (!end.isFinite())
-        return;
-    FEndCells[cellOf(end.x, end.y)].push_back(shapeIndex);
+    if (end.isFinite())
+        FEnds.push_back({cellOf(end.x), cellOf(end.y), shapeIndex});
 }
 
 std::vector<const TKV_Path*> TRouteLookup::shapesEndingAt(const TPointF& pt) const
@@ -78,14 +79,16 @@ std::vector<const TKV_Path*> TRouteLookup::shapesEndingAt(const TPointF& pt) con
     if (!pt.isFinite())
         return found;
     const double r = kRouteEndTolerance;
-    const Cell low = cellOf(pt.x - r, pt.y - r);
-    const Cell high = cellOf(pt.x + r, pt.y + r);
     std::vector<int> candidates;
-    for (std::int64_t cx = low.x; cx <= high.x; ++cx) {
-        for (std::int64_t cy = low.y; cy <= high.y; ++cy) {
-            const auto it = FEndCells.find({cx, cy});
-            if (it != FEndCells.end())
-                candidates.insert(candidates.end(), it->second.begin(), it->second.end());
+    for (std::int64_t cx = cellOf(pt.x - r); cx <= cellOf(pt.x + r); ++cx) {
+        for (std::int64_t cy = cellOf(pt.y - r); cy <= cellOf(pt.y + r); ++cy) {
+            const auto cellLess = [](const CellEntry& a, const CellEntry& b) {
+                return std::tie(a.cx, a.cy) < std::tie(b.cx, b.cy);
+            };
+            const auto [first, last] =
+                std::equal_range(FEnds.begin(), FEnds.end(), CellEntry{cx, cy, 0}, cellLess);
+            for (auto it = first; it != last; ++it)
+                candidates.push_back(it->shapeIndex);
         }
     }
     std::sort(candidates.begin(), candidates.end());
@@ -102,11 +105,17 @@ std::vector<const TKV_Path*> TRouteLookup::shapesEndingAt(const TPointF& pt) con
 std::vector<const TIntersection*> TRouteLookup::intersectionsAt(const TPointF& pt) const
 {
     std::vector<const TIntersection*> found;
-    const auto it = FIntersectionPoints.find(hundredthsOf(pt));
-    if (it == FIntersectionPoints.end())
+    // A non-finite point is the same point as nothing (and would match every entry here).
+    if (!pt.isFinite())
         return found;
-    for (int i : it->second)
-        found.push_back(&FIntersections.at(i));
+    const auto pointLess = [](const PointEntry& a, const PointEntry& b) {
+        return std::tie(a.x, a.y) < std::tie(b.x, b.y);
+    };
+    const PointEntry key{hundredths(pt.x), hundredths(pt.y), 0};
+    const auto [first, last] = std::equal_range(FIntersectionPoints.begin(),
+                                                FIntersectionPoints.end(), key, pointLess);
+    for (auto it = first; it != last; ++it)
+        found.push_back(&FIntersections.at(it->intersectionIndex));
     return found;
 }
 
@@ -121,6 +130,11 @@ std::vector<const TKV_Path*> TRouteLookup::shapesThrough(const TPointF& pt) cons
             found.push_back(s.get());
     }
     return found;
+}
+
+bool TRouteLookup::meetsAtGoal(int shapeId) const
+{
+    return std::binary_search(FGoalShapes.begin(), FGoalShapes.end(), shapeId);
 }
 
 const TKV_Path* TRouteLookup::shapeOf(int id) const

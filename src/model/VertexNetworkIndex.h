@@ -4,16 +4,15 @@
 #include "platform/PointF.h"
 
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class TKV_Path;
 class TShapeList;
 
 // What one route network build asks of the drawing, answered without scanning every shape and
-// intersection at every step: shape ends near a point (a grid of the ends), intersections at a
-// point (a hash of their points to the hundredth) and the shapes that meet at the goal. The
+// intersection at every step: shape ends near a point (the ends sorted by grid cell),
+// intersections at a point (sorted by their points to the hundredth) and the shapes that meet
+// at the goal. The
 // answers come in drawing order and list order, as a scan would give them. Only shapes with an
 // id take part, since the network refers to shapes by id.
 //
@@ -30,39 +29,31 @@ class TRouteLookup {
     // The shapes of any type on whose outline pt lies (isOnPath).
     std::vector<const TKV_Path*> shapesThrough(const TPointF& pt) const;
     // The shape has an intersection within kRouteEndTolerance of the goal.
-    bool meetsAtGoal(int shapeId) const { return FGoalShapes.contains(shapeId); }
+    bool meetsAtGoal(int shapeId) const;
     // The drawing's shape of that id, or null.
     const TKV_Path* shapeOf(int id) const;
 
   private:
-    struct Cell {
-        std::int64_t x;
-        std::int64_t y;
-        bool operator==(const Cell& o) const { return x == o.x && y == o.y; }
+    // Grid cell and drawing index of one shape end; sorted by cell.
+    struct CellEntry {
+        std::int64_t cx;
+        std::int64_t cy;
+        int shapeIndex;
     };
-    struct CellHash {
-        size_t operator()(const Cell& c) const
-        {
-            return size_t(c.x) * 0x9E3779B97F4A7C15ull ^ size_t(c.y) * 0xC2B2AE3D27D4EB4Full;
-        }
-    };
-    // A point to the hundredth, the key of isSamePoint with tolerance 0.
-    struct Hundredths {
+    // A point to the hundredth (the key of isSamePoint with tolerance 0) and the index of an
+    // intersection there; sorted by point, then index.
+    struct PointEntry {
         float x;
         float y;
-        bool operator==(const Hundredths& o) const { return x == o.x && y == o.y; }
-    };
-    struct HundredthsHash {
-        size_t operator()(const Hundredths& k) const;
+        int intersectionIndex;
     };
 
-    static Cell cellOf(double x, double y);
-    static Hundredths hundredthsOf(const TPointF& pt);
+    static std::int64_t cellOf(double v);
     void addEnd(const TPointF& end, int shapeIndex);
 
     const TShapeList& FShapes;
     const TIntersections& FIntersections;
-    std::unordered_map<Cell, std::vector<int>, CellHash> FEndCells; // -> shape indices
-    std::unordered_map<Hundredths, std::vector<int>, HundredthsHash> FIntersectionPoints;
-    std::unordered_set<int> FGoalShapes;
+    std::vector<CellEntry> FEnds;
+    std::vector<PointEntry> FIntersectionPoints;
+    std::vector<int> FGoalShapes; // sorted ids
 };

@@ -2,6 +2,7 @@
 #include "model/ShapeList.h"
 #include "model/VertexNetwork.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -232,6 +233,10 @@ TEST(VertexNetwork, ConnectFailsWithoutARouteToTheGoal)
     EXPECT_FALSE(net.dpConnect({0, 0}, {60, 50}));
     EXPECT_EQ(net.EndVertex(), nullptr);
     EXPECT_EQ(net.GetVertex({60, 50}), nullptr);
+
+    // A point that is no number is on no shape.
+    EXPECT_FALSE(net.dpConnect({std::nanf(""), 0}, {10, 10}));
+    EXPECT_EQ(net.Count(), 0);
 
     // Connecting again starts afresh.
     EXPECT_TRUE(net.dpConnect({0, 0}, {10, 10}));
