@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 TKV_Path::TKV_Path(int palletIdx, TAlphaColor color, float thickness, TStrokeDash dash, int id)
     : TKV_Path(palletIdx, color, thickness, dash, id, TNoGuid{})
@@ -83,6 +84,8 @@ void TKV_Path::resetBoundary()
     FIsBoundaryCalculated = false;
     FIntervalsValid = false;
     FIntervalsCache.clear();
+    FSegmentsValid = false;
+    FSegmentsCache = {};
 }
 
 TPathData& TKV_Path::editData()
@@ -278,4 +281,45 @@ TPointF TKV_Path::GetCenter()
     else if (FShapeType == shapetype::Other)
         getBoundary(true);
     return FCenter;
+}
+
+void TKV_Path::buildPathSegments() const
+{
+    TPathSegments out;
+    const std::vector<TPathPoint>& el = FData.elements();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    out.box = TRectF(inf, inf, -inf, -inf);
+    int curveRun = 0; // position within a run of curve elements: every third ends a curve
+    for (size_t i = 0; i < el.size(); ++i) {
+        const TPathPoint& e = el[i];
+        out.box = out.box.united(e.Point);
+        curveRun = e.Kind == TPathPointKind::CurveTo ? curveRun + 1 : 0;
+        if (e.Kind == TPathPointKind::LineTo && i > 0) {
+            const TPointF a = el[i - 1].Point;
+            out.segments.push_back(
+                {a, e.Point, TRectF::fromPoints(a, e.Point), distanceOf(a, e.Point)});
+        }
+        const bool drawsNext = i + 1 < el.size() && (el[i + 1].Kind == TPathPointKind::LineTo ||
+                                                     el[i + 1].Kind == TPathPointKind::CurveTo);
+        switch (e.Kind) {
+        case TPathPointKind::MoveTo:
+            if (drawsNext)
+                out.drawnPoints.push_back(e.Point);
+            break;
+        case TPathPointKind::LineTo:
+            out.drawnPoints.push_back(e.Point);
+            break;
+        case TPathPointKind::CurveTo:
+            if (curveRun % 3 == 0)
+                out.drawnPoints.push_back(e.Point);
+            break;
+        case TPathPointKind::Close: // back at the figure's start, listed already
+            break;
+        }
+    }
+    // The cached box may hold a point that is no element (the origin before a leading line).
+    if (!el.empty())
+        out.box = out.box.united(boundary());
+    FSegmentsCache = std::move(out);
+    FSegmentsValid = true;
 }

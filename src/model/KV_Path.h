@@ -20,6 +20,25 @@ struct TIronRef;
 
 using TPointFArray = std::vector<TPointF>;
 
+// A straight piece of the stored outline: a line element and the point before it.
+struct TPathSegment {
+    TPointF a;
+    TPointF b;
+    TRectF box;   // spanned by a and b
+    float length; // distanceOf(a, b)
+};
+
+// The stored outline as the intersection finder walks it.
+struct TPathSegments {
+    // Every line element with the point before it, in path order.
+    std::vector<TPathSegment> segments;
+    // The points the outline passes through: every element point except the control points of
+    // curves and moves that no line or curve follows.
+    std::vector<TPointF> drawnPoints;
+    // Holds every element point and the cached box; inverted (Left > Right) for an empty outline.
+    TRectF box;
+};
+
 // Type tags of shapes, as stored in files.
 namespace shapetype {
 inline const QString Line = QStringLiteral("LINE");
@@ -189,6 +208,13 @@ class TKV_Path {
     TRectF getBoundary(bool SetStartEndCenter);
     // The cached box without side effects (for painting and pair rejection).
     TRectF boundary() const;
+    // The straight pieces of the stored outline, cached until the next `resetBoundary`.
+    const TPathSegments& pathSegments() const
+    {
+        if (!FSegmentsValid)
+            buildPathSegments();
+        return FSegmentsCache;
+    }
 
     // ---- builders: each resets the caches and rebuilds the outline from scratch ----
     void drawLinePath(const TPointF& st, const TPointF& ep);
@@ -269,6 +295,7 @@ class TKV_Path {
     TPointFArray ellipseControlPoints() const;
     TPointFArray arcControlPoints(bool includeCenter) const;
     TPointFArray outlinePoints() const;
+    void buildPathSegments() const;
 
     TAlphaColor FColor;
     bool FSelected = false;
@@ -335,4 +362,6 @@ class TKV_Path {
     mutable TRectF FBoundaryCache;
     mutable bool FIntervalsValid = false;
     mutable std::vector<TRectF> FIntervalsCache;
+    mutable bool FSegmentsValid = false;
+    mutable TPathSegments FSegmentsCache;
 };

@@ -1,0 +1,265 @@
+// Where two shapes meet. The result is that of comparing every straight piece of one outline with
+// every piece of the other; the boxes below only skip comparisons that cannot give a record, so
+// that the drawing's thousands of far-apart pairs cost a box test each.
+#include "model/IntersectionFinder.h"
+
+#include "model/Geometry.h"
+#include "model/KV_Path.h"
+#include "model/ShapeList.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Ends that join or touch, and records that merge, lie closer than this (mm).
+constexpr float kMeetTolerance = 0.1f;
+// Pieces of path1 shorter than this take no part.
+constexpr float kShortPiece = 0.01f;
+// Shape boxes this close still meet; a LINE must come this close to the other shape's box.
+constexpr double kBoxSlack = 0.01;
+// A crossing may lie this far outside each piece, per coordinate.
+constexpr double kPieceSlack = 0.05;
+// Added to kMeetTolerance where boxes reject a whole pair: distances are stored as float, so a
+// pair whose boxes are 0.1 mm apart must still be compared.
+constexpr double kRoundingGuard = 1e-4;
+
+enum class TRole {
+    None,    // meets nothing: stitching hole, text, free path, dot
+    Line,    // LINE
+    Ellipse, // ELLIPSE: no joins, no touching ends of its own
+    Curve    // arc, Bezier and any other type
+};
+
+TRole roleOf(const TKV_Path& s)
+{
+    const QString& type = s.ShapeType();
+    if (type == shapetype::Line)
+        return TRole::Line;
+    if (type == shapetype::Ellipse)
+        return TRole::Ellipse;
+    // A dot's outline is an unflattened circle and its end point is never set, so it would only
+    // ever "join" shapes that end at the origin.
+    if (type == shapetype::Other || type == shapetype::Text || type == shapetype::Hole ||
+        type == shapetype::Dot)
+        return TRole::None;
+    return TRole::Curve;
+}
+
+// False when the boxes are more than `gap` apart on either axis.
+bool boxesWithin(const TRectF& b1, const TRectF& b2, double gap)
+{
+    const auto apart = [gap](float low, float high) { return double(high) - double(low) > gap; };
+    return !(apart(b1.Right, b2.Left) || apart(b2.Right, b1.Left) || apart(b1.Bottom, b2.Top) ||
+             apart(b2.Bottom, b1.Top));
+}
+
+// Everything of the shape that the finder looks at: its outline and both ends.
+TRectF reachOf(const TKV_Path& s)
+{
+    return s.pathSegments().box.united(s.StartPt()).united(s.EndPt());
+}
+
+// Both ends of the piece lie beyond one side of the box by more than kBoxSlack.
+bool beyondOneSide(const TPathSegment& piece, const TRectF& box)
+{
+    const TRectF& p = piece.box;
+    return double(p.Right) < double(box.Left) - kBoxSlack ||
+           double(p.Left) > double(box.Right) + kBoxSlack ||
+           double(p.Bottom) < double(box.Top) - kBoxSlack ||
+           double(p.Top) > double(box.Bottom) + kBoxSlack;
+}
+
+// The range test of a crossing: within kPieceSlack of the piece's box.
+bool withinPiece(const TPointF& pt, const TRectF& piece)
+{
+    return double(pt.x) >= double(piece.Left) - kPieceSlack &&
+           double(pt.x) <= double(piece.Right) + kPieceSlack &&
+           double(pt.y) >= double(piece.Top) - kPieceSlack &&
+           double(pt.y) <= double(piece.Bottom) + kPieceSlack;
+}
+
+// Whether some point can pass withinPiece for both boxes; computed with the same bounds, so a
+// false here is exact.
+bool piecesMayMeet(const TRectF& p1, const TRectF& p2)
+{
+    return double(p1.Left) - kPieceSlack <= double(p2.Right) + kPieceSlack &&
+           double(p2.Left) - kPieceSlack <= double(p1.Right) + kPieceSlack &&
+           double(p1.Top) - kPieceSlack <= double(p2.Bottom) + kPieceSlack &&
+           double(p2.Top) - kPieceSlack <= double(p1.Bottom) + kPieceSlack;
+}
+
+bool sameToHundredth(const TPointF& p, const TPointF& q)
+{
+    return isSamePoint(p, q, kSameToHundredth);
+}
+
+bool isEndOf(const TPointF& pt, const TKV_Path& s)
+{
+    return sameToHundredth(pt, s.StartPt()) || sameToHundredth(pt, s.EndPt());
+}
+
+// A shared piece end, else the crossing of the two pieces' lines.
+bool candidatePoint(const TPathSegment& p1, const TPathSegment& p2, TPointF& pt)
+{
+    if (sameToHundredth(p1.a, p2.a) || sameToHundredth(p1.a, p2.b)) {
+        pt = p1.a;
+        return true;
+    }
+    if (sameToHundredth(p1.b, p2.a) || sameToHundredth(p1.b, p2.b)) {
+        pt = p1.b;
+        return true;
+    }
+    return getCrossPoint(p1.a, p1.b, p2.a, p2.b, pt);
+}
+
+// Some point that the outline passes through lies within kMeetTolerance of p.
+bool touchesOutline(const TPathSegments& outline, const TPointF& p)
+{
+    const TRectF near(p.x, p.y, p.x, p.y);
+    if (!boxesWithin(outline.box, near, double(kMeetTolerance) + kRoundingGuard))
+        return false;
+    return std::any_of(outline.drawnPoints.begin(), outline.drawnPoints.end(),
+                       [&p](const TPointF& q) { return isSamePoint(q, p, kMeetTolerance); });
+}
+
+// The records of one pair, each at least kMeetTolerance from the others.
+class TRecordFiler {
+  public:
+    TRecordFiler(int id1, int id2) : FId1(id1), FId2(id2) {}
+
+    void file(const TPointF& pt, bool isCrossing)
+    {
+        for (const TIntersection& r : FRecords)
+            if (isSamePoint(r.Point, pt, kMeetTolerance))
+                return;
+        FRecords.push_back({pt, FId1, FId2, isCrossing});
+    }
+    std::vector<TIntersection> take() { return std::move(FRecords); }
+
+  private:
+    int FId1;
+    int FId2;
+    std::vector<TIntersection> FRecords;
+};
+
+// Ends of path1 and path2 joined within kMeetTolerance.
+struct TMatchedEnds {
+    bool start1 = false;
+    bool end1 = false;
+    bool start2 = false;
+    bool end2 = false;
+};
+
+TMatchedEnds fileJoins(const TKV_Path& path1, const TKV_Path& path2, TRecordFiler& filer)
+{
+    TMatchedEnds m;
+    const auto join = [&filer](const TPointF& p1, bool& matched1, const TPointF& p2,
+                               bool& matched2) {
+        if (!isSamePoint(p1, p2, kMeetTolerance))
+            return;
+        filer.file(p1, false);
+        matched1 = matched2 = true;
+    };
+    join(path1.StartPt(), m.start1, path2.StartPt(), m.start2);
+    join(path1.StartPt(), m.start1, path2.EndPt(), m.end2);
+    join(path1.EndPt(), m.end1, path2.StartPt(), m.start2);
+    join(path1.EndPt(), m.end1, path2.EndPt(), m.end2);
+    return m;
+}
+
+// Crossings of the two outlines' pieces, path1's pieces outside, without repeated points. Forced,
+// a LINE is not held to the other shape's box either: extending a line to another is exactly
+// the case where it does not reach that box.
+std::vector<TIntersection> findCrossings(const TKV_Path& path1, TRole role1, const TKV_Path& path2,
+                                         TRole role2, bool force)
+{
+    const TRectF box1 = path1.boundary();
+    const TRectF box2 = path2.boundary();
+
+    // path2's pieces that take part, and the box around them.
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    TRectF reach2(inf, inf, -inf, -inf);
+    std::vector<const TPathSegment*> pieces2;
+    for (const TPathSegment& p2 : path2.pathSegments().segments) {
+        if (p2.a == p2.b || (!force && role2 == TRole::Line && beyondOneSide(p2, box1)))
+            continue;
+        pieces2.push_back(&p2);
+        reach2 = reach2.united(p2.box);
+    }
+
+    std::vector<TIntersection> found;
+    for (const TPathSegment& p1 : path1.pathSegments().segments) {
+        if (p1.length < kShortPiece || (!force && role1 == TRole::Line && beyondOneSide(p1, box2)))
+            continue;
+        if (!force && !piecesMayMeet(p1.box, reach2))
+            continue;
+        for (const TPathSegment* p2 : pieces2) {
+            if (!force && !piecesMayMeet(p1.box, p2->box))
+                continue;
+            TPointF pt;
+            if (!candidatePoint(p1, *p2, pt))
+                continue;
+            if (!force && !(withinPiece(pt, p1.box) && withinPiece(pt, p2->box)))
+                continue;
+            const bool seen =
+                std::any_of(found.begin(), found.end(),
+                            [&pt](const TIntersection& r) { return sameToHundredth(r.Point, pt); });
+            if (seen)
+                continue;
+            const bool isCrossing = !(isEndOf(pt, path1) && isEndOf(pt, path2));
+            found.push_back({pt, path1.ID(), path2.ID(), isCrossing});
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+std::vector<TIntersection> calcIntersections(const TKV_Path& path1, const TKV_Path& path2,
+                                             const TShapeList* shapeList, bool force)
+{
+    const TRole role1 = roleOf(path1);
+    if (role1 == TRole::None)
+        return {};
+    const TRole role2 = roleOf(path2);
+    if (role2 == TRole::None)
+        return {};
+    // Shapes that are farther apart than any tolerance meet nowhere.
+    if (!force &&
+        !boxesWithin(reachOf(path1), reachOf(path2), double(kMeetTolerance) + kRoundingGuard))
+        return {};
+    if (shapeList && path1.LayerID() != path2.LayerID() &&
+        (shapeList->IsIndependentLayer(path1.LayerID()) ||
+         shapeList->IsIndependentLayer(path2.LayerID())))
+        return {};
+
+    TRecordFiler filer(path1.ID(), path2.ID());
+    TMatchedEnds matched;
+    if (role1 != TRole::Ellipse && role2 != TRole::Ellipse)
+        matched = fileJoins(path1, path2, filer);
+
+    if (path1.IsDimensionLine() || path2.IsDimensionLine())
+        return filer.take();
+    if (!force && !boxesWithin(path1.boundary(), path2.boundary(), kBoxSlack))
+        return filer.take();
+
+    for (const TIntersection& r : findCrossings(path1, role1, path2, role2, force))
+        filer.file(r.Point, r.IsCrossing);
+
+    const TPathSegments& outline1 = path1.pathSegments();
+    const TPathSegments& outline2 = path2.pathSegments();
+    if (role1 != TRole::Ellipse) {
+        if (!matched.start1 && touchesOutline(outline2, path1.StartPt()))
+            filer.file(path1.StartPt(), false);
+        if (!matched.end1 && touchesOutline(outline2, path1.EndPt()))
+            filer.file(path1.EndPt(), false);
+    }
+    if (role2 != TRole::Ellipse) {
+        if (!matched.start2 && touchesOutline(outline1, path2.StartPt()))
+            filer.file(path2.StartPt(), false);
+        if (!matched.end2 && touchesOutline(outline1, path2.EndPt()))
+            filer.file(path2.EndPt(), false);
+    }
+    return filer.take();
+}
