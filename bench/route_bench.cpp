@@ -1,80 +1,30 @@
 // Route searches over the 2,000-shape generated drawing, as the ruler and the stitching tool run
 // them at every repaint.
-//
-// The drawing's intersections come from a small helper below (shared ends and segment crossings
-// of lines, arcs, curves and ellipses), standing in for the program's intersection finder.
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"
 
-#include "model/Geometry.h"
+#include "model/IntersectionFinder.h"
 #include "model/ShapeList.h"
 #include "model/VertexNetwork.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
 
 constexpr int kShapes = 2000;
-constexpr float kMeetTolerance = 0.1f;
 
-bool takesPartInIntersections(const TKV_Path& s)
-{
-    return s.isType(shapetype::Line) || s.isType(shapetype::Arc) ||
-           s.isType(shapetype::Bezier) || s.isType(shapetype::Ellipse);
-}
-
-bool within(float v, float a, float b)
-{
-    return v >= std::min(a, b) - 0.05f && v <= std::max(a, b) + 0.05f;
-}
-
-// Shared or touching ends and crossings of two shapes, each point once.
-void addIntersections(const TKV_Path& p, const TKV_Path& q, TIntersections& out)
-{
-    std::vector<TPointF> found;
-    const auto file = [&](const TPointF& pt, bool crossing) {
-        for (const TPointF& f : found) {
-            if (isSamePoint(f, pt, kMeetTolerance))
-                return;
-        }
-        found.push_back(pt);
-        out.Add({pt, p.ID(), q.ID(), crossing});
-    };
-    const bool ends = !p.isType(shapetype::Ellipse) && !q.isType(shapetype::Ellipse);
-    if (ends) {
-        for (const TPointF& a : {p.StartPt(), p.EndPt()}) {
-            for (const TPointF& b : {q.StartPt(), q.EndPt()}) {
-                if (isSamePoint(a, b, kMeetTolerance))
-                    file(a, false);
-            }
-        }
-    }
-    if (!p.boundary().normalized().inflated(0.1f, 0.1f).touches(q.boundary().normalized()))
-        return;
-    for (const TRectF& s : p.intervals()) {
-        for (const TRectF& t : q.intervals()) {
-            TPointF pt;
-            if (!getCrossPoint(s.topLeft(), s.bottomRight(), t.topLeft(), t.bottomRight(), pt))
-                continue;
-            if (within(pt.x, s.Left, s.Right) && within(pt.y, s.Top, s.Bottom) &&
-                within(pt.x, t.Left, t.Right) && within(pt.y, t.Top, t.Bottom))
-                file(pt, true);
-        }
-    }
-}
-
+// Every pair of shapes through the program's intersection finder, filed as the drawing keeps
+// them.
 TIntersections intersectionsOf(const TShapeList& shapes)
 {
     TIntersections out;
     for (int i = 0; i < shapes.Count(); ++i) {
-        if (!takesPartInIntersections(*shapes.at(i)))
-            continue;
         for (int j = i + 1; j < shapes.Count(); ++j) {
-            if (takesPartInIntersections(*shapes.at(j)))
-                addIntersections(*shapes.at(i), *shapes.at(j), out);
+            for (const TIntersection& ict :
+                 calcIntersections(*shapes.at(i), *shapes.at(j), &shapes, false))
+                out.Add(ict);
         }
     }
     return out;
