@@ -90,9 +90,9 @@ void TEditor::registerActions()
                         [this] { actShowHidePrintAreasExecute(); });
     FActions.setHandler(QStringLiteral("actShowHideScale"), [this] { actShowHideScaleExecute(); });
     for (const bool dark : {true, false}) {
-        TEditorAction& action = *FActions.findForChange(
-            dark ? QStringLiteral("actSetGridBackgroundBlack")
-                 : QStringLiteral("actSetGridBackgroundWhite"));
+        TEditorAction& action =
+            *FActions.findForChange(dark ? QStringLiteral("actSetGridBackgroundBlack")
+                                         : QStringLiteral("actSetGridBackgroundWhite"));
         action.execute = [this, dark] { setBackgroundMode(dark); };
         action.checked = [this, dark] { return FIsBlackBackgroundMode == dark; };
         action.group = QStringLiteral("background");

@@ -253,8 +253,8 @@ void TEditor::drawLabel(TCanvas& canvas, const QPointF& p, const QString& text, 
     QRectF rect(p, size);
     if (centred)
         rect.translate(-size.width() / 2, 0);
-    canvas.FillText(rect, text, QString(), fontSize, TTextAlign::Center, TTextAlign::Center,
-                    false, opacity);
+    canvas.FillText(rect, text, QString(), fontSize, TTextAlign::Center, TTextAlign::Center, false,
+                    opacity);
 }
 
 void TEditor::drawModeOverlays(TCanvas& canvas) const
@@ -287,13 +287,13 @@ void TEditor::drawModeOverlays(TCanvas& canvas) const
                            kRed, 6});
     }
     if (FIgnoreLayer) {
-        banners.push_back(
-            {translate(QStringLiteral("LayerIgnored"), QStringLiteral("Warning: Layer ignore mode")) +
-                 QStringLiteral("(") +
-                 translate(QStringLiteral("Cancel_LayerIgnored_win"),
-                           QStringLiteral("Press Ctrl + Alt + L to cancel")) +
-                 QStringLiteral(")"),
-             kRed, 6});
+        banners.push_back({translate(QStringLiteral("LayerIgnored"),
+                                     QStringLiteral("Warning: Layer ignore mode")) +
+                               QStringLiteral("(") +
+                               translate(QStringLiteral("Cancel_LayerIgnored_win"),
+                                         QStringLiteral("Press Ctrl + Alt + L to cancel")) +
+                               QStringLiteral(")"),
+                           kRed, 6});
     }
     if (FIsLayerMoveMode) {
         banners.push_back({translate(QStringLiteral("LayerMoveModeOn"),
@@ -325,8 +325,9 @@ void TEditor::drawModeOverlays(TCanvas& canvas) const
 bool TEditor::isDrawingToolPressed() const
 {
     static const QString tools[] = {
-        QStringLiteral("sbLine"),   QStringLiteral("sbDot"),  QStringLiteral("sbBezier"),
-        QStringLiteral("sbCircle"), QStringLiteral("sbRect"), QStringLiteral("sbArc"),
+        QStringLiteral("sbLine"),          QStringLiteral("sbDot"),
+        QStringLiteral("sbBezier"),        QStringLiteral("sbCircle"),
+        QStringLiteral("sbRect"),          QStringLiteral("sbArc"),
         QStringLiteral("sbDimensionLine"), QStringLiteral("sbCenterLine")};
     for (const QString& tool : tools) {
         if (FControls.pressedTool == tool)
@@ -365,8 +366,7 @@ void TEditor::drawScaleBar(TCanvas& canvas) const
     if (!scalePallet)
         return;
     const TPointF origin = FView.screenXYToReal(10, 10, false);
-    const float w =
-        FView.realXYToScreen(origin.x + 10 * FGridTick, origin.y).x - 10.0f;
+    const float w = FView.realXYToScreen(origin.x + 10 * FGridTick, origin.y).x - 10.0f;
     const QPointF a(canvas.width() - w - 10, 10);
     const QPointF b = a + QPointF(w, 0);
 

@@ -5,7 +5,7 @@
 #include "editor/PalletPainting.h"
 #include "editor/ui/ColorChooser.h"
 #include "editor/ui/ColorValueBoxes.h"
-#include "model/ExpressionParser.h"
+#include "editor/ui/ExpressionNumberBox.h"
 #include "platform/NumberText.h"
 #include "platform/PainterCanvas.h"
 
@@ -15,7 +15,6 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -26,52 +25,6 @@
 #include <functional>
 
 namespace {
-
-// The thickness box: '.'-decimal text whatever the desktop's locale; Enter evaluates the
-// arithmetic typed into it, and text that does not evaluate leaves the value as it was.
-class TThicknessBox : public QDoubleSpinBox {
-  public:
-    explicit TThicknessBox(QWidget* parent) : QDoubleSpinBox(parent)
-    {
-        setObjectName(QStringLiteral("nbThickness"));
-        setDecimals(1);
-        setRange(0.5, 5.0);
-        setSingleStep(0.1);
-    }
-
-  protected:
-    QString textFromValue(double value) const override
-    {
-        return numbertext::fixed(value, decimals());
-    }
-
-    double valueFromText(const QString& text) const override
-    {
-        return numbertext::parse(text).value_or(value());
-    }
-
-    QValidator::State validate(QString& text, int& /*pos*/) const override
-    {
-        const std::optional<double> number = numbertext::parse(text);
-        const bool inRange = number && *number >= minimum() && *number <= maximum();
-        return inRange ? QValidator::Acceptable : QValidator::Intermediate;
-    }
-
-    void fixup(QString& /*text*/) const override {}
-
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-            QDoubleSpinBox::keyPressEvent(event);
-            return;
-        }
-        // Taken here, so Enter evaluates without also pressing the dialog's OK button.
-        const TExpressionParser parser(u'.', 2);
-        setValue(parser.ParseExpressionToFloat(cleanText()).value.value_or(value()));
-        selectAll();
-        event->accept();
-    }
-};
 
 // The sample: paints through a callback so that it always shows the chosen copy.
 class TPalletSampleView : public QWidget {
@@ -144,7 +97,7 @@ TfrmEditPallet::TfrmEditPallet(QWidget* parent) : QDialog(parent)
     grid->addWidget(newLabel(QStringLiteral("lblEP_Color"), tr("Color:")), 1, 0, Qt::AlignTop);
     grid->addLayout(colorColumn, 1, 1);
 
-    nbThickness = new TThicknessBox(nullptr);
+    nbThickness = new TExpressionNumberBox(QStringLiteral("nbThickness"), 0.5, 5.0, 0.1, 1);
     grid->addWidget(newLabel(QStringLiteral("lblEP_Thickness"), tr("Thickness:")), 2, 0);
     grid->addWidget(nbThickness, 2, 1, Qt::AlignLeft);
 

@@ -1,7 +1,6 @@
 #include "editor/ui/OptionsDialog.h"
 
-#include "model/ExpressionParser.h"
-#include "platform/NumberText.h"
+#include "editor/ui/ExpressionNumberBox.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -9,73 +8,11 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
-
-// A number box whose text is '.'-decimal whatever the desktop's locale, and that evaluates the
-// arithmetic typed into it when Enter is pressed. Text that does not evaluate leaves the value
-// as it was.
-class TExpressionNumberBox : public QDoubleSpinBox {
-  public:
-    TExpressionNumberBox(const QString& name, const TOptionsNumberRange& range, QWidget* parent)
-        : QDoubleSpinBox(parent)
-    {
-        setObjectName(name);
-        setDecimals(range.decimals);
-        setRange(range.min, range.max);
-        setSingleStep(range.step);
-    }
-
-    // A click into the box selects its whole text.
-    void selectAllOnClick() { lineEdit()->installEventFilter(this); }
-
-  protected:
-    QString textFromValue(double value) const override
-    {
-        return numbertext::fixed(value, decimals());
-    }
-
-    double valueFromText(const QString& text) const override
-    {
-        return numbertext::parse(text).value_or(value());
-    }
-
-    // Any text may be typed; only a plain number within the range is taken as it is typed.
-    QValidator::State validate(QString& text, int& /*pos*/) const override
-    {
-        const std::optional<double> number = numbertext::parse(text);
-        const bool inRange = number && *number >= minimum() && *number <= maximum();
-        return inRange ? QValidator::Acceptable : QValidator::Intermediate;
-    }
-
-    void fixup(QString& /*text*/) const override {}
-
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-            QDoubleSpinBox::keyPressEvent(event);
-            return;
-        }
-        // Taken here, so Enter evaluates without also pressing the dialog's OK button.
-        const TExpressionParser parser(u'.', 2);
-        const TExpressionResult<double> result = parser.ParseExpressionToFloat(cleanText());
-        setValue(result.value.value_or(value()));
-        selectAll();
-        event->accept();
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease)
-            lineEdit()->selectAll();
-        return QDoubleSpinBox::eventFilter(watched, event);
-    }
-};
 
 QCheckBox* addCheckBox(QLayout* layout, const QString& name, const QString& text)
 {
@@ -90,7 +27,8 @@ QDoubleSpinBox* addNumberRow(QFormLayout* form, const QString& labelName, const 
 {
     auto* label = new QLabel(labelText);
     label->setObjectName(labelName);
-    auto* box = new TExpressionNumberBox(boxName, range, nullptr);
+    auto* box =
+        new TExpressionNumberBox(boxName, range.min, range.max, range.step, range.decimals);
     label->setBuddy(box);
     form->addRow(label, box);
     return box;
