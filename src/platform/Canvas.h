@@ -130,7 +130,8 @@ class TCanvas {
         FillPath(p.toPainterPath(), opacity);
     }
 
-    // Writes `text` into `rect` in the fill colour, aligned horizontally and vertically.
+    // Writes `text` into `rect` in the fill colour, aligned horizontally and vertically. An empty
+    // family is the program's own user-interface font.
     // Without word wrap the text stays on one line and may run out of the rectangle.
     void FillText(const QRectF& rect, const QString& text, const QString& family, double size,
                   TTextAlign horizontal, TTextAlign vertical, bool wordWrap = false,

@@ -250,7 +250,8 @@ const QFont& TPainterCanvas::fontFor(const QString& family, double size) const
     if (m_fontSize != size || m_fontFamily != family) {
         const QPaintDevice* device = m_painter.device();
         const int dpi = device ? device->logicalDpiY() : kDefaultDpi;
-        m_font = QFont(family);
+        // No family: the application's font (an empty family name would pick a serif one).
+        m_font = family.isEmpty() ? QFont() : QFont(family);
         // Point size from user units at the device's resolution, so that fractional sizes
         // stay exact (QFont takes whole pixel sizes only).
         m_font.setPointSizeF(size * 72.0 / (dpi > 0 ? dpi : kDefaultDpi));

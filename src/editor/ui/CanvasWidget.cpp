@@ -26,6 +26,12 @@ TCanvasWidget::TCacheKey TCanvasWidget::currentKey() const
     return key;
 }
 
+void TCanvasWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Q_EMIT resized();
+}
+
 void TCanvasWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -17,8 +17,12 @@ class TCanvasWidget : public QWidget {
     // Not owned; null paints the dark background alone.
     void setEditor(const TEditor* editor) { FEditor = editor; }
 
+  Q_SIGNALS:
+    void resized();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     struct TCacheKey {

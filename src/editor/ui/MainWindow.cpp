@@ -92,7 +92,7 @@ void TfrmTandrel::start()
     buildMenus();
     updateActionStates();
     refreshControls();
-    FEditor->pboxResize(pbox->width(), pbox->height());
+    pboxResize();
 }
 
 void TfrmTandrel::runGuarded(const std::function<void()>& handler)
@@ -118,6 +118,7 @@ void TfrmTandrel::buildPanels()
 
     pbox = new TCanvasWidget(central);
     pbox->setEditor(FEditor.get());
+    connect(pbox, &TCanvasWidget::resized, this, &TfrmTandrel::pboxResize);
     row->addWidget(pbox, 1);
 
     pnlRight2 = new QWidget(central);
@@ -317,11 +318,18 @@ void TfrmTandrel::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     placeRightPanels();
+}
+
+void TfrmTandrel::pboxResize()
+{
     if (FStarted)
         FEditor->pboxResize(pbox->width(), pbox->height());
+    // The notice panels keep to the canvas's top right corner, below the scale bar.
+    int top = 40;
     for (QWidget* panel : {pnlTutorial, pnlOpenDemoAtStartup}) {
         panel->adjustSize();
-        panel->move(pbox->width() - panel->width() - 5, panel == pnlTutorial ? 5 : 45);
+        panel->move(pbox->width() - panel->width() - 5, top);
+        top += panel->height() + 5;
     }
 }
 

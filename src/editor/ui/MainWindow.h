@@ -64,6 +64,7 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     QAction* bindAction(const TEditorAction& action);
     void addMenuActions(QMenu* menu, std::initializer_list<const char*> names);
     void placeRightPanels();
+    void pboxResize();
 
     std::unique_ptr<TEditor> FEditor;
     TCanvasWidget* pbox = nullptr;
