@@ -159,6 +159,11 @@ class TEditor : private TUndoObserver {
     void actSetGridBackgroundWhiteExecute() { setBackgroundMode(false); }
     void setBackgroundMode(bool dark);
     void sbCloseTutorialPanelClick();
+    // The mouse entered the callout of the hidden side bar: the side bar comes back.
+    void CalloutPanel1MouseEnter();
+    // The mouse moved over the canvas: an unpinned side bar gives way to its callout, a pinned
+    // one comes back.
+    void updateSideBarOnCanvasMouseMove();
     void sbCloseDemoPanelClick();
 
     bool ShowGrid() const { return FShowGrid; }

@@ -20,6 +20,10 @@ struct TEditorControls : TSettingsControls {
     // "No layer highlight": shapes of other layers are not dimmed.
     bool chkHighlightActiveLayer = false;
     bool sbMandalaVisible = false;
+    // The side bar (palette, layers and the right-hand panel) and the thin callout at the
+    // canvas's right edge that stands for it while it is hidden.
+    bool pnlRightVisible = true;
+    bool CalloutPanel1Visible = false;
     // The notice panels over the canvas.
     bool pnlTutorialVisible = false;
     bool pnlOpenDemoAtStartupVisible = false;

@@ -79,3 +79,26 @@ void TEditor::sbCloseDemoPanelClick()
     FControls.pnlOpenDemoAtStartupVisible = false;
     FHost.refreshControls();
 }
+
+void TEditor::CalloutPanel1MouseEnter()
+{
+    if (FControls.pnlRightVisible)
+        return;
+    FControls.CalloutPanel1Visible = false;
+    FControls.pnlRightVisible = true;
+    FHost.refreshControls();
+}
+
+void TEditor::updateSideBarOnCanvasMouseMove()
+{
+    if (FControls.chkPinSideBar && !FControls.pnlRightVisible) {
+        FControls.CalloutPanel1Visible = false;
+        FControls.pnlRightVisible = true;
+    } else if (!FControls.chkPinSideBar && !FControls.CalloutPanel1Visible) {
+        FControls.pnlRightVisible = false;
+        FControls.CalloutPanel1Visible = true;
+    } else {
+        return;
+    }
+    FHost.refreshControls();
+}

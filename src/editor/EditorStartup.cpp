@@ -61,6 +61,8 @@ void TEditor::FormCreate()
     if (FControls.cmbFontNames.isEmpty())
         FControls.cmbFontNames = installedFontFamilies(FEnvironment);
     FControls.pnlOpenDemoAtStartupVisible = FOptions.FLoadDemoProjectAtStartup;
+    FControls.pnlRightVisible = FControls.chkPinSideBar;
+    FControls.CalloutPanel1Visible = !FControls.chkPinSideBar;
 
     const QString systemLangID =
         FEnvironment.systemLangID.isEmpty() ? getSystemLangID() : FEnvironment.systemLangID;

@@ -257,3 +257,34 @@ TEST_F(CanvasPaintingTest, PixelsOfAPaintedImage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CanvasPaintingTest, UnpinnedSideBarGivesWayToItsCallout)
+{
+    TEditorControls& controls = m_editor->Controls();
+    EXPECT_TRUE(controls.pnlRightVisible);
+    EXPECT_FALSE(controls.CalloutPanel1Visible);
+
+    controls.chkPinSideBar = false;
+    m_editor->updateSideBarOnCanvasMouseMove();
+    EXPECT_FALSE(controls.pnlRightVisible);
+    EXPECT_TRUE(controls.CalloutPanel1Visible);
+
+    m_editor->CalloutPanel1MouseEnter();
+    EXPECT_TRUE(controls.pnlRightVisible);
+    EXPECT_FALSE(controls.CalloutPanel1Visible);
+    const int refreshes = m_host.controlRefreshes;
+    m_editor->CalloutPanel1MouseEnter(); // already shown: nothing
+    EXPECT_EQ(m_host.controlRefreshes, refreshes);
+
+    // Back over the canvas: still unpinned, so it goes again; pinned, it comes back.
+    m_editor->updateSideBarOnCanvasMouseMove();
+    EXPECT_FALSE(controls.pnlRightVisible);
+    controls.chkPinSideBar = true;
+    m_editor->updateSideBarOnCanvasMouseMove();
+    EXPECT_TRUE(controls.pnlRightVisible);
+    EXPECT_FALSE(controls.CalloutPanel1Visible);
+}
+
+} // namespace

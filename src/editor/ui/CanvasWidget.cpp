@@ -3,6 +3,7 @@
 #include "editor/Editor.h"
 #include "platform/PainterCanvas.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 TCanvasWidget::TCanvasWidget(QWidget* parent) : QWidget(parent)
@@ -30,6 +31,11 @@ void TCanvasWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Q_EMIT resized();
+}
+
+void TCanvasWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    Q_EMIT mouseMoved(event->position(), event->modifiers());
 }
 
 void TCanvasWidget::paintEvent(QPaintEvent*)

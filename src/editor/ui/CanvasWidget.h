@@ -19,10 +19,12 @@ class TCanvasWidget : public QWidget {
 
   Q_SIGNALS:
     void resized();
+    void mouseMoved(QPointF position, Qt::KeyboardModifiers modifiers);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
     struct TCacheKey {

@@ -10,11 +10,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -64,6 +66,37 @@ QWidget* makeNoticePanel(QWidget* parent, const QString& name, QWidget* content,
     layout->addWidget(close);
     panel->hide();
     return panel;
+}
+
+// A strip that reports when the mouse enters it.
+class TMouseEnterStrip : public QFrame {
+  public:
+    TMouseEnterStrip(QWidget* parent, std::function<void()> onEnter)
+        : QFrame(parent), FOnEnter(std::move(onEnter))
+    {
+        setFrameShape(QFrame::StyledPanel);
+    }
+
+  protected:
+    void enterEvent(QEnterEvent*) override { FOnEnter(); }
+
+  private:
+    std::function<void()> FOnEnter;
+};
+
+// Fades a panel in over 0.2 s as it appears.
+void fadeIn(QWidget* panel)
+{
+    auto* effect = new QGraphicsOpacityEffect(panel);
+    effect->setOpacity(0);
+    panel->setGraphicsEffect(effect);
+    auto* animation = new QPropertyAnimation(effect, "opacity", panel);
+    animation->setDuration(200);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    QObject::connect(animation, &QPropertyAnimation::finished, panel,
+                     [panel] { panel->setGraphicsEffect(nullptr); });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 } // namespace
@@ -118,12 +151,20 @@ void TfrmTandrel::buildPanels()
 
     pbox = new TCanvasWidget(central);
     pbox->setEditor(FEditor.get());
+    connect(pbox, &TCanvasWidget::mouseMoved, this, [this](QPointF, Qt::KeyboardModifiers) {
+        runGuarded([this] { FEditor->updateSideBarOnCanvasMouseMove(); });
+    });
     connect(pbox, &TCanvasWidget::resized, this, &TfrmTandrel::pboxResize);
     row->addWidget(pbox, 1);
 
     pnlRight2 = new QWidget(central);
     pnlRight2->setObjectName(QStringLiteral("pnlRight2"));
     auto* paletteColumn = new QVBoxLayout(pnlRight2);
+    chkPinSideBar = new QCheckBox(QStringLiteral("Pin"), pnlRight2);
+    chkPinSideBar->setObjectName(QStringLiteral("chkPinSideBar"));
+    connect(chkPinSideBar, &QCheckBox::toggled, this,
+            [this](bool on) { FEditor->Controls().chkPinSideBar = on; });
+    paletteColumn->addWidget(chkPinSideBar);
     pnlPallet = new TPalletPanel(FEditor->PalletList(), pnlRight2);
     pnlPallet->setObjectName(QStringLiteral("pnlPallet"));
     paletteColumn->addWidget(pnlPallet);
@@ -177,6 +218,15 @@ void TfrmTandrel::buildPanels()
     rightColumn->addWidget(pnlRightButtons);
     rightColumn->addWidget(pnlRightBase, 1);
     row->addWidget(pnlRight);
+
+    // A thin strip at the right edge that brings a hidden side bar back when the mouse enters it.
+    CalloutPanel1 = new TMouseEnterStrip(
+        central, [this] { runGuarded([this] { FEditor->CalloutPanel1MouseEnter(); }); });
+    CalloutPanel1->setObjectName(QStringLiteral("CalloutPanel1"));
+    CalloutPanel1->setFixedWidth(12);
+    CalloutPanel1->setToolTip(QStringLiteral("Side bar"));
+    CalloutPanel1->hide();
+    row->addWidget(CalloutPanel1);
     setCentralWidget(central);
 
     auto* links = new QLabel(pbox);
@@ -415,10 +465,17 @@ void TfrmTandrel::refreshControls()
     pnlOpenDemoAtStartup->setVisible(controls.pnlOpenDemoAtStartupVisible);
     if (auto* box = pnlOpenDemoAtStartup->findChild<QCheckBox*>())
         box->setChecked(controls.chkOpenDemoAtStartup);
-    pnlRight->setVisible(controls.chkPinSideBar);
     rbBlackBG->setChecked(FEditor->IsBlackBackgroundMode());
     rbWhiteBG->setChecked(!FEditor->IsBlackBackgroundMode());
-    pnlRight2->setVisible(controls.chkPinSideBar);
+    chkPinSideBar->setChecked(controls.chkPinSideBar);
+    const bool sideBarAppears = controls.pnlRightVisible && pnlRight->isHidden();
+    pnlRight->setVisible(controls.pnlRightVisible);
+    pnlRight2->setVisible(controls.pnlRightVisible);
+    CalloutPanel1->setVisible(controls.CalloutPanel1Visible);
+    if (sideBarAppears && FStarted) {
+        fadeIn(pnlRight);
+        fadeIn(pnlRight2);
+    }
 }
 
 void TfrmTandrel::languageChanged()

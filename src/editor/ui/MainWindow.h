@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QCheckBox;
 class QMenu;
 class QTimer;
 class TCanvasWidget;
@@ -74,6 +75,8 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     QWidget* pnlRightButtons = nullptr;
     QWidget* pnlTutorial = nullptr;
     QWidget* pnlOpenDemoAtStartup = nullptr;
+    QWidget* CalloutPanel1 = nullptr;
+    QCheckBox* chkPinSideBar = nullptr;
     QTimer* TimerAutoSave = nullptr;
     QTimer* TimerPrint = nullptr;
     QTimer* TimerUpdateCheck = nullptr;
