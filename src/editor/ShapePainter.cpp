@@ -162,8 +162,7 @@ void TShapePainter::drawTextShape(TCanvas& canvas, const TKV_Path& shape)
 void TShapePainter::drawGenericShape(TCanvas& canvas, const TKV_Path& shape)
 {
     canvas.setStrokeColor(shape.Color());
-    canvas.setStrokeThickness(
-        float(double(shape.Thickness()) * double(m_context.PrintLineFactor)));
+    canvas.setStrokeThickness(float(double(shape.Thickness()) * double(m_context.PrintLineFactor)));
     canvas.setStrokeDash(shape.Dash());
     TShapePainterTransform transform(canvas);
     transform.view(m_context.Scale, m_context.Offset);
@@ -196,10 +195,10 @@ void TShapePainter::drawPathDirection(TCanvas& canvas, const TKV_Path& shape)
     transform.pixels();
     for (const float angle : {kDirectionArrowAngle, -kDirectionArrowAngle}) {
         const TPointF barb = rotateUnitVector(towardsTail, angle);
-        canvas.DrawLine(tip.toQPointF(),
-                        QPointF(tip.x + kDirectionArrowLength * barb.x,
-                                tip.y + kDirectionArrowLength * barb.y),
-                        1.0);
+        canvas.DrawLine(
+            tip.toQPointF(),
+            QPointF(tip.x + kDirectionArrowLength * barb.x, tip.y + kDirectionArrowLength * barb.y),
+            1.0);
     }
 }
 

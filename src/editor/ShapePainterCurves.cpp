@@ -61,8 +61,8 @@ void TShapePainter::drawBezierShape(TCanvas& canvas, const TKV_Path& shape, bool
         drawBezierOffsetSupport(canvas, shape, kOffsetTickSpacing, m_context.nbOffsetDist);
 }
 
-void TShapePainter::drawBezierOffsetSupport(TCanvas& canvas, const TKV_Path& shape,
-                                            float spacing, float halfLength)
+void TShapePainter::drawBezierOffsetSupport(TCanvas& canvas, const TKV_Path& shape, float spacing,
+                                            float halfLength)
 {
     const auto& nearestSegment = m_context.Hooks.findNearestStraightSegment;
     if (!nearestSegment)

@@ -56,10 +56,9 @@ void TShapePainter::drawDotOrHoleShape(TCanvas& canvas, const TKV_Path& shape)
     drawDotMarker(canvas, shape, start);
 
     if (showsHandles(shape)) {
-        shapehandles::setHandleStroke(canvas,
-                                      m_context.IsBlackBackgroundMode ? alphacolor::White
-                                                                      : alphacolor::Black,
-                                      TStrokeDash::Solid);
+        shapehandles::setHandleStroke(
+            canvas, m_context.IsBlackBackgroundMode ? alphacolor::White : alphacolor::Black,
+            TStrokeDash::Solid);
         shapehandles::drawSquareHandle(canvas, start, 0.7);
     }
 

@@ -6,8 +6,7 @@
 // gives the caller's transform back at the end.
 class TShapePainterTransform {
   public:
-    explicit TShapePainterTransform(TCanvas& canvas)
-        : m_canvas(canvas), m_saved(canvas.transform())
+    explicit TShapePainterTransform(TCanvas& canvas) : m_canvas(canvas), m_saved(canvas.transform())
     {
     }
     ~TShapePainterTransform() { m_canvas.setTransform(m_saved); }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -161,12 +162,20 @@ TEST_F(ShapePainterTest, SelectedShapesShowTheHandlesOfTheirType)
     textHandles.insert(textHandles.end(), fourEdges.begin(), fourEdges.end());
 
     const TCase cases[] = {
-        {"line", [] { return makeLine({0, 0}, {10, 0}); }, kHandleColor, {C::DrawRect, C::DrawRect},
+        {"line",
+         [] {
+             return makeLine({0, 0}, {10, 0});
+         },
+         kHandleColor,
+         {C::DrawRect, C::DrawRect},
          false},
         {"bezier", makeBezier, kHandleColor, {C::DrawLine, C::DrawLine, C::DrawPath}, false},
         {"ellipse", [] { return makeEllipse(); }, kHandleColor, ellipseHandles, false},
-        {"arc", makeArc, kHandleColor,
-         {C::DrawEllipse, C::DrawEllipse, C::DrawEllipse, C::DrawLine, C::DrawLine}, true},
+        {"arc",
+         makeArc,
+         kHandleColor,
+         {C::DrawEllipse, C::DrawEllipse, C::DrawEllipse, C::DrawLine, C::DrawLine},
+         true},
         {"text", makeText, kHandleColor, textHandles, false},
         {"dot", [] { return makeDot(); }, alphacolor::White, {C::DrawRect}, false},
         {"hole", makeHole, alphacolor::White, {C::DrawRect}, false},
@@ -463,7 +472,7 @@ TEST_F(ShapePainterTest, DirectionArrowPointsAlongTheLastPiece)
     paint(*makeLine({0, 0}, {10, 0}));
     auto arrow = barbs();
     ASSERT_EQ(arrow.size(), 2u);
-    const double along = 100 - 10 * std::cos(M_PI / 6);
+    const double along = 100 - 10 * std::cos(std::numbers::pi / 6);
     expectPoint(arrow[0]->Points[1], QPointF(along, -5));
     expectPoint(arrow[1]->Points[1], QPointF(along, 5));
     EXPECT_DOUBLE_EQ(arrow[0]->Opacity, 1.0);
@@ -510,7 +519,7 @@ TEST_F(ShapePainterTest, DimensionLinesHideWithTheirToggleAndShowTheirArrows)
     paint(*dimension);
     const auto lines = canvas.entriesOf(TCanvasCall::DrawLine);
     ASSERT_EQ(lines.size(), 5u);
-    const double dx = 20 * std::cos(M_PI / 6), dy = 20 * std::sin(M_PI / 6);
+    const double dx = 20 * std::cos(std::numbers::pi / 6), dy = 20 * std::sin(std::numbers::pi / 6);
     expectPoint(lines[1]->Points[0], QPointF(0, 0));
     expectPoint(lines[1]->Points[1], QPointF(dx, dy));
     expectPoint(lines[2]->Points[1], QPointF(dx, -dy));
@@ -675,4 +684,30 @@ TEST_F(ShapePainterTest, OutlinesLandInPlaceWithPixelThickStrokes)
     EXPECT_TRUE(lit(100, 100));
     EXPECT_FALSE(lit(100, 94));
     EXPECT_FALSE(lit(10, 10));
+}
+
+// The sweep label is written in the canvas's default font next to the cursor.
+TEST_F(ShapePainterTest, SweepLabelReachesARealCanvas)
+{
+    QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    TShapePtr arc = makeArc();
+    context.LastMousePos = {100, 150};
+    context.Hooks.calcEdgeDraggingPoints = [](const TKV_Path& s) {
+        return TEdgeDragPoints{s.StartPt(), {5, 10}, 180};
+    };
+    {
+        QPainter qp(&image);
+        TPainterCanvas pc(qp);
+        painter.drawArcShape(pc, *arc);
+    }
+    // Handle-coloured text pixels right of and above the cursor, none left of it.
+    int labelPixels = 0;
+    for (int y = 60; y < 150; ++y)
+        for (int x = 97; x < 300; ++x)
+            if (image.pixel(x, y) == QColor(Qt::green).rgba())
+                ++labelPixels;
+    EXPECT_GT(labelPixels, 20);
+    for (int y = 60; y < 140; ++y)
+        EXPECT_EQ(image.pixel(90, y), QColor(Qt::black).rgba());
 }
