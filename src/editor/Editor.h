@@ -8,6 +8,7 @@
 #include "editor/KV_Options.h"
 #include "editor/KeyRepeatGuard.h"
 #include "editor/PalletList.h"
+#include "editor/ShapePaintContext.h"
 #include "editor/ShapeStroke.h"
 #include "editor/ShiftState.h"
 #include "editor/ViewBoundary.h"
@@ -240,8 +241,7 @@ class TEditor : private TUndoObserver {
     void drawCursorMarker(TCanvas& canvas) const;
     void drawScaleBar(TCanvas& canvas) const;
     void drawGroupBoxes(TCanvas& canvas) const;
-    void drawShape(TCanvas& canvas, const TKV_Path& shape,
-                   const TShapeStrokeContext& strokeContext) const;
+    TShapePaintContext shapePaintContext() const;
     void drawLabel(TCanvas& canvas, const QPointF& p, const QString& text, bool centred,
                    int fontSize, double opacity) const;
     void drawCanvasCircle(TCanvas& canvas, const TPointF& center, float radius, bool filled,

@@ -3,6 +3,7 @@
 #include "editor/Editor.h"
 
 #include "editor/EditorHost.h"
+#include "editor/ShapePainter.h"
 #include "platform/Canvas.h"
 #include "platform/NumberText.h"
 
@@ -39,6 +40,17 @@ bool meetsVisibleRect(const TKV_Path& shape, const TRectF& visible, float scale)
     box = TRectF(box.Left - grow, box.Top - grow, box.Right + grow, box.Bottom + grow);
     return box.Left <= visible.Right && box.Right >= visible.Left && box.Top <= visible.Bottom &&
            box.Bottom >= visible.Top;
+}
+
+// `color` at `opacity` over an opaque `background`, as one opaque colour.
+TAlphaColor blendOver(TAlphaColor color, TAlphaColor background, double opacity)
+{
+    const auto channel = [&](int shift) {
+        const double fg = (color >> shift) & 0xFF;
+        const double bg = (background >> shift) & 0xFF;
+        return TAlphaColor(std::lround(bg + opacity * (fg - bg))) << shift;
+    };
+    return 0xFF000000u | channel(16) | channel(8) | channel(0);
 }
 
 } // namespace
@@ -87,7 +99,9 @@ void TEditor::paintStaticLayers(TCanvas& canvas) const
 
     const TRectF visible = FView.getVisibleRect(float(canvas.width()), float(canvas.height()));
     const float scale = FView.Scale().x;
-    const TShapeStrokeContext strokeContext = shapeStrokeContext();
+    const TShapePaintContext paintContext = shapePaintContext();
+    TShapePainter painter(paintContext);
+    painter.beginPaint();
     for (const auto& owned : FDocument->PathList().shapes()) {
         const TKV_Path& shape = *owned;
         if (!FIsPrinting && !meetsVisibleRect(shape, visible, scale))
@@ -100,8 +114,9 @@ void TEditor::paintStaticLayers(TCanvas& canvas) const
         if (!FDocument->PathList().layerVisible(shape.LayerID()))
             continue;
         canvas.setStrokeDash(TStrokeDash::Solid);
-        drawShape(canvas, shape, strokeContext);
+        painter.drawShape(canvas, shape, false);
     }
+    painter.finishPaint();
     drawGroupBoxes(canvas);
     canvas.restore();
 }
@@ -154,42 +169,60 @@ void TEditor::drawGrid(TCanvas& canvas) const
     const TPointF tl = FView.screenXYToReal(0, 0, false);
     const TPointF br = FView.screenXYToReal(float(width - 1), float(height - 1), false);
     canvas.setStrokeColor(FIsBlackBackgroundMode ? kWhite : kBlack);
-    canvas.setStrokeThickness(0.5f);
 
     const float tick = gridTickForScale(FView.Scale().x);
     const float major = 10 * tick;
-    const auto setStyle = [&canvas](int i) {
-        if (i == 0) {
-            canvas.setStrokeDash(TStrokeDash::Solid);
-            canvas.setStrokeThickness(1.0f);
-        } else if (i == 5) {
-            canvas.setStrokeDash(TStrokeDash::Solid);
-            canvas.setStrokeThickness(0.75f);
-        } else {
-            canvas.setStrokeDash(TStrokeDash::Dash);
-            canvas.setStrokeThickness(0.5f);
+    // Every tenth line (on multiples of the major step) solid 1 pixel, the fifth solid 0.75,
+    // the others dashed 0.5. The lines of one style and direction are stroked as one path: one
+    // pass of the rasteriser instead of hundreds.
+    enum { kMajor, kHalf, kMinor, kStyles };
+    const auto styleOf = [](int i) { return i == 0 ? kMajor : i == 5 ? kHalf : kMinor; };
+    const auto strokeStyles = [&canvas](QPainterPath(&paths)[kStyles], double opacity) {
+        const struct {
+            TStrokeDash dash;
+            float thickness;
+        } styles[kStyles] = {
+            {TStrokeDash::Solid, 1.0f}, {TStrokeDash::Solid, 0.75f}, {TStrokeDash::Dash, 0.5f}};
+        for (int style = 0; style < kStyles; ++style) {
+            canvas.setStrokeDash(styles[style].dash);
+            canvas.setStrokeThickness(styles[style].thickness);
+            canvas.DrawPath(paths[style], opacity);
         }
     };
     // Lines are counted rather than summed from the tick, so that rounding does not creep
     // along a wide view.
+    QPainterPath vertical[kStyles];
     const double firstX = double(major) * std::nearbyint(double(tl.x) / major) - major;
     for (int i = 0;; ++i) {
         const float x = float(firstX + double(i) * tick);
         if (x > br.x)
             break;
-        setStyle(i % 10);
         const float X = FView.realXYToScreen(x, 0).x;
-        canvas.DrawLine(QPointF(X, 0), QPointF(X, height - 1), 0.4);
+        QPainterPath& path = vertical[styleOf(i % 10)];
+        path.moveTo(X, 0);
+        path.lineTo(X, height - 1);
     }
+    // Translucent fills of tall thin spans are slow in the raster engine (hundreds of times
+    // slower than opaque ones). The vertical lines lie on the plain background, so they are
+    // drawn opaque in the colour that 40% of the line colour over the background gives: the
+    // same pixels. The horizontal lines stay translucent, so their crossings blend as before.
+    const TAlphaColor lineColor = canvas.strokeColor();
+    canvas.setStrokeColor(
+        blendOver(lineColor, FIsBlackBackgroundMode ? kBlack : FOptions.FWhiteBGColor, 0.4));
+    strokeStyles(vertical, 1.0);
+    canvas.setStrokeColor(lineColor);
+    QPainterPath horizontal[kStyles];
     const double firstY = double(major) * std::nearbyint(double(tl.y) / major) - major;
     for (int i = 0;; ++i) {
         const float y = float(firstY + double(i) * tick);
         if (y > br.y)
             break;
-        setStyle(i % 10);
         const float Y = FView.realXYToScreen(0, y).y;
-        canvas.DrawLine(QPointF(0, Y), QPointF(width - 1, Y), 0.4);
+        QPainterPath& path = horizontal[styleOf(i % 10)];
+        path.moveTo(0, Y);
+        path.lineTo(width - 1, Y);
     }
+    strokeStyles(horizontal, 0.4);
     canvas.setStrokeDash(TStrokeDash::Solid);
     canvas.setStrokeThickness(1);
 }
@@ -409,14 +442,28 @@ void TEditor::drawGroupBoxes(TCanvas& canvas) const
     canvas.setStrokeDash(TStrokeDash::Solid);
 }
 
-void TEditor::drawShape(TCanvas& canvas, const TKV_Path& shape,
-                        const TShapeStrokeContext& strokeContext) const
+TShapePaintContext TEditor::shapePaintContext() const
 {
-    if (shape.IsDimensionLine() && !FShowDimensionShapes)
-        return;
-    applyShapeStroke(canvas, shape, FPalletList, FView.Scale().x, strokeContext);
-    canvas.save();
-    canvas.setViewTransform(FView.Scale(), FView.Offset());
-    canvas.DrawPath(shape.Data());
-    canvas.restore();
+    TShapePaintContext context;
+    context.Scale = FView.Scale();
+    context.Offset = FView.Offset();
+    context.Colors = FBackgroundColors;
+    context.IsBlackBackgroundMode = FIsBlackBackgroundMode;
+    context.IsPrinting = FIsPrinting;
+    context.IsPrintPreviewing = FIsPrintPreviewing;
+    context.PrintLineFactor = FPrintLineFactor;
+    context.ShowPathDirec = FShowPathDirec;
+    context.ShowDimensionShapes = FShowDimensionShapes;
+    context.ShowStitchPattern = FOptions.FShowStitchPattern;
+    context.SelectNextStitchingHoleMode = FSelectNextStitchingHoleMode;
+    context.ActiveLayer = FActiveLayer;
+    context.IgnoreLayer = FIgnoreLayer;
+    context.chkHighlightActiveLayer = FControls.chkHighlightActiveLayer;
+    context.LastMousePos = FLastMousePos;
+    context.ShiftHeld = FLastShiftState.testFlag(TShiftStateFlag::Shift);
+    context.CtrlHeld = FLastShiftState.testFlag(TShiftStateFlag::Ctrl);
+    context.IsShapeDragging = FIsShapeDragging;
+    context.Pallets = &FPalletList;
+    context.Stroke = shapeStrokeContext();
+    return context;
 }

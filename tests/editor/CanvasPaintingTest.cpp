@@ -37,9 +37,15 @@ class CanvasPaintingTest : public ::testing::Test {
         return ref;
     }
 
+    // The strokes of the shapes: the lines drawn at full opacity (grid lines have 0.4).
     std::vector<const TCanvasEntry*> shapeStrokes(const TRecordingCanvas& canvas) const
     {
-        return canvas.entriesOf(TCanvasCall::DrawPath);
+        std::vector<const TCanvasEntry*> strokes;
+        for (const TCanvasEntry* line : canvas.entriesOf(TCanvasCall::DrawLine)) {
+            if (line->Opacity == 1.0)
+                strokes.push_back(line);
+        }
+        return strokes;
     }
 
     QTemporaryDir m_dir;
@@ -68,10 +74,11 @@ TEST_F(CanvasPaintingTest, PaintsBackgroundGridShapesIntersectionsAndScaleBarInO
         return calls.rend() - std::find(calls.rbegin(), calls.rend(), call) - 1;
     };
     // Grid lines, then the two shapes, then the intersection dot, then the scale bar's text.
-    EXPECT_LT(lastOf(TCanvasCall::DrawLine) > firstOf(TCanvasCall::DrawPath) ? 0 : 1, 2);
-    EXPECT_LT(firstOf(TCanvasCall::DrawLine), firstOf(TCanvasCall::DrawPath));
-    EXPECT_EQ(shapeStrokes(canvas).size(), 2u);
-    EXPECT_LT(lastOf(TCanvasCall::DrawPath), firstOf(TCanvasCall::FillEllipse));
+    const auto strokes = shapeStrokes(canvas);
+    ASSERT_EQ(strokes.size(), 5u); // the two lines, then the scale bar's ticks and bar
+    const auto indexOf = [&](const TCanvasEntry* entry) { return entry - &canvas.entries()[0]; };
+    EXPECT_EQ(canvas.entries()[size_t(indexOf(strokes[0]) - 1)].Opacity, 0.4); // after the grid
+    EXPECT_LT(indexOf(strokes[1]), firstOf(TCanvasCall::FillEllipse));
     EXPECT_LT(firstOf(TCanvasCall::FillEllipse), lastOf(TCanvasCall::FillText));
     EXPECT_EQ(canvas.entries().back().Text, QStringLiteral("10mm"));
 }
@@ -85,29 +92,36 @@ TEST_F(CanvasPaintingTest, GridTickFollowsTheScale)
         EXPECT_FLOAT_EQ(TEditor::gridTickForScale(c.scale), c.tick) << c.scale;
 
     // At scale 10 every tenth line (10 mm) is solid and 1 pixel wide, the fifth 0.75, the
-    // others dashed 0.5.
+    // others dashed 0.5; each style is one path per direction, vertical lines first.
     TRecordingCanvas canvas(800, 600);
     m_editor->paintStaticLayers(canvas);
-    int solidMajor = 0, half = 0, dashed = 0;
-    for (const TCanvasEntry* line : canvas.entriesOf(TCanvasCall::DrawLine)) {
-        EXPECT_DOUBLE_EQ(line->Opacity, 0.4);
-        const double x = line->Points[0].x();
-        if (x != line->Points[1].x() || x < 0)
-            continue; // vertical lines only
-        if (line->Dash == TStrokeDash::Solid && line->Thickness == 1.0f) {
-            EXPECT_EQ(std::fmod(x, 100.0), 0.0) << x;
-            ++solidMajor;
-        } else if (line->Thickness == 0.75f) {
-            EXPECT_EQ(std::fmod(x, 100.0), 50.0) << x;
-            ++half;
-        } else {
-            EXPECT_EQ(line->Dash, TStrokeDash::Dash);
-            ++dashed;
+    const auto paths = canvas.entriesOf(TCanvasCall::DrawPath);
+    ASSERT_GE(paths.size(), 6u);
+    const auto xsOf = [](const QPainterPath& path) {
+        std::vector<double> xs;
+        for (int i = 0; i < path.elementCount(); ++i) {
+            if (path.elementAt(i).isMoveTo())
+                xs.push_back(path.elementAt(i).x);
         }
+        return xs;
+    };
+    EXPECT_EQ(xsOf(paths[0]->Path),
+              (std::vector<double>{-100, 0, 100, 200, 300, 400, 500, 600, 700}));
+    EXPECT_EQ(paths[0]->Thickness, 1.0f);
+    EXPECT_EQ(paths[0]->Dash, TStrokeDash::Solid);
+    EXPECT_EQ(xsOf(paths[1]->Path).front(), -50);
+    EXPECT_EQ(paths[1]->Thickness, 0.75f);
+    EXPECT_EQ(paths[2]->Dash, TStrokeDash::Dash);
+    EXPECT_EQ(paths[2]->Thickness, 0.5f);
+    EXPECT_EQ(xsOf(paths[2]->Path).size(), 8u * 9u);
+    // Horizontal lines: white at 40%; the vertical ones are drawn opaque in the grey that
+    // gives on black.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(paths[size_t(i)]->Color, 0xFF666666u);
+        EXPECT_EQ(paths[size_t(i)]->Opacity, 1.0);
+        EXPECT_EQ(paths[size_t(i) + 3]->Color, 0xFFFFFFFFu);
+        EXPECT_EQ(paths[size_t(i) + 3]->Opacity, 0.4);
     }
-    EXPECT_EQ(solidMajor, 8); // x = 0, 100, ..., 700
-    EXPECT_EQ(half, 8);
-    EXPECT_GT(dashed, 60);
 }
 
 TEST_F(CanvasPaintingTest, HiddenLineTypesAndLayersAreNotPainted)
