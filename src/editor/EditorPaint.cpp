@@ -30,9 +30,9 @@ QPointF toQ(const TPointF& p)
     return p.toQPointF();
 }
 
-// The box of a shape grown by half its pen on the canvas, in mm; a shape is painted when this
-// meets the visible part of the drawing, so that the middle of a long line or a large circle
-// stays visible when zoomed into.
+// The box of a shape grown by its pen width on the canvas (more than the half that sticks out),
+// in mm. A shape is painted when this meets the visible part of the drawing, so that the middle
+// of a long line or a large circle stays visible when zoomed into.
 bool meetsVisibleRect(const TKV_Path& shape, const TRectF& visible, float scale)
 {
     TRectF box = shape.boundary();
