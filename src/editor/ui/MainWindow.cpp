@@ -162,6 +162,7 @@ void TfrmTandrel::buildPanels()
     auto* paletteColumn = new QVBoxLayout(pnlRight2);
     chkPinSideBar = new QCheckBox(QStringLiteral("Pin"), pnlRight2);
     chkPinSideBar->setObjectName(QStringLiteral("chkPinSideBar"));
+    chkPinSideBar->setToolTip(chkPinSideBar->text());
     connect(chkPinSideBar, &QCheckBox::toggled, this,
             [this](bool on) { FEditor->Controls().chkPinSideBar = on; });
     paletteColumn->addWidget(chkPinSideBar);
