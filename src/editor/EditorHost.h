@@ -17,7 +17,8 @@ class IEditorHost {
   public:
     virtual ~IEditorHost() = default;
 
-    // Asks for a repaint of the canvas; the paint happens later, in the paint cycle.
+    // Asks for a repaint of the canvas; the paint happens later, in the paint cycle. Commands
+    // call TEditor::repaintCanvas instead, which also marks the cached static layers stale.
     virtual void repaintCanvas() = 0;
     virtual void setCaption(const QString& caption) = 0;
     // Shown while long work runs; every true is followed by a false.
