@@ -38,21 +38,7 @@ TEditorAction* TActionRegistry::findForChange(const QString& name)
 bool TActionRegistry::isEnabled(const QString& name) const
 {
     const TEditorAction* action = find(name);
-    if (!action || !action->execute)
-        return false;
-    return !action->enabled || action->enabled();
-}
-
-bool TActionRegistry::isCheckable(const QString& name) const
-{
-    const TEditorAction* action = find(name);
-    return action && action->checked;
-}
-
-bool TActionRegistry::isChecked(const QString& name) const
-{
-    const TEditorAction* action = find(name);
-    return action && action->checked && action->checked();
+    return action && action->isEnabled();
 }
 
 bool TActionRegistry::execute(const QString& name) const

@@ -19,6 +19,11 @@ struct TEditorAction {
     std::function<bool()> checked;
     // Checkable actions with the same group form one radio group.
     QString group;
+
+    // Built and, by its test, enabled now.
+    bool isEnabled() const { return execute && (!enabled || enabled()); }
+    bool isCheckable() const { return bool(checked); }
+    bool isChecked() const { return checked && checked(); }
 };
 
 // The actions of the main window, in the order they were registered. Each subsystem registers
@@ -39,8 +44,6 @@ class TActionRegistry {
     const std::vector<TEditorAction>& actions() const { return FActions; }
 
     bool isEnabled(const QString& name) const;
-    bool isCheckable(const QString& name) const;
-    bool isChecked(const QString& name) const;
     // Runs the action when it is enabled; false when it is unknown, disabled or not built.
     bool execute(const QString& name) const;
 

@@ -8,6 +8,7 @@
 #include "platform/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -35,11 +36,8 @@ QPointF toQ(const TPointF& p)
 // of a long line or a large circle stays visible when zoomed into.
 bool meetsVisibleRect(const TKV_Path& shape, const TRectF& visible, float scale)
 {
-    TRectF box = shape.boundary();
     const float grow = scale > 0 ? shape.Thickness() / scale : 0.0f;
-    box = TRectF(box.Left - grow, box.Top - grow, box.Right + grow, box.Bottom + grow);
-    return box.Left <= visible.Right && box.Right >= visible.Left && box.Top <= visible.Bottom &&
-           box.Bottom >= visible.Top;
+    return shape.boundary().inflated(grow, grow).touches(visible);
 }
 
 // `color` at `opacity` over an opaque `background`, as one opaque colour.
@@ -177,7 +175,8 @@ void TEditor::drawGrid(TCanvas& canvas) const
     // pass of the rasteriser instead of hundreds.
     enum { kMajor, kHalf, kMinor, kStyles };
     const auto styleOf = [](int i) { return i == 0 ? kMajor : i == 5 ? kHalf : kMinor; };
-    const auto strokeStyles = [&canvas](QPainterPath(&paths)[kStyles], double opacity) {
+    using TStylePaths = std::array<QPainterPath, kStyles>;
+    const auto strokeStyles = [&canvas](const TStylePaths& paths, double opacity) {
         const struct {
             TStrokeDash dash;
             float thickness;
@@ -186,22 +185,33 @@ void TEditor::drawGrid(TCanvas& canvas) const
         for (int style = 0; style < kStyles; ++style) {
             canvas.setStrokeDash(styles[style].dash);
             canvas.setStrokeThickness(styles[style].thickness);
-            canvas.DrawPath(paths[style], opacity);
+            canvas.DrawPath(paths[size_t(style)], opacity);
         }
     };
-    // Lines are counted rather than summed from the tick, so that rounding does not creep
-    // along a wide view.
-    QPainterPath vertical[kStyles];
-    const double firstX = double(major) * std::nearbyint(double(tl.x) / major) - major;
-    for (int i = 0;; ++i) {
-        const float x = float(firstX + double(i) * tick);
-        if (x > br.x)
-            break;
+    // The lines of one direction from the major line before `from` up to `to` (mm), each added
+    // to the path of its style. They are counted rather than summed from the tick, so that
+    // rounding does not creep along a wide view.
+    const auto gridLines = [&](float from, float to, const auto& addLine) {
+        TStylePaths paths;
+        const double first = double(major) * std::nearbyint(double(from) / major) - major;
+        for (int i = 0;; ++i) {
+            const float at = float(first + double(i) * tick);
+            if (at > to)
+                break;
+            addLine(paths[size_t(styleOf(i % 10))], at);
+        }
+        return paths;
+    };
+    const TStylePaths vertical = gridLines(tl.x, br.x, [&](QPainterPath& path, float x) {
         const float X = FView.realXYToScreen(x, 0).x;
-        QPainterPath& path = vertical[styleOf(i % 10)];
         path.moveTo(X, 0);
         path.lineTo(X, height - 1);
-    }
+    });
+    const TStylePaths horizontal = gridLines(tl.y, br.y, [&](QPainterPath& path, float y) {
+        const float Y = FView.realXYToScreen(0, y).y;
+        path.moveTo(0, Y);
+        path.lineTo(width - 1, Y);
+    });
     // Translucent fills of tall thin spans are slow in the raster engine (hundreds of times
     // slower than opaque ones). The vertical lines lie on the plain background, so they are
     // drawn opaque in the colour that 40% of the line colour over the background gives: the
@@ -211,17 +221,6 @@ void TEditor::drawGrid(TCanvas& canvas) const
         blendOver(lineColor, FIsBlackBackgroundMode ? kBlack : FOptions.FWhiteBGColor, 0.4));
     strokeStyles(vertical, 1.0);
     canvas.setStrokeColor(lineColor);
-    QPainterPath horizontal[kStyles];
-    const double firstY = double(major) * std::nearbyint(double(tl.y) / major) - major;
-    for (int i = 0;; ++i) {
-        const float y = float(firstY + double(i) * tick);
-        if (y > br.y)
-            break;
-        const float Y = FView.realXYToScreen(0, y).y;
-        QPainterPath& path = horizontal[styleOf(i % 10)];
-        path.moveTo(0, Y);
-        path.lineTo(width - 1, Y);
-    }
     strokeStyles(horizontal, 0.4);
     canvas.setStrokeDash(TStrokeDash::Solid);
     canvas.setStrokeThickness(1);

@@ -28,7 +28,6 @@ void TEditor::FormCreate()
 
     FMultiLang = std::make_unique<TMultiLang>(FEnvironment.builtInPhrases);
     FRandomStr = QString::number(TRandom::instance().random(10000));
-    FOptions = TKV_Options();
 
     QString failedFolder;
     FFolders = initAppDataPath(FEnvironment.dataLocation, &failedFolder);
@@ -43,9 +42,7 @@ void TEditor::FormCreate()
     updateCaption(QString());
 
     FPalletList.setDefaultPallets(true);
-    setBackgroundMode(true);
     FView.resetViewTransform();
-    takePenFromSelectedPallet();
 
     if (FLibraries)
         FLibraries->loadPrickingIrons();
@@ -55,7 +52,8 @@ void TEditor::FormCreate()
     const QString iniPath = QDir(FFolders.FAppDataPath).filePath(QLatin1String(kSettingsFileName));
     loadOptions(iniPath, FOptions, FControls, FPalletList.entries(),
                 [this] { FControls.cmbFontNames = installedFontFamilies(FEnvironment); });
-    // The stored palette entries hold the pen and the stitching-hole colour the user left.
+    // The pen and the canvas colours are taken once the stored palette entries are read, so that
+    // they hold what the user left (stitching holes take entry #37).
     takePenFromSelectedPallet();
     FBackgroundColors.setBackgroundColors(FIsBlackBackgroundMode, FPalletList);
     if (FControls.cmbFontNames.isEmpty())

@@ -218,5 +218,5 @@ float bezierValue(float c3, float c2, float c1, float c0, float t)
 
 QString alphaColorToHex(TAlphaColor color)
 {
-    return QStringLiteral("%1").arg(color, 8, 16, QLatin1Char('0')).toUpper();
+    return alphacolor::hexDigits(color, 8);
 }

@@ -165,8 +165,6 @@ constexpr std::array<TNamedColor, 148> kNamedColors{{
 // "Lightgoldenrodyellow" is the longest name.
 constexpr qsizetype kLongestName = 20;
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
 // One entry per colour value that has a name: its first name in table order, sorted by value.
 const std::vector<const TNamedColor*>& namesByValue()
 {
@@ -223,30 +221,12 @@ std::optional<TAlphaColor> colorOfName(QStringView text)
     return (*it)->Value;
 }
 
-int hexDigitValue(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    return -1;
-}
-
 // "#AARRGGBB"
 std::optional<TAlphaColor> colorOfHexText(QStringView text)
 {
     if (text.size() != 9 || text[0] != u'#')
         return std::nullopt;
-    TAlphaColor color = 0;
-    for (qsizetype i = 1; i < 9; ++i) {
-        const int digit = hexDigitValue(text[i].unicode());
-        if (digit < 0)
-            return std::nullopt;
-        color = (color << 4) | TAlphaColor(digit);
-    }
-    return color;
+    return alphacolor::fromHexDigits(text.mid(1));
 }
 
 } // namespace
@@ -287,11 +267,7 @@ QString alphaColorToText(TAlphaColor color)
     if (it != sorted.end() && (*it)->Value == color)
         return QString::fromLatin1((*it)->Name);
 
-    char16_t text[9];
-    text[0] = u'#';
-    for (int i = 0; i < 8; ++i)
-        text[1 + i] = char16_t(kHexDigits[(color >> (28 - 4 * i)) & 0xF]);
-    return QStringView(text, 9).toString();
+    return u'#' + alphacolor::hexDigits(color, 8);
 }
 
 std::optional<TAlphaColor> alphaColorFromText(QStringView text)

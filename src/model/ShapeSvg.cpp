@@ -168,7 +168,7 @@ QString alphaColorToSvg(TAlphaColor color)
 {
     if (color == alphacolor::Null)
         return kNone;
-    return u'#' + QString::number(color & 0x00FFFFFFu, 16).rightJustified(6, u'0').toUpper();
+    return u'#' + alphacolor::hexDigits(color, 6);
 }
 
 std::optional<QString> alphaColorOpacityForSvg(TAlphaColor color)

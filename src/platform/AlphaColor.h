@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
+#include <QStringView>
 #include <QtGlobal>
+#include <optional>
 
 // A colour as 32-bit ARGB (alpha in the top byte), the form every file and setting stores.
 using TAlphaColor = quint32;
@@ -20,6 +23,12 @@ constexpr TAlphaColor fromArgb(quint8 a, quint8 r, quint8 g, quint8 b)
 {
     return (TAlphaColor(a) << 24) | (TAlphaColor(r) << 16) | (TAlphaColor(g) << 8) | TAlphaColor(b);
 }
+
+// The last `digits` (1 to 8) hexadecimal digits of the colour, upper case: 8 give AARRGGBB,
+// 6 give RRGGBB.
+QString hexDigits(TAlphaColor color, int digits);
+// The value of 1 to 8 hexadecimal digits in either case; nothing for any other text.
+std::optional<TAlphaColor> fromHexDigits(QStringView text);
 
 inline QColor toQColor(TAlphaColor c) { return QColor::fromRgba(c); }
 inline TAlphaColor fromQColor(const QColor& c) { return c.rgba(); }

@@ -48,6 +48,12 @@ struct Point {
     double y = 0.0;
 };
 
+// p mirrored through `about`.
+Point reflect(const Point& p, const Point& about)
+{
+    return {2.0 * about.x - p.x, 2.0 * about.y - p.y};
+}
+
 bool isBlank(char16_t c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
@@ -123,6 +129,8 @@ class Reader {
     bool appendSegment(char16_t command, const std::array<double, 7>& args);
     void appendArcSegment(const Point& to, const std::array<double, 7>& args);
     bool push(TPathPointKind kind, const Point& p);
+    // The three points of a cubic curve, all or none.
+    bool pushCubic(const Point& c1, const Point& c2, const Point& to);
 
     bool fail(const QString& message)
     {
@@ -294,6 +302,16 @@ bool Reader::push(TPathPointKind kind, const Point& p)
     return true;
 }
 
+bool Reader::pushCubic(const Point& c1, const Point& c2, const Point& to)
+{
+    const size_t size = m_out.size();
+    if (push(TPathPointKind::CurveTo, c1) && push(TPathPointKind::CurveTo, c2) &&
+        push(TPathPointKind::CurveTo, to))
+        return true;
+    m_out.resize(size);
+    return false;
+}
+
 bool Reader::run()
 {
     skipBlanks();
@@ -380,16 +398,12 @@ bool Reader::appendSegment(char16_t command, const std::array<double, 7>& a)
         } else {
             // The first control point mirrors the previous curve's second one.
             const bool follows = m_previous == u'C' || m_previous == u'S';
-            c1 = follows ? Point{2.0 * from.x - m_lastCubicCtrl.x, 2.0 * from.y - m_lastCubicCtrl.y}
-                         : from;
+            c1 = follows ? reflect(m_lastCubicCtrl, from) : from;
             c2 = {a[0], a[1]};
             to = {a[2], a[3]};
         }
-        const size_t size = m_out.size();
-        if (!push(K::CurveTo, c1) || !push(K::CurveTo, c2) || !push(K::CurveTo, to)) {
-            m_out.resize(size);
+        if (!pushCubic(c1, c2, to))
             return false;
-        }
         m_lastCubicCtrl = c2;
         m_current = to;
         return true;
@@ -402,18 +416,14 @@ bool Reader::appendSegment(char16_t command, const std::array<double, 7>& a)
             to = {a[2], a[3]};
         } else {
             const bool follows = m_previous == u'Q' || m_previous == u'T';
-            q = follows ? Point{2.0 * from.x - m_lastQuadCtrl.x, 2.0 * from.y - m_lastQuadCtrl.y}
-                        : from;
+            q = follows ? reflect(m_lastQuadCtrl, from) : from;
             to = {a[0], a[1]};
         }
         // Degree elevation: the cubic with these control points is the same curve.
         const Point c1{from.x + 2.0 / 3.0 * (q.x - from.x), from.y + 2.0 / 3.0 * (q.y - from.y)};
         const Point c2{to.x + 2.0 / 3.0 * (q.x - to.x), to.y + 2.0 / 3.0 * (q.y - to.y)};
-        const size_t size = m_out.size();
-        if (!push(K::CurveTo, c1) || !push(K::CurveTo, c2) || !push(K::CurveTo, to)) {
-            m_out.resize(size);
+        if (!pushCubic(c1, c2, to))
             return false;
-        }
         m_lastQuadCtrl = q;
         m_current = to;
         return true;

@@ -47,7 +47,10 @@ void TCanvasWidget::paintEvent(QPaintEvent*)
     }
     const TCacheKey key = currentKey();
     if (FStaticImage.isNull() || !(key == FStaticKey)) {
-        FStaticImage = QImage(size() * key.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        // A pan or zoom repaints into the same image; only a new size needs a new one.
+        const QSize pixels = (QSizeF(size()) * key.pixelRatio).toSize();
+        if (FStaticImage.size() != pixels)
+            FStaticImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         FStaticImage.setDevicePixelRatio(key.pixelRatio);
         QPainter imagePainter(&FStaticImage);
         TPainterCanvas staticCanvas(imagePainter);

@@ -46,9 +46,10 @@ QMessageBox::Icon iconOf(TMsgDlgType type)
     return QMessageBox::NoIcon;
 }
 
-// A small panel over the top right corner of the canvas with a close button "X".
+// A small panel over the top right corner of the canvas with a close button "X", whose press
+// runs `onClose`.
 QWidget* makeNoticePanel(QWidget* parent, const QString& name, QWidget* content,
-                         const QString& closeName)
+                         const QString& closeName, const std::function<void()>& onClose)
 {
     auto* panel = new QWidget(parent);
     panel->setObjectName(name);
@@ -62,7 +63,7 @@ QWidget* makeNoticePanel(QWidget* parent, const QString& name, QWidget* content,
     auto* close = new QToolButton(panel);
     close->setObjectName(closeName);
     close->setText(QStringLiteral("X"));
-    QObject::connect(close, &QToolButton::clicked, panel, &QWidget::hide);
+    QObject::connect(close, &QToolButton::clicked, panel, onClose);
     layout->addWidget(close);
     panel->hide();
     return panel;
@@ -233,22 +234,15 @@ void TfrmTandrel::buildPanels()
     auto* links = new QLabel(pbox);
     links->setText(QStringLiteral("Make A Donation   Watch Tutorial Videos"));
     pnlTutorial = makeNoticePanel(pbox, QStringLiteral("pnlTutorial"), links,
-                                  QStringLiteral("sbCloseTutorialPanel"));
-    auto* openDemo = new QCheckBox(QStringLiteral("Open this demo project at startup"), pbox);
-    openDemo->setObjectName(QStringLiteral("chkOpenDemoAtStartup"));
-    connect(openDemo, &QCheckBox::toggled, this,
+                                  QStringLiteral("sbCloseTutorialPanel"),
+                                  [this] { FEditor->sbCloseTutorialPanelClick(); });
+    chkOpenDemoAtStartup = new QCheckBox(QStringLiteral("Open this demo project at startup"), pbox);
+    chkOpenDemoAtStartup->setObjectName(QStringLiteral("chkOpenDemoAtStartup"));
+    connect(chkOpenDemoAtStartup, &QCheckBox::toggled, this,
             [this](bool on) { FEditor->Controls().chkOpenDemoAtStartup = on; });
-    pnlOpenDemoAtStartup = makeNoticePanel(pbox, QStringLiteral("pnlOpenDemoAtStartup"), openDemo,
-                                           QStringLiteral("sbCloseDemoPanel"));
-    for (QWidget* panel : {pnlTutorial, pnlOpenDemoAtStartup}) {
-        auto* close = panel->findChild<QToolButton*>();
-        connect(close, &QToolButton::clicked, this, [this, panel] {
-            if (panel == pnlTutorial)
-                FEditor->sbCloseTutorialPanelClick();
-            else
-                FEditor->sbCloseDemoPanelClick();
-        });
-    }
+    pnlOpenDemoAtStartup = makeNoticePanel(pbox, QStringLiteral("pnlOpenDemoAtStartup"),
+                                           chkOpenDemoAtStartup, QStringLiteral("sbCloseDemoPanel"),
+                                           [this] { FEditor->sbCloseDemoPanelClick(); });
 }
 
 void TfrmTandrel::buildTimers()
@@ -283,7 +277,7 @@ QAction* TfrmTandrel::bindAction(const TEditorAction& entry)
     qaction->setObjectName(entry.name);
     if (!entry.shortcut.isEmpty())
         qaction->setShortcut(QKeySequence(entry.shortcut, QKeySequence::PortableText));
-    qaction->setCheckable(bool(entry.checked));
+    qaction->setCheckable(entry.isCheckable());
     const QString name = entry.name;
     connect(qaction, &QAction::triggered, this, [this, name] {
         runGuarded([this, name] { FEditor->Actions().execute(name); });
@@ -446,11 +440,13 @@ TMsgDlgBtn TfrmTandrel::messageDlg(const QString& text, TMsgDlgType type, TMsgDl
 
 void TfrmTandrel::updateActionStates()
 {
-    const TActionRegistry& registry = FEditor->Actions();
-    for (auto it = FQActions.begin(); it != FQActions.end(); ++it) {
-        it.value()->setEnabled(registry.isEnabled(it.key()));
-        if (it.value()->isCheckable())
-            it.value()->setChecked(registry.isChecked(it.key()));
+    for (const TEditorAction& entry : FEditor->Actions().actions()) {
+        QAction* qaction = FQActions.value(entry.name);
+        if (!qaction)
+            continue;
+        qaction->setEnabled(entry.isEnabled());
+        if (entry.isCheckable())
+            qaction->setChecked(entry.isChecked());
     }
 }
 
@@ -464,8 +460,7 @@ void TfrmTandrel::refreshControls()
     const TEditorControls& controls = FEditor->Controls();
     pnlTutorial->setVisible(controls.pnlTutorialVisible);
     pnlOpenDemoAtStartup->setVisible(controls.pnlOpenDemoAtStartupVisible);
-    if (auto* box = pnlOpenDemoAtStartup->findChild<QCheckBox*>())
-        box->setChecked(controls.chkOpenDemoAtStartup);
+    chkOpenDemoAtStartup->setChecked(controls.chkOpenDemoAtStartup);
     rbBlackBG->setChecked(FEditor->IsBlackBackgroundMode());
     rbWhiteBG->setChecked(!FEditor->IsBlackBackgroundMode());
     chkPinSideBar->setChecked(controls.chkPinSideBar);

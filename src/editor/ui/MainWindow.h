@@ -75,6 +75,7 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     QWidget* pnlRightButtons = nullptr;
     QWidget* pnlTutorial = nullptr;
     QWidget* pnlOpenDemoAtStartup = nullptr;
+    QCheckBox* chkOpenDemoAtStartup = nullptr;
     QWidget* CalloutPanel1 = nullptr;
     QCheckBox* chkPinSideBar = nullptr;
     QTimer* TimerAutoSave = nullptr;
