@@ -5,9 +5,9 @@
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"
 
-#include "editor/PalletList.h"
-#include "editor/ShapePainter.h"
-#include "editor/ViewTransform.h"
+#include "editor/pallets/PalletList.h"
+#include "editor/paint/ShapePainter.h"
+#include "editor/view/ViewTransform.h"
 #include "model/KV_Path.h"
 #include "platform/PainterCanvas.h"
 

@@ -4,7 +4,7 @@
 #include "support/GeneratedShapes.h"
 
 // The benchmark programs link the model library only; the document's sources are built in here.
-#include "editor/Document.h"
+#include "editor/document/Document.h"
 
 #include <benchmark/benchmark.h>
 

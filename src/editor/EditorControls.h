@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/SettingsControls.h"
+#include "editor/settings/SettingsControls.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "editor/Editor.h"
 
 #include "editor/EditorHost.h"
-#include "editor/ShapePainter.h"
+#include "editor/paint/ShapePainter.h"
 #include "platform/Canvas.h"
 #include "platform/NumberText.h"
 

@@ -3,7 +3,7 @@
 #include "editor/Editor.h"
 
 #include "editor/EditorHost.h"
-#include "editor/PalletSelectionEdits.h"
+#include "editor/pallets/PalletSelectionEdits.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "editor/EditorHost.h"
 #include "editor/EditorServices.h"
-#include "editor/SettingsFile.h"
-#include "editor/StartupChoices.h"
+#include "editor/settings/SettingsFile.h"
+#include "editor/settings/StartupChoices.h"
 #include "platform/Random.h"
 
 #include <QDir>

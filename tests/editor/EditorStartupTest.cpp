@@ -1,8 +1,8 @@
 #include "editor/Editor.h"
 #include "editor/EditorServices.h"
 #include "editor/FakeEditorHost.h"
-#include "editor/SettingsFile.h"
-#include "editor/StartupChoices.h"
+#include "editor/settings/SettingsFile.h"
+#include "editor/settings/StartupChoices.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "editor/ui/ColorPickerDialog.h"
 
-#include "editor/ColorHex.h"
+#include "editor/paint/ColorHex.h"
 #include "editor/ui/ColorChooser.h"
 #include "editor/ui/ColorValueBoxes.h"
 

@@ -1,8 +1,8 @@
 #include "editor/ui/EditPalletDialog.h"
 
-#include "editor/ColorHex.h"
-#include "editor/PalletList.h"
-#include "editor/PalletPainting.h"
+#include "editor/paint/ColorHex.h"
+#include "editor/pallets/PalletList.h"
+#include "editor/pallets/PalletPainting.h"
 #include "editor/ui/ColorChooser.h"
 #include "editor/ui/ColorValueBoxes.h"
 #include "editor/ui/ExpressionNumberBox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/OptionsValues.h"
+#include "editor/settings/OptionsValues.h"
 
 #include <QDialog>
 

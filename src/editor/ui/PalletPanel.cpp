@@ -1,6 +1,6 @@
 #include "editor/ui/PalletPanel.h"
 
-#include "editor/PalletList.h"
+#include "editor/pallets/PalletList.h"
 #include "editor/ui/PalletSwatch.h"
 #include "platform/NumberText.h"
 

@@ -1,7 +1,7 @@
 #include "editor/ui/PalletSwatch.h"
 
-#include "editor/PalletList.h"
-#include "editor/PalletPainting.h"
+#include "editor/pallets/PalletList.h"
+#include "editor/pallets/PalletPainting.h"
 #include "platform/NumberText.h"
 #include "platform/PainterCanvas.h"
 

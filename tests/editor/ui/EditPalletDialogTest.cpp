@@ -1,7 +1,7 @@
 #include "editor/ui/EditPalletDialog.h"
 
-#include "editor/ColorHex.h"
-#include "editor/PalletList.h"
+#include "editor/paint/ColorHex.h"
+#include "editor/pallets/PalletList.h"
 #include "editor/ui/ColorChooser.h"
 
 #include "common/TestSupport.h"

@@ -1,0 +1,113 @@
+#include "editor/document/Document.h"
+
+#include "platform/Clock.h"
+#include "platform/Version.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Shows the wait cursor for its lifetime, so that the cursor comes back also when a restore fails.
+class TWaitCursorScope {
+  public:
+    explicit TWaitCursorScope(TUndoObserver* observer) : FObserver(observer)
+    {
+        if (FObserver)
+            FObserver->setWaitCursor(true);
+    }
+    ~TWaitCursorScope()
+    {
+        if (FObserver)
+            FObserver->setWaitCursor(false);
+    }
+    TWaitCursorScope(const TWaitCursorScope&) = delete;
+    TWaitCursorScope& operator=(const TWaitCursorScope&) = delete;
+
+  private:
+    TUndoObserver* FObserver;
+};
+
+} // namespace
+
+TDocument::TDocument(TLayerCaptionLookup layerCaption, const QString& langId)
+    : FPathList(std::move(layerCaption), langId)
+{
+}
+
+void TDocument::setChanged(bool value)
+{
+    FPathList.setIsChanged(value);
+    if (value)
+        FPathList.setLastChangeTime(TClock::now());
+}
+
+QString TDocument::captionFor(const QString& fileName)
+{
+    // Project paths may come from files written on Windows: split on both separators.
+    const qsizetype folderEnd =
+        std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+    const QString name = fileName.mid(folderEnd + 1);
+    const QString program = QStringLiteral("Tandrel ver") + QLatin1String(kAppVersion);
+    return name.isEmpty() ? program : name + QStringLiteral(" - ") + program;
+}
+
+void TDocument::takeUndoSnapshot()
+{
+    stampOperatedTime();
+    setChanged(true);
+    FHistory.record(std::make_unique<TUndoSnapshot>(FPathList, FIntersections));
+    if (FObserver)
+        FObserver->snapshotTaken();
+}
+
+bool TDocument::undo()
+{
+    flushPendingSnapshot();
+    const TUndoSnapshot* target = FHistory.undoTarget();
+    if (target)
+        restore(*target, TRestoreKind::Undo);
+    stampOperatedTime();
+    return target != nullptr;
+}
+
+bool TDocument::redo()
+{
+    flushPendingSnapshot();
+    const TUndoSnapshot* target = FHistory.redoTarget();
+    if (target)
+        restore(*target, TRestoreKind::Redo);
+    stampOperatedTime();
+    return target != nullptr;
+}
+
+void TDocument::flushPendingSnapshot()
+{
+    if (FRequireSnapshotRotate == 0 && FRequireSnapshotScale == 0)
+        return;
+    FRequireSnapshotRotate = 0;
+    FRequireSnapshotScale = 0;
+    takeUndoSnapshot();
+}
+
+void TDocument::restore(const TUndoSnapshot& snapshot, TRestoreKind kind)
+{
+    if (FObserver)
+        FObserver->beforeRestore(kind);
+    const TWaitCursorScope waitCursor(FObserver);
+    snapshot.restoreInto(FPathList, FIntersections, kind == TRestoreKind::Undo);
+    if (kind == TRestoreKind::Undo)
+        FHistory.stepBack();
+    else
+        FHistory.stepForward();
+    // The restored drawing differs from the saved file as much as after any change; leaving it
+    // unchanged would let a close discard edits without asking.
+    setChanged(true);
+    if (FObserver)
+        FObserver->afterRestore(kind);
+}
+
+void TDocument::stampOperatedTime()
+{
+    FPathList.setLastOperatedTime(TClock::now());
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "editor/document/UndoHistory.h"
+#include "model/Intersection.h"
+#include "model/ShapeList.h"
+
+#include <QString>
+
+enum class TRestoreKind { Undo, Redo };
+
+// What the editor does around the document's undo snapshots and restores. All calls default to
+// nothing. A restore calls, in this order:
+//   1. beforeRestore(kind)   end what refers to the shapes about to go: text editing, a stitching
+//                            run; after an undo also the tool's clicked points
+//   2. setWaitCursor(true)
+//   3. (the drawing and its intersections are rebuilt)
+//   4. afterRestore(kind)    update the layer list, repaint, refresh the action states, forget
+//                            the first selection, drop the cached group boxes of the restored
+//                            shapes' groups
+//   5. setWaitCursor(false)  also when the restore fails
+// snapshotTaken() follows every recorded snapshot, so that Undo and Redo are enabled by the new
+// counts. A restore may start with a snapshot of a pending wheel change (snapshotTaken first).
+class TUndoObserver {
+  public:
+    virtual ~TUndoObserver() = default;
+    virtual void snapshotTaken() {}
+    virtual void beforeRestore(TRestoreKind) {}
+    virtual void afterRestore(TRestoreKind) {}
+    virtual void setWaitCursor(bool) {}
+};
+
+// The open document: the drawing, its intersections, the shape-id counter, the changed flag, the
+// file name, and undo and redo by whole snapshots.
+//
+// A changing command changes the drawing, updates the intersections (removes the changed shape's
+// records first, recomputes them after), then calls takeUndoSnapshot once, then has the canvas
+// repainted. References that outlive a command are shape ids looked up when used; the document
+// keeps no shape pointers across calls, so undo cannot leave any dangling.
+class TDocument {
+  public:
+    // An empty drawing (one default layer captioned through the lookup) and an empty history. At
+    // start the editor takes the first snapshot, then marks the drawing unchanged.
+    explicit TDocument(TLayerCaptionLookup layerCaption = {},
+                       const QString& langId = QStringLiteral("en"));
+
+    TShapeList& PathList() { return FPathList; }
+    const TShapeList& PathList() const { return FPathList; }
+    TIntersections& Intersections() { return FIntersections; }
+    const TIntersections& Intersections() const { return FIntersections; }
+
+    // ---- shape ids ----
+    // The next id for a new shape or group (ids and group ids share the counter).
+    int getNewID() { return ++FLastID; }
+    int LastID() const { return FLastID; }
+    // A new project sets 0; loading a project sets the largest id or group id of the file.
+    void setLastID(int id) { FLastID = id; }
+    // The drawing's shape with this id, or null.
+    TKV_Path* findShapeByID(int id) const { return FPathList.findShapeByID(id); }
+
+    // ---- changed flag, file name, caption ----
+    bool IsChanged() const { return FPathList.IsChanged(); }
+    // Sets the flag; marking the drawing changed also stamps its change time.
+    void setChanged(bool value);
+    // Full path of the project file; empty while the project has no name.
+    const QString& Filename() const { return FFilename; }
+    void setFilename(const QString& path) { FFilename = path; }
+    // The window caption for a project file (with or without folders, '/' or '\\'):
+    // "wallet.kvd - Tandrel ver2.4.2", or "Tandrel ver2.4.2" without a name.
+    static QString captionFor(const QString& fileName);
+
+    // ---- undo and redo ----
+    // Not owned; null for none.
+    void setUndoObserver(TUndoObserver* observer) { FObserver = observer; }
+
+    // Records the drawing after a change: stamps the operated time, marks the drawing changed,
+    // appends a snapshot and discards the redo history.
+    void takeUndoSnapshot();
+    // Undo and redo restore whole snapshots; the observer runs the editor's steps around them.
+    // After a restore the drawing counts as changed, since it differs from what was last saved
+    // as much as after any other change. Both stamp the operated time, also when they do nothing.
+    //
+    // Goes back to the previous snapshot; restored shapes are not selected. A pending wheel change
+    // is recorded first, so that it is what gets undone. False when there is nothing to undo.
+    bool undo();
+    // Goes forward to the most recently undone snapshot; restored shapes keep their recorded
+    // selection. A pending wheel change is recorded first: being a change, it ends the redo
+    // history instead of being lost. False when there is nothing to redo.
+    bool redo();
+
+    bool canUndo() const { return FHistory.canUndo(); }
+    bool canRedo() const { return FHistory.canRedo(); }
+    int undoCount() const { return FHistory.undoCount(); }
+    int redoCount() const { return FHistory.redoCount(); }
+    // A new project and loading a project clear the undo list, then take a snapshot.
+    void clearUndoList() { FHistory.clearUndo(); }
+    void clearRedoList() { FHistory.clearRedo(); }
+
+    // Wheel rotation and scaling change the drawing without a snapshot and count their steps
+    // here; flushPendingSnapshot records them as one history entry.
+    int RequireSnapshotRotate() const { return FRequireSnapshotRotate; }
+    void setRequireSnapshotRotate(int steps) { FRequireSnapshotRotate = steps; }
+    int RequireSnapshotScale() const { return FRequireSnapshotScale; }
+    void setRequireSnapshotScale(int steps) { FRequireSnapshotScale = steps; }
+    // With a wheel step pending: both counters to 0 and a snapshot. Otherwise nothing.
+    void flushPendingSnapshot();
+
+  private:
+    void restore(const TUndoSnapshot& snapshot, TRestoreKind kind);
+    void stampOperatedTime();
+
+    TShapeList FPathList;
+    TIntersections FIntersections;
+    TUndoHistory FHistory;
+    TUndoObserver* FObserver = nullptr;
+    QString FFilename;
+    int FLastID = 0;
+    int FRequireSnapshotRotate = 0;
+    int FRequireSnapshotScale = 0;
+};

@@ -1,0 +1,328 @@
+#include "editor/document/Document.h"
+
+#include "platform/Clock.h"
+
+#include "common/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records what the document asks of the editor, with the history counts seen at each call.
+class RecordingObserver : public TUndoObserver {
+  public:
+    explicit RecordingObserver(const TDocument& doc) : FDoc(doc) {}
+
+    void snapshotTaken() override { log("snapshot"); }
+    void beforeRestore(TRestoreKind kind) override { log(name("before", kind)); }
+    void afterRestore(TRestoreKind kind) override
+    {
+        log(name("after", kind));
+        if (throwAfterRestore)
+            throw std::runtime_error("repaint failed");
+    }
+    void setWaitCursor(bool on) override { log(on ? "wait" : "normal"); }
+
+    std::vector<std::string> calls;
+    bool throwAfterRestore = false;
+
+  private:
+    static std::string name(const char* what, TRestoreKind kind)
+    {
+        return std::string(what) + (kind == TRestoreKind::Undo ? " undo" : " redo");
+    }
+    void log(const std::string& call)
+    {
+        calls.push_back(call + " " + std::to_string(FDoc.undoCount()) + "/" +
+                        std::to_string(FDoc.redoCount()));
+    }
+    const TDocument& FDoc;
+};
+
+// A document as the editor starts it: the empty drawing is the first snapshot, unchanged.
+class UndoTest : public ::testing::Test {
+  protected:
+    UndoTest()
+    {
+        doc.takeUndoSnapshot();
+        doc.setChanged(false);
+    }
+
+    // A new selected line, as a drawing tool adds it, without the snapshot.
+    TKV_Path* addLine(TPointF from, TPointF to, int layer = 0)
+    {
+        auto line =
+            std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 1.0f, TStrokeDash::Solid, doc.getNewID());
+        line->drawLinePath(from, to);
+        line->SetSelected(true);
+        TKV_Path* added = line.get();
+        doc.PathList().add(std::move(line), layer);
+        return added;
+    }
+    TKV_Path* drawLine(TPointF from, TPointF to)
+    {
+        TKV_Path* line = addLine(from, to);
+        doc.takeUndoSnapshot();
+        return line;
+    }
+
+    std::vector<int> shapeIds() const
+    {
+        std::vector<int> ids;
+        for (const auto& shape : doc.PathList().shapes())
+            ids.push_back(shape->ID());
+        return ids;
+    }
+
+    TManualClock clock;
+    TDocument doc;
+};
+
+TEST_F(UndoTest, FollowsTheHistoryThroughChangesUndoAndRedo)
+{
+    const struct {
+        const char* action;
+        bool restored; // what undo or redo returned
+        std::vector<int> ids;
+        int undoCount;
+        int redoCount;
+    } steps[] = {
+        {"start", false, {}, 1, 0},    {"undo", false, {}, 1, 0}, // nothing to undo at start
+        {"line", false, {1}, 2, 0},    {"line", false, {1, 2}, 3, 0},
+        {"undo", true, {1}, 2, 1},     {"undo", true, {}, 1, 2},
+        {"undo", false, {}, 1, 2},     {"redo", true, {1}, 2, 1},
+        {"line", false, {1, 3}, 3, 0}, // a change after undo ends the redo history
+        {"redo", false, {1, 3}, 3, 0}, {"undo", true, {1}, 2, 1},
+        {"reload", false, {1}, 1, 0}, // a loaded project is the first entry
+        {"undo", false, {1}, 1, 0},
+    };
+    for (const auto& step : steps) {
+        const std::string action = step.action;
+        bool restored = false;
+        if (action == "line") {
+            const float x = float(doc.LastID()) * 10;
+            drawLine({x, 0}, {x, 50});
+        } else if (action == "undo") {
+            restored = doc.undo();
+        } else if (action == "redo") {
+            restored = doc.redo();
+        } else if (action == "reload") {
+            doc.clearUndoList();
+            doc.takeUndoSnapshot();
+        }
+        SCOPED_TRACE(action + " -> ids " + std::to_string(step.ids.size()));
+        EXPECT_EQ(restored, step.restored);
+        EXPECT_EQ(shapeIds(), step.ids);
+        EXPECT_EQ(doc.undoCount(), step.undoCount);
+        EXPECT_EQ(doc.redoCount(), step.redoCount);
+        EXPECT_EQ(doc.canUndo(), step.undoCount >= 2);
+        EXPECT_EQ(doc.canRedo(), step.redoCount >= 1);
+    }
+}
+
+// A wheel turn changes the drawing without a snapshot; undo records it first and takes back
+// exactly that turn.
+TEST_F(UndoTest, UndoRecordsAPendingWheelChangeFirstAndUndoesIt)
+{
+    drawLine({0, 0}, {10, 0});
+    doc.findShapeByID(1)->drawLinePath({0, 0}, {0, 10}); // turned by the wheel
+    doc.setRequireSnapshotRotate(3);
+
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(doc.RequireSnapshotRotate(), 0);
+    ASSERT_EQ(shapeIds(), std::vector<int>{1});
+    EXPECT_EQ(doc.findShapeByID(1)->EndPt(), TPointF(10, 0));
+    EXPECT_EQ(doc.undoCount(), 2);
+
+    ASSERT_TRUE(doc.redo());
+    EXPECT_EQ(doc.findShapeByID(1)->EndPt(), TPointF(0, 10));
+}
+
+// Holding Ctrl+Shift, a wheel scaling may be pending when redo is pressed; it is a change like any
+// other, so it stays and the redo history ends, instead of the scaling being thrown away.
+TEST_F(UndoTest, RedoKeepsAPendingWheelChange)
+{
+    drawLine({0, 0}, {10, 0});
+    drawLine({0, 5}, {10, 5});
+    ASSERT_TRUE(doc.undo());
+    doc.findShapeByID(1)->drawLinePath({0, 0}, {20, 0}); // scaled by the wheel
+    doc.setRequireSnapshotScale(1);
+
+    EXPECT_FALSE(doc.redo());
+    EXPECT_EQ(doc.RequireSnapshotScale(), 0);
+    EXPECT_EQ(shapeIds(), std::vector<int>{1});
+    EXPECT_EQ(doc.findShapeByID(1)->EndPt(), TPointF(20, 0));
+    EXPECT_FALSE(doc.canRedo());
+
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(doc.findShapeByID(1)->EndPt(), TPointF(10, 0));
+}
+
+TEST_F(UndoTest, FlushRecordsOnlyWhenAWheelChangeIsPending)
+{
+    doc.flushPendingSnapshot();
+    EXPECT_EQ(doc.undoCount(), 1);
+    doc.setRequireSnapshotRotate(-2);
+    doc.setRequireSnapshotScale(1);
+    doc.flushPendingSnapshot();
+    EXPECT_EQ(doc.undoCount(), 2);
+    EXPECT_EQ(doc.RequireSnapshotRotate(), 0);
+    EXPECT_EQ(doc.RequireSnapshotScale(), 0);
+}
+
+TEST_F(UndoTest, UndoDeselectsAndRedoKeepsTheRecordedSelection)
+{
+    drawLine({0, 0}, {10, 0}); // line 1 selected
+    drawLine({0, 5}, {10, 5}); // lines 1 and 2 selected
+    ASSERT_TRUE(doc.undo());
+    EXPECT_FALSE(doc.findShapeByID(1)->Selected());
+
+    ASSERT_TRUE(doc.redo());
+    EXPECT_TRUE(doc.findShapeByID(1)->Selected());
+    EXPECT_TRUE(doc.findShapeByID(2)->Selected());
+}
+
+// Print pages are not part of a snapshot; the ones set up stay through undo and redo.
+TEST_F(UndoTest, KeepsThePrintPages)
+{
+    drawLine({0, 0}, {10, 0});
+    const std::vector<TPrintPage> pages = {{{0, 0}, true, 0}, {{800, 0}, false, 2}};
+    doc.PathList().setPrintPages(pages);
+    doc.PathList().addSubGroup({1});
+
+    ASSERT_TRUE(doc.undo());
+    ASSERT_EQ(doc.PathList().PrintPages().size(), 2u);
+    EXPECT_EQ(doc.PathList().PrintPages()[1].Offset, TPointF(800, 0));
+    EXPECT_FALSE(doc.PathList().PrintPages()[1].Target);
+    EXPECT_EQ(doc.PathList().PrintPages()[1].ScalePos, 2);
+    EXPECT_EQ(doc.PathList().SubGroups().size(), 1u);
+
+    ASSERT_TRUE(doc.redo());
+    EXPECT_EQ(doc.PathList().PrintPages().size(), 2u);
+}
+
+// Change A, save, change B, undo B: the drawing still differs from the file (A is not saved), so
+// it counts as changed, stamped now, and a close asks before discarding it.
+TEST_F(UndoTest, DrawingCountsAsChangedAfterUndoAndRedo)
+{
+    drawLine({0, 0}, {10, 0});
+    doc.setChanged(false); // saved
+    const QDateTime savedAt = TClock::now();
+    doc.PathList().setLastSavedTime(savedAt);
+    drawLine({0, 5}, {10, 5});
+
+    for (const bool isUndo : {true, false}) {
+        SCOPED_TRACE(isUndo ? "undo" : "redo");
+        doc.setChanged(false);
+        clock.advanceMs(4000);
+        ASSERT_TRUE(isUndo ? doc.undo() : doc.redo());
+        EXPECT_TRUE(doc.IsChanged());
+        EXPECT_EQ(doc.PathList().LastChangeTime(), TClock::now());
+        EXPECT_EQ(doc.PathList().LastOperatedTime(), TClock::now());
+        EXPECT_EQ(doc.PathList().LastSavedTime(), savedAt);
+    }
+}
+
+// Records hold shape ids; a restore keeps those whose two shapes are in the restored drawing.
+TEST_F(UndoTest, RestoresIntersectionsWhoseShapesExist)
+{
+    addLine({0, 0}, {10, 10});
+    addLine({0, 10}, {10, 0});
+    addLine({20, 0}, {20, 10});
+    TIntersections& icts = doc.Intersections();
+    icts.Add({{5, 5}, 1, 2, true});
+    icts.Add({{10, 10}, 1, 3, false});
+    icts.Add({{7, 7}, 1, 99, true}); // its second shape is not in the drawing
+    doc.takeUndoSnapshot();
+
+    // Line 3 is deleted.
+    icts.removeOfShape(3);
+    doc.PathList().remove(doc.findShapeByID(3));
+    doc.takeUndoSnapshot();
+    ASSERT_EQ(icts.Count(), 2);
+
+    ASSERT_TRUE(doc.undo());
+    ASSERT_EQ(icts.Count(), 2);
+    EXPECT_EQ(icts.at(0).PathID2, 2);
+    EXPECT_TRUE(icts.at(0).IsCrossing);
+    EXPECT_EQ(icts.at(1).PathID2, 3);
+    for (const TIntersection& ict : icts) {
+        EXPECT_NE(doc.findShapeByID(ict.PathID1), nullptr);
+        EXPECT_NE(doc.findShapeByID(ict.PathID2), nullptr);
+    }
+
+    ASSERT_TRUE(doc.redo());
+    ASSERT_EQ(icts.Count(), 1);
+    EXPECT_EQ(icts.at(0).Point, TPointF(5, 5));
+}
+
+TEST_F(UndoTest, RestoresLayersAndTheShapesOnThem)
+{
+    TShapeList& drawing = doc.PathList();
+    const int second = drawing.addLayer(-1, {}, true);
+    drawing.setLayerName(second, QStringLiteral("Lining"));
+    drawing.setLayerVisible(second, false);
+    drawing.setIsIndependentLayer(second, true);
+    addLine({0, 0}, {10, 0}, second);
+    doc.takeUndoSnapshot();
+    drawing.deleteLayer(second);
+    drawing.remove(doc.findShapeByID(1));
+    doc.takeUndoSnapshot();
+
+    ASSERT_TRUE(doc.undo());
+    ASSERT_EQ(drawing.Layers().size(), 2u);
+    EXPECT_EQ(drawing.LayerName(second), QStringLiteral("Lining"));
+    EXPECT_FALSE(drawing.layerVisible(second));
+    EXPECT_TRUE(drawing.IsIndependentLayer(second));
+    EXPECT_EQ(doc.findShapeByID(1)->LayerID(), second);
+}
+
+// Restored shapes are fresh copies: changing them in place leaves the snapshot as recorded.
+TEST_F(UndoTest, ChangingARestoredShapeLeavesTheSnapshotIntact)
+{
+    drawLine({0, 0}, {10, 0});
+    drawLine({0, 5}, {10, 5});
+    ASSERT_TRUE(doc.undo());
+    doc.findShapeByID(1)->editData().Translate(100, 0);
+    ASSERT_TRUE(doc.redo());
+    EXPECT_EQ(doc.findShapeByID(1)->Data().Points(0).Point, TPointF(0, 0));
+
+    doc.findShapeByID(1)->editData().Translate(0, 100);
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(doc.findShapeByID(1)->Data().Points(0).Point, TPointF(0, 0));
+}
+
+TEST_F(UndoTest, TellsTheEditorAroundSnapshotsAndRestores)
+{
+    RecordingObserver observer(doc);
+    doc.setUndoObserver(&observer);
+    drawLine({0, 0}, {10, 0});
+    doc.setRequireSnapshotRotate(1);
+    doc.undo();
+    doc.redo();
+    doc.redo(); // nothing to redo: no calls
+    const std::vector<std::string> expected = {
+        "snapshot 2/0",                                                 // the line
+        "snapshot 3/0",                                                 // the pending wheel turn
+        "before undo 3/0", "wait 3/0", "after undo 2/1", "normal 2/1",  // undo
+        "before redo 2/1", "wait 2/1", "after redo 3/0", "normal 3/0"}; // redo
+    EXPECT_EQ(observer.calls, expected);
+    doc.setUndoObserver(nullptr);
+}
+
+TEST_F(UndoTest, WaitCursorEndsWhenARestoreFails)
+{
+    RecordingObserver observer(doc);
+    doc.setUndoObserver(&observer);
+    drawLine({0, 0}, {10, 0});
+    observer.throwAfterRestore = true;
+    EXPECT_THROW(doc.undo(), std::runtime_error);
+    ASSERT_FALSE(observer.calls.empty());
+    EXPECT_EQ(observer.calls.back(), "normal 1/1");
+    doc.setUndoObserver(nullptr);
+}
+
+} // namespace
