@@ -33,16 +33,23 @@ enum class TRole {
 
 TRole roleOf(const TKV_Path& s)
 {
-    const QString& type = s.ShapeType();
-    if (type == shapetype::Line)
+    switch (s.Kind()) {
+    case TShapeKind::Line:
         return TRole::Line;
-    if (type == shapetype::Ellipse)
+    case TShapeKind::Ellipse:
         return TRole::Ellipse;
     // A dot's outline is an unflattened circle and its end point is never set, so it would only
     // ever "join" shapes that end at the origin.
-    if (type == shapetype::Other || type == shapetype::Text || type == shapetype::Hole ||
-        type == shapetype::Dot)
+    case TShapeKind::Other:
+    case TShapeKind::Text:
+    case TShapeKind::Hole:
+    case TShapeKind::Dot:
         return TRole::None;
+    case TShapeKind::Arc:
+    case TShapeKind::Bezier:
+    case TShapeKind::Unknown:
+        break;
+    }
     return TRole::Curve;
 }
 

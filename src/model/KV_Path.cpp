@@ -12,7 +12,8 @@ TKV_Path::TKV_Path(int palletIdx, TAlphaColor color, float thickness, TStrokeDas
     FGUID = QUuid::createUuid();
 }
 
-TKV_Path::TKV_Path(int palletIdx, TAlphaColor color, float thickness, TStrokeDash dash, int id, TNoGuid)
+TKV_Path::TKV_Path(int palletIdx, TAlphaColor color, float thickness, TStrokeDash dash, int id,
+                   TNoGuid)
     : FColor(color), FDash(dash), FThickness(thickness), FID(id), FPalletIndex(palletIdx)
 {
 }
@@ -21,11 +22,13 @@ TKV_Path::~TKV_Path() = default;
 
 std::unique_ptr<TKV_Path> TKV_Path::createCopy() const
 {
-    std::unique_ptr<TKV_Path> c(new TKV_Path(FPalletIndex, FColor, FThickness, FDash, FID, TNoGuid{}));
+    std::unique_ptr<TKV_Path> c(
+        new TKV_Path(FPalletIndex, FColor, FThickness, FDash, FID, TNoGuid{}));
     c->FCatalogGUID = FCatalogGUID;
     c->FOpacity = FOpacity;
     c->FSelected = FSelected;
     c->FShapeType = FShapeType;
+    c->FKind = FKind;
     c->FCenter = FCenter;
     c->FData = FData; // shared until one of them changes it
     c->FRotation = FRotation;
@@ -70,6 +73,12 @@ std::unique_ptr<TKV_Path> TKV_Path::createCopy() const
     c->FShowBezierOffsetSupport = FShowBezierOffsetSupport;
     c->FThreadColor = FThreadColor;
     return c;
+}
+
+void TKV_Path::setShapeType(const QString& v)
+{
+    FShapeType = v;
+    FKind = shapeKindOf(v);
 }
 
 void TKV_Path::clearTempParams()
@@ -189,18 +198,25 @@ TPointFArray TKV_Path::arcControlPoints(bool includeCenter) const
 
 TPointFArray TKV_Path::getControlPoints(bool IncludeCenterForArc, bool forceEachPathPoints) const
 {
-    if (!forceEachPathPoints) {
-        if (FShapeType == shapetype::Ellipse)
-            return ellipseControlPoints();
-        if (FShapeType == shapetype::Dot || FShapeType == shapetype::Hole)
-            return {FCenter};
-        if (FShapeType == shapetype::Arc)
-            return arcControlPoints(IncludeCenterForArc);
-        if (FShapeType == shapetype::Line)
-            return {FStartPt, between(FStartPt, FEndPt, 0.25), between(FStartPt, FEndPt, 0.5),
-                    between(FStartPt, FEndPt, 0.75), FEndPt};
-        if (FShapeType == shapetype::Bezier)
-            return {FStartPt, FEndPt};
+    if (forceEachPathPoints)
+        return outlinePoints();
+    switch (FKind) {
+    case TShapeKind::Ellipse:
+        return ellipseControlPoints();
+    case TShapeKind::Dot:
+    case TShapeKind::Hole:
+        return {FCenter};
+    case TShapeKind::Arc:
+        return arcControlPoints(IncludeCenterForArc);
+    case TShapeKind::Line:
+        return {FStartPt, between(FStartPt, FEndPt, 0.25), between(FStartPt, FEndPt, 0.5),
+                between(FStartPt, FEndPt, 0.75), FEndPt};
+    case TShapeKind::Bezier:
+        return {FStartPt, FEndPt};
+    case TShapeKind::Text:
+    case TShapeKind::Other:
+    case TShapeKind::Unknown:
+        break;
     }
     return outlinePoints();
 }
@@ -274,12 +290,24 @@ TRectF TKV_Path::getBoundary(bool SetStartEndCenter)
 
 TPointF TKV_Path::GetCenter()
 {
-    if (FShapeType == shapetype::Line)
+    switch (FKind) {
+    case TShapeKind::Line:
         FCenter = between(FStartPt, FEndPt, 0.5);
-    else if (FShapeType == shapetype::Bezier)
+        break;
+    case TShapeKind::Bezier:
         FCenter = getBoundary(false).centerPoint();
-    else if (FShapeType == shapetype::Other)
+        break;
+    case TShapeKind::Other:
         getBoundary(true);
+        break;
+    case TShapeKind::Arc:
+    case TShapeKind::Ellipse:
+    case TShapeKind::Dot:
+    case TShapeKind::Text:
+    case TShapeKind::Hole:
+    case TShapeKind::Unknown:
+        break;
+    }
     return FCenter;
 }
 

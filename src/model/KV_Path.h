@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ShapeKind.h"
 #include "platform/AlphaColor.h"
 #include "platform/PathData.h"
 #include "platform/PointF.h"
@@ -39,18 +40,6 @@ struct TPathSegments {
     TRectF box;
 };
 
-// Type tags of shapes, as stored in files.
-namespace shapetype {
-inline const QString Line = QStringLiteral("LINE");
-inline const QString Arc = QStringLiteral("ARC");
-inline const QString Bezier = QStringLiteral("BEZIER");
-inline const QString Ellipse = QStringLiteral("ELLIPSE");
-inline const QString Dot = QStringLiteral("DOT");
-inline const QString Text = QStringLiteral("TEXT");
-inline const QString Hole = QStringLiteral("S_HOLE");
-inline const QString Other = QStringLiteral("OTHER");
-} // namespace shapetype
-
 // One shape of a drawing: line, arc, Bezier curve, ellipse or circle, dot, text outline,
 // stitching hole or free path. The geometry is kept twice: as typed fields (ends, centre, control
 // points, sizes, angles) and as the drawn outline `Data`, flattened into straight pieces for most
@@ -85,8 +74,12 @@ class TKV_Path {
     void SetSelected(bool v) { FSelected = v; }
     TStrokeDash Dash() const { return FDash; }
     void setDash(TStrokeDash v) { FDash = v; }
+    // The type tag as read or set, unknown tags included; Kind() names the same type as an enum.
     const QString& ShapeType() const { return FShapeType; }
-    void setShapeType(const QString& v) { FShapeType = v; }
+    void setShapeType(const QString& v);
+    TShapeKind Kind() const { return FKind; }
+    bool is(TShapeKind kind) const { return FKind == kind; }
+    // Compares the tag's text; new code asks `is`.
     bool isType(const QString& tag) const { return FShapeType == tag; }
 
     const TPathData& Data() const { return FData; }
@@ -301,6 +294,7 @@ class TKV_Path {
     bool FSelected = false;
     TStrokeDash FDash;
     QString FShapeType = shapetype::Other;
+    TShapeKind FKind = TShapeKind::Other; // always the kind of FShapeType
     TPointF FCenter;
     TPathData FData;
     float FRotation = 0;

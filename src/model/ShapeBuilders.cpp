@@ -28,7 +28,7 @@ void TKV_Path::drawLinePath(const TPointF& st, const TPointF& ep)
     FData.Clear();
     FStartPt = st;
     FEndPt = ep;
-    FShapeType = shapetype::Line;
+    setShapeType(shapetype::Line);
     FData.MoveTo(st);
     FData.LineTo(ep);
     calcLineParam();
@@ -62,7 +62,7 @@ void TKV_Path::drawArcPath(const TPointF& center, const TPointF& radius, const T
 {
     resetBoundary();
     FData.Clear();
-    FShapeType = shapetype::Arc;
+    setShapeType(shapetype::Arc);
     FCenter = center;
     FStartPt = startPt;
     FEndPt = endPt;
@@ -88,7 +88,7 @@ void TKV_Path::drawBezierPath(const TPointF& st, const TPointF& cp1, const TPoin
     FEndPt = ep;
     FBezierCp1 = cp1;
     FBezierCp2 = cp2;
-    FShapeType = shapetype::Bezier;
+    setShapeType(shapetype::Bezier);
     FData.MoveTo(st);
     FData.CurveTo(cp1, cp2, ep);
     flattenAndClean(0.3f);
@@ -98,7 +98,7 @@ void TKV_Path::drawEllipsePath(const TPointF& center, float width, float height)
 {
     resetBoundary();
     FData.Clear();
-    FShapeType = shapetype::Ellipse;
+    setShapeType(shapetype::Ellipse);
     FCenter = center;
     FStartPt = center;
     FWidth = width;
@@ -114,7 +114,7 @@ void TKV_Path::drawDotPath(const TPointF& center, float radius)
 {
     resetBoundary();
     FData.Clear();
-    FShapeType = shapetype::Dot;
+    setShapeType(shapetype::Dot);
     FCenter = center;
     FStartPt = center;
     FWidth = 2 * radius;

@@ -78,16 +78,33 @@ bool addToDXF(const TKV_Path& shape, TDxfGroups& dxf, bool ConvertHolesToDots, f
     // Built apart first, so that a shape with a number that is not finite adds nothing.
     TDxfGroups entities;
     TDxfEntityWriter writer(entities, LayerName, FlipYAxis);
-    const QString& type = shape.ShapeType();
-    if (type == shapetype::Line) {
+    switch (shape.Kind()) {
+    case TShapeKind::Line:
         writer.line(shape.StartPt(), shape.EndPt());
-    } else if (type == shapetype::Dot || (type == shapetype::Hole && ConvertHolesToDots)) {
+        break;
+    case TShapeKind::Dot:
         writer.circle(shape.storedCenter(), DotSize);
-    } else if (type == shapetype::Ellipse && shape.Width() == shape.Height()) {
-        writer.circle(shape.storedCenter(), double(shape.Width()) / 2);
-    } else if (type == shapetype::Bezier || type == shapetype::Arc || type == shapetype::Other ||
-               type == shapetype::Text || type == shapetype::Hole || type == shapetype::Ellipse) {
+        break;
+    case TShapeKind::Hole:
+        if (ConvertHolesToDots)
+            writer.circle(shape.storedCenter(), DotSize);
+        else
+            writeOutlineLines(writer, shape.Data());
+        break;
+    case TShapeKind::Ellipse:
+        if (shape.Width() == shape.Height())
+            writer.circle(shape.storedCenter(), double(shape.Width()) / 2);
+        else
+            writeOutlineLines(writer, shape.Data());
+        break;
+    case TShapeKind::Bezier:
+    case TShapeKind::Arc:
+    case TShapeKind::Other:
+    case TShapeKind::Text:
         writeOutlineLines(writer, shape.Data());
+        break;
+    case TShapeKind::Unknown: // a type this program does not know adds nothing
+        break;
     }
     if (entities.empty())
         return false;

@@ -35,7 +35,7 @@ TPointF tangentIntoArc(const TPointF& center, const TPointF& p, const TPointF& m
 std::vector<std::unique_ptr<TKV_Path>> TKV_Path::splitArc()
 {
     std::vector<std::unique_ptr<TKV_Path>> pieces;
-    if (FShapeType != shapetype::Arc || !std::isfinite(FSweepAngle) ||
+    if (FKind != TShapeKind::Arc || !std::isfinite(FSweepAngle) ||
         !(std::fabs(FSweepAngle) > kMaxPieceSweep))
         return pieces;
     const int count =
@@ -81,8 +81,7 @@ void TKV_Path::convertArcToBezier()
 
 void TKV_Path::reversePath()
 {
-    if (FShapeType != shapetype::Line && FShapeType != shapetype::Arc &&
-        FShapeType != shapetype::Bezier)
+    if (FKind != TShapeKind::Line && FKind != TShapeKind::Arc && FKind != TShapeKind::Bezier)
         return;
     const std::vector<TPathPoint>& points = FData.elements();
     // Only a single open polyline can be reversed point by point. Anything else (a curve, a

@@ -174,7 +174,7 @@ bool readIronRef(const QJsonObject& jo, std::optional<TIronRef>& storedIron, TRe
 
 void TKV_Path::toJson(TJsonWriter& out) const
 {
-    const bool isHole = FShapeType == shapetype::Hole;
+    const bool isHole = FKind == TShapeKind::Hole;
     const bool inMandala = FMandalaID > 0;
 
     out.beginObject();
@@ -248,12 +248,16 @@ bool TKV_Path::loadJson(const QJsonObject& jo, std::optional<TIronRef>& storedIr
     storedIron.reset();
     FPrickingIron = nullptr;
 
+    QString typeTag;
+    if (!(r.whole("id", FID) && r.text("type", typeTag)))
+        return false;
+    setShapeType(typeTag);
+
     QString dashName;
     QString pathText;
-    if (!(r.whole("id", FID) && r.text("type", FShapeType) && r.point("sp", FStartPt) &&
-          r.point("ep", FEndPt) && r.point("ct", FCenter) && r.number("w", FWidth) &&
-          r.number("h", FHeight) && r.color("color", FColor) && r.text("dash", dashName) &&
-          r.text("path", pathText)))
+    if (!(r.point("sp", FStartPt) && r.point("ep", FEndPt) && r.point("ct", FCenter) &&
+          r.number("w", FWidth) && r.number("h", FHeight) && r.color("color", FColor) &&
+          r.text("dash", dashName) && r.text("path", pathText)))
         return false;
     // A dash name of none of the styles draws solid.
     FDash = strokeDashFromName(dashName).value_or(TStrokeDash::Solid);

@@ -129,7 +129,7 @@ float TKV_Path::calcLengthBetween(int fromIndex, int toIndex, int direction) con
     const int step = walkStep(direction);
     const bool awayFromTarget =
         (fromIndex < toIndex && step < 0) || (toIndex < fromIndex && step > 0);
-    if (awayFromTarget && FShapeType != shapetype::Ellipse)
+    if (awayFromTarget && FKind != TShapeKind::Ellipse)
         return std::numeric_limits<float>::quiet_NaN();
 
     const std::vector<TRectF>& segments = intervals();
@@ -329,25 +329,31 @@ bool TKV_Path::doesItIntersectWith(TKV_Path& tp)
 
 bool TKV_Path::isIdentical(TKV_Path& p)
 {
-    if (FShapeType != p.FShapeType)
+    // Shapes of an unknown tag are never identical, so the kinds alone decide about the tags.
+    if (FKind != p.FKind)
         return false;
-    if (FShapeType == shapetype::Line)
+    switch (FKind) {
+    case TShapeKind::Line:
         return sameEnds(*this, p) || exchangedEnds(*this, p);
-    if (FShapeType == shapetype::Dot)
+    case TShapeKind::Dot:
         return FCenter == p.GetCenter();
-    if (FShapeType == shapetype::Ellipse)
+    case TShapeKind::Ellipse:
         return FCenter == p.FCenter && FWidth == p.FWidth && FHeight == p.FHeight &&
                FRotation == p.FRotation;
-    if (FShapeType == shapetype::Hole)
+    case TShapeKind::Hole:
         return FStartPt == p.FStartPt;
-    if (FShapeType == shapetype::Arc)
+    case TShapeKind::Arc:
         return (sameEnds(*this, p) || exchangedEnds(*this, p)) &&
                sameToHundredth(FCenter, p.GetCenter()) && FWidth == p.FWidth &&
                FHeight == p.FHeight;
-    if (FShapeType == shapetype::Bezier)
+    case TShapeKind::Bezier:
         return sameBezier(*this, p);
-    if (FShapeType == shapetype::Text || FShapeType == shapetype::Other)
+    case TShapeKind::Text:
+    case TShapeKind::Other:
         return FData.sharesDataWith(p.FData) || FData.Data() == p.FData.Data();
+    case TShapeKind::Unknown:
+        break;
+    }
     return false;
 }
 

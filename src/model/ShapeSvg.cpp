@@ -58,51 +58,84 @@ TExportElement circleElement(TExportNumbers& n, const TPointF& center, const QSt
     return e;
 }
 
+// A size as text: a negative one (an error in SVG) is written as its magnitude.
+QString sizeText(TExportNumbers& n, double size, int decimals)
+{
+    return n.fixed(std::fabs(size), decimals);
+}
+
+TExportElement lineElement(TExportNumbers& n, const TKV_Path& shape)
+{
+    TExportElement e{QStringLiteral("line"), {}, {}};
+    e.setAttribute(QStringLiteral("x1"), n.mm(shape.StartPt().x));
+    e.setAttribute(QStringLiteral("y1"), n.mm(shape.StartPt().y));
+    e.setAttribute(QStringLiteral("x2"), n.mm(shape.EndPt().x));
+    e.setAttribute(QStringLiteral("y2"), n.mm(shape.EndPt().y));
+    return e;
+}
+
+// A circle when both sizes are equal, else an ellipse, around the stored centre.
+TExportElement ellipseElement(TExportNumbers& n, const TKV_Path& shape)
+{
+    const TPointF center = shape.storedCenter();
+    if (shape.Width() == shape.Height())
+        return circleElement(n, center, sizeText(n, double(shape.Width()) / 2, 3));
+    TExportElement e{QStringLiteral("ellipse"), {}, {}};
+    e.setAttribute(QStringLiteral("cx"), n.mm(center.x));
+    e.setAttribute(QStringLiteral("cy"), n.mm(center.y));
+    e.setAttribute(QStringLiteral("rx"), sizeText(n, double(shape.Width()) / 2, 3));
+    e.setAttribute(QStringLiteral("ry"), sizeText(n, double(shape.Height()) / 2, 3));
+    e.setAttribute(QStringLiteral("fill"), kNone);
+    return e;
+}
+
+// An arc of at most half a turn as one Bezier curve of a converted copy; the pen (dash flag
+// included, which a copy does not carry) stays the shape's own. Nothing when it does not convert.
+std::optional<TExportElement> arcAsBezierElement(TExportNumbers& n, const TKV_Path& shape)
+{
+    std::unique_ptr<TKV_Path> curve = shape.createCopy();
+    curve->convertArcToBezier();
+    if (!curve->is(TShapeKind::Bezier))
+        return std::nullopt;
+    return bezierElement(n, curve->StartPt(), curve->BezierCp1(), curve->BezierCp2(),
+                         curve->EndPt());
+}
+
 // The element of the shape before its stroke, or nothing for a type that writes none.
 // `finite` is cleared when a number of the element is not finite.
 std::optional<TExportElement> shapeElement(const TKV_Path& shape, bool ConvertHolesToDots,
                                            float DotSize, TExportNumbers& n, bool& finite)
 {
-    const QString& type = shape.ShapeType();
-    // A radius is a size: a negative one (an error in SVG) is written as its magnitude.
-    const auto radius = [&n](double r, int decimals) { return n.fixed(std::fabs(r), decimals); };
-
-    if (type == shapetype::Dot || (type == shapetype::Hole && ConvertHolesToDots))
-        return circleElement(n, shape.storedCenter(), radius(DotSize, 2));
-
     std::optional<TExportElement> e;
-    if (type == shapetype::Line) {
-        e = TExportElement{QStringLiteral("line"), {}, {}};
-        e->setAttribute(QStringLiteral("x1"), n.mm(shape.StartPt().x));
-        e->setAttribute(QStringLiteral("y1"), n.mm(shape.StartPt().y));
-        e->setAttribute(QStringLiteral("x2"), n.mm(shape.EndPt().x));
-        e->setAttribute(QStringLiteral("y2"), n.mm(shape.EndPt().y));
-    } else if (type == shapetype::Bezier) {
-        e = bezierElement(n, shape.StartPt(), shape.BezierCp1(), shape.BezierCp2(), shape.EndPt());
-    } else if (type == shapetype::Ellipse) {
-        const TPointF center = shape.storedCenter();
-        if (shape.Width() == shape.Height()) {
-            e = circleElement(n, center, radius(double(shape.Width()) / 2, 3));
-        } else {
-            e = TExportElement{QStringLiteral("ellipse"), {}, {}};
-            e->setAttribute(QStringLiteral("cx"), n.mm(center.x));
-            e->setAttribute(QStringLiteral("cy"), n.mm(center.y));
-            e->setAttribute(QStringLiteral("rx"), radius(double(shape.Width()) / 2, 3));
-            e->setAttribute(QStringLiteral("ry"), radius(double(shape.Height()) / 2, 3));
-            e->setAttribute(QStringLiteral("fill"), kNone);
-        }
-    } else if (type == shapetype::Arc && std::fabs(shape.SweepAngle()) <= 180) {
-        // Written as one Bezier curve of a converted copy; the pen (dash flag included, which a
-        // copy does not carry) stays the shape's own.
-        std::unique_ptr<TKV_Path> curve = shape.createCopy();
-        curve->convertArcToBezier();
-        if (!curve->isType(shapetype::Bezier))
-            return std::nullopt;
-        e = bezierElement(n, curve->StartPt(), curve->BezierCp1(), curve->BezierCp2(),
-                          curve->EndPt());
-    } else if (type == shapetype::Arc || type == shapetype::Hole || type == shapetype::Other ||
-               type == shapetype::Text) {
+    switch (shape.Kind()) {
+    case TShapeKind::Dot:
+        return circleElement(n, shape.storedCenter(), sizeText(n, DotSize, 2));
+    case TShapeKind::Hole:
+        if (ConvertHolesToDots)
+            return circleElement(n, shape.storedCenter(), sizeText(n, DotSize, 2));
         e = outlineElement(shape, finite);
+        break;
+    case TShapeKind::Line:
+        e = lineElement(n, shape);
+        break;
+    case TShapeKind::Bezier:
+        e = bezierElement(n, shape.StartPt(), shape.BezierCp1(), shape.BezierCp2(), shape.EndPt());
+        break;
+    case TShapeKind::Ellipse:
+        e = ellipseElement(n, shape);
+        break;
+    case TShapeKind::Arc:
+        if (std::fabs(shape.SweepAngle()) <= 180)
+            e = arcAsBezierElement(n, shape);
+        else // larger sweeps, and one that is not a number, go out as the outline
+            e = outlineElement(shape, finite);
+        break;
+    case TShapeKind::Other:
+    case TShapeKind::Text:
+        e = outlineElement(shape, finite);
+        break;
+    case TShapeKind::Unknown:
+        break;
     }
     if (e)
         setDashArrayForSVG(shape, *e);
@@ -183,7 +216,7 @@ std::optional<QString> ToSVG_path(const TKV_Path& shape, bool Skip_M)
 {
     TExportNumbers n;
     QString text;
-    if (shape.isType(shapetype::Arc)) {
+    if (shape.is(TShapeKind::Arc)) {
         // Bezier pieces of at most a quarter turn, made from a copy: the shape stays as it is.
         std::unique_ptr<TKV_Path> last = shape.createCopy();
         std::vector<std::unique_ptr<TKV_Path>> pieces = last->splitArc();
@@ -191,7 +224,7 @@ std::optional<QString> ToSVG_path(const TKV_Path& shape, bool Skip_M)
         for (size_t i = 0; i < pieces.size(); ++i) {
             TKV_Path& piece = *pieces[i];
             piece.convertArcToBezier();
-            if (!piece.isType(shapetype::Bezier)) {
+            if (!piece.is(TShapeKind::Bezier)) {
                 // Only an arc whose sweep is not finite stays unconverted.
                 reportNonFiniteExport(shape.ID(), "SVG");
                 return std::nullopt;
@@ -205,9 +238,9 @@ std::optional<QString> ToSVG_path(const TKV_Path& shape, bool Skip_M)
     } else {
         if (!Skip_M)
             text += u'M' + pointText(n, shape.StartPt(), 3) + u' ';
-        if (shape.isType(shapetype::Line)) {
+        if (shape.is(TShapeKind::Line)) {
             text += u'L' + pointText(n, shape.EndPt(), 3) + u' ';
-        } else if (shape.isType(shapetype::Bezier)) {
+        } else if (shape.is(TShapeKind::Bezier)) {
             text += u'C' + pointText(n, shape.BezierCp1(), 3) + u' ' +
                     pointText(n, shape.BezierCp2(), 3) + u' ' + pointText(n, shape.EndPt(), 3) +
                     u' ';

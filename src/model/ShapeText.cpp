@@ -107,7 +107,7 @@ void TKV_Path::drawTextPath(const QString& tx, const TPointF& startPt, float AFo
     FText = tx;
     FFontSize = AFontSize;
     FFontFamily = FontFamily;
-    FShapeType = shapetype::Text;
+    setShapeType(shapetype::Text);
     FRotation = ARotation;
     FTextRadius = radius;
     FTextStretch = stretch;

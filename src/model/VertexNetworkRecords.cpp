@@ -5,8 +5,7 @@
 
 bool endsLieOnOutline(const TKV_Path& shape)
 {
-    return shape.isType(shapetype::Line) || shape.isType(shapetype::Arc) ||
-           shape.isType(shapetype::Bezier);
+    return shape.is(TShapeKind::Line) || shape.is(TShapeKind::Arc) || shape.is(TShapeKind::Bezier);
 }
 
 void TConnectionPointInfo::SetPoint(const TKV_Path& path, const TPointF& pt)
@@ -44,7 +43,7 @@ bool TJointInfo::hasPoint(int pathId, const TPointF& pt) const
 TPointF TJointInfo::getOpponent(const TPointF& pt) const
 {
     return isSamePoint(pt, FPoints[0]->Point, kSameToHundredth) ? FPoints[1]->Point
-                                                                 : FPoints[0]->Point;
+                                                                : FPoints[0]->Point;
 }
 
 TRouteVertex::TRouteVertex(const TPointF& pt)

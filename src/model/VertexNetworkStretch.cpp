@@ -98,7 +98,7 @@ TPathData outlineBetween(const TKV_Path& p, float low, const TPointF& lowPt, flo
 float TVertexNetwork::calcPathLen(const TKV_Path& p, const TPointF& FromPt, const TPointF& ToPt,
                                   float& Len2FromPt, float& Len2ToPt)
 {
-    if (p.isType(shapetype::Line)) {
+    if (p.is(TShapeKind::Line)) {
         Len2FromPt = distanceOf(p.StartPt(), FromPt);
         Len2ToPt = distanceOf(p.StartPt(), ToPt);
         return distanceOf(FromPt, ToPt);
@@ -120,7 +120,7 @@ std::unique_ptr<TKV_Path> TJointInfo::getActualPath(const TShapeList& shapes) co
     const TPointF p0 = Points(0).Point, p1 = Points(1).Point;
     if (joinsOwnEnds(*shape, p0, p1))
         return copy;
-    if (shape->isType(shapetype::Line)) {
+    if (shape->is(TShapeKind::Line)) {
         TPathData stretch;
         stretch.MoveTo(p0);
         stretch.LineTo(p1);

@@ -1,9 +1,14 @@
 #include "model/KV_Path.h"
+#include "model/PrickingIronJson.h"
 
 #include "common/TestSupport.h"
+#include "platform/JsonWriter.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -30,6 +35,13 @@ void expectPoints(const TPointFArray& actual, const std::vector<TPointF>& expect
         EXPECT_NEAR(actual[i].x, expected[i].x, tolerance) << "point " << i;
         EXPECT_NEAR(actual[i].y, expected[i].y, tolerance) << "point " << i;
     }
+}
+
+QByteArray recordText(const TKV_Path& shape)
+{
+    TJsonWriter out;
+    shape.toJson(out);
+    return out.finish(false);
 }
 
 void expectBox(const TRectF& box, float l, float t, float r, float b)
@@ -148,6 +160,63 @@ TEST(ShapeRecord, CopyKeepsIdentityAndRecordButNotTheSessionOnlyFields)
     EXPECT_FALSE(c->Temp_HasStichingHole());
     EXPECT_EQ(c->Temp_vector(), TPointF());
     EXPECT_EQ(c->Temp_OnPath(), nullptr);
+}
+
+TEST(ShapeRecord, KindFollowsTheTypeTagThroughCopiesAndFilesAndUnknownTagsAreKept)
+{
+    struct Case {
+        QString tag;
+        TShapeKind kind;
+    };
+    const Case cases[] = {
+        {QStringLiteral("LINE"), TShapeKind::Line},
+        {QStringLiteral("ARC"), TShapeKind::Arc},
+        {QStringLiteral("BEZIER"), TShapeKind::Bezier},
+        {QStringLiteral("ELLIPSE"), TShapeKind::Ellipse},
+        {QStringLiteral("DOT"), TShapeKind::Dot},
+        {QStringLiteral("TEXT"), TShapeKind::Text},
+        {QStringLiteral("S_HOLE"), TShapeKind::Hole},
+        {QStringLiteral("OTHER"), TShapeKind::Other},
+        {QStringLiteral("UNKNOWN"), TShapeKind::Unknown},
+        {QStringLiteral("line"), TShapeKind::Unknown}, // tags match case and all
+        {QStringLiteral("HOLE"), TShapeKind::Unknown},
+        {QString(), TShapeKind::Unknown},
+    };
+    EXPECT_EQ(newShape().Kind(), TShapeKind::Other);
+
+    // One shape through every tag, so each case also changes the kind of the previous one.
+    TKV_Path s = newShape();
+    s.drawLinePath({0, 0}, {4, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag.toStdString());
+        s.setShapeType(c.tag);
+        EXPECT_EQ(s.Kind(), c.kind);
+        EXPECT_TRUE(s.is(c.kind));
+        EXPECT_EQ(s.ShapeType(), c.tag);
+
+        const auto copy = s.createCopy();
+        EXPECT_EQ(copy->Kind(), c.kind);
+        EXPECT_EQ(copy->ShapeType(), c.tag);
+
+        // Read into a shape of another kind; writing it again gives the same bytes.
+        const QByteArray record = recordText(s);
+        TKV_Path read = newShape();
+        read.drawBezierPath({0, 0}, {1, 1}, {2, 1}, {3, 0});
+        std::optional<TIronRef> storedIron;
+        ASSERT_TRUE(read.loadJson(QJsonDocument::fromJson(record).object(), storedIron));
+        EXPECT_EQ(read.Kind(), c.kind);
+        EXPECT_EQ(read.ShapeType(), c.tag);
+        EXPECT_EQ(recordText(read), record);
+    }
+
+    // The builders set the kind with the tag.
+    s.setShapeType(QStringLiteral("UNKNOWN"));
+    s.drawArcPath({0, 0}, {2, 2}, {2, 0}, {0, 2}, 90);
+    EXPECT_EQ(s.Kind(), TShapeKind::Arc);
+    s.drawEllipsePath({0, 0}, 4, 2);
+    EXPECT_EQ(s.Kind(), TShapeKind::Ellipse);
+    s.drawDotPath({0, 0}, 1);
+    EXPECT_EQ(s.Kind(), TShapeKind::Dot);
 }
 
 TEST(ShapeRecord, CopiedPathIsIndependentOnceEitherChanges)
