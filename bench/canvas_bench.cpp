@@ -36,7 +36,6 @@ class TSilentHost : public IEditorHost {
     void repaintPalletPanels() override {}
     void refreshControls() override {}
     void languageChanged() override {}
-    bool showDialog(const QString&) override { return false; }
     void closeMainWindow() override {}
 };
 
@@ -64,9 +63,9 @@ struct TCanvasScene {
                     intersections.Add(ict);
             }
         }
-        editor->setShow_intersections(true);
+        editor->Display().setShow_intersections(true);
         editor->actResetViewExecute();
-        editor->setLastMousePos({kWidth / 2.0f, kHeight / 2.0f});
+        editor->pboxMouseMove({}, kWidth / 2.0f, kHeight / 2.0f);
     }
 };
 

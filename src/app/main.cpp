@@ -1,3 +1,4 @@
+#include "editor/ui/EditorDialogs.h"
 #include "editor/ui/MainWindow.h"
 #include "platform/Random.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     TEditorEnvironment environment;
     environment.arguments = QApplication::arguments().mid(1);
     TfrmTandrel window(std::move(environment));
+    connectEditorDialogs(window);
     window.start();
     window.show();
     return QApplication::exec();

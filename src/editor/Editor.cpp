@@ -2,6 +2,10 @@
 
 #include "editor/EditorHost.h"
 #include "editor/EditorServices.h"
+#include "editor/mouse/ViewGestures.h"
+#include "editor/settings/OptionsDialogPort.h"
+#include "editor/tools/SelectTool.h"
+#include "editor/tools/ToolSwitch.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,12 +14,23 @@ TEditor::TEditor(IEditorHost& host, TEditorEnvironment environment)
     : FHost(host), FEnvironment(std::move(environment))
 {
     registerActions();
+    registerMenus();
+    connectAreas();
 }
 
 TEditor::~TEditor()
 {
     if (FDocument)
-        FDocument->setUndoObserver(nullptr);
+        FDocument->setObserver(nullptr);
+}
+
+void TEditor::connectAreas()
+{
+    FTools.add(std::make_unique<TSelectTool>());
+    FTools.setSwitchListener([this](ITool& pressed) { applyToolSwitch(*this, pressed); });
+    addViewGestures(*this);
+    FPallets.addBanner(FPainter);
+    FLayers.addBanners(FPainter);
 }
 
 void TEditor::setServices(IProjectFiles* projectFiles, ILibraryStore* libraries)
@@ -29,40 +44,20 @@ void TEditor::updateCaption(const QString& fileName)
     FHost.setCaption(TDocument::captionFor(fileName));
 }
 
-void TEditor::takeUndoSnapshot()
-{
-    FDocument->takeUndoSnapshot();
-}
-
 void TEditor::setLanguage(const QString& code)
 {
-    FLangID = code;
+    FLanguage.setLangID(code);
     FOptions.FLangID = code;
     if (FDocument)
         FDocument->PathList().setLangID(code);
     FHost.languageChanged();
 }
 
-QString TEditor::translate(const QString& key, const QString& english) const
-{
-    const QString phrase = FMultiLang ? FMultiLang->getTranslation(FLangID, key) : QString();
-    return phrase.isEmpty() ? english : phrase;
-}
-
-void TEditor::actUndoExecute()
-{
-    FDocument->undo();
-}
-
-void TEditor::actRedoExecute()
-{
-    FDocument->redo();
-}
-
 void TEditor::actOpenOptionsExecute()
 {
     // On OK the dialog has written its values into the settings and the controls.
-    if (FHost.showDialog(QStringLiteral("TfrmOptions")))
+    IOptionsDialog* dialog = FDialogs.find<IOptionsDialog>();
+    if (dialog && dialog->editOptions(FOptions, FControls))
         FHost.refreshControls();
 }
 
@@ -77,6 +72,12 @@ void TEditor::pboxResize(int width, int height)
 {
     FCanvasWidth = width;
     FCanvasHeight = height;
+}
+
+void TEditor::pboxMouseMove(TShiftState shift, float x, float y)
+{
+    FPanels.updateSideBarOnCanvasMouseMove();
+    FMouse.pboxMouseMove(shift, x, y);
 }
 
 void TEditor::actCloseExecute()
@@ -121,36 +122,28 @@ void TEditor::deleteAutoSaveFile()
         QFile::remove(path);
 }
 
-void TEditor::takePenFromSelectedPallet()
-{
-    if (const TDrawPallet* selected = FPalletList.getSelectedPallet())
-        takePen(penOf(*selected));
-}
-
-void TEditor::takePen(const TDrawPen& pen)
-{
-    FCurrentColor = pen.Color;
-    FCurrentThickness = pen.Thickness;
-    FCurrentDash = pen.Dash;
-}
-
-// ---- undo observer ----
+// ---- document observer ----
 
 void TEditor::snapshotTaken()
 {
     FHost.updateActionStates();
 }
 
+void TEditor::drawingEdited()
+{
+    repaintCanvas();
+}
+
 void TEditor::beforeRestore(TRestoreKind kind)
 {
     if (kind == TRestoreKind::Undo)
-        Clicked_Points.clear();
+        FTools.pressed().cancel();
 }
 
 void TEditor::afterRestore(TRestoreKind)
 {
     // Restored shapes may sit elsewhere than the boxes kept for their groups.
-    FGroupBoundary = TGroupBoundaryCache();
+    FSelection.resetGroupBoundaries();
     repaintCanvas();
     FHost.updateActionStates();
 }

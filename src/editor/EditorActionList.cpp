@@ -1,7 +1,10 @@
-// The actions of the main window that the editor itself knows: name, English caption and
-// shortcut. Commands that other subsystems carry out are listed here for their keys and get
-// their handlers when those subsystems register; until then they are shown disabled.
+// The actions of the main window that the editor itself knows (name, English caption and
+// shortcut) and the menus that show them. Commands that other subsystems carry out are listed
+// here for their keys and get their handlers when those subsystems register; until then they are
+// shown disabled.
 #include "editor/Editor.h"
+
+#include "editor/tools/SelectTool.h"
 
 namespace {
 
@@ -79,6 +82,8 @@ void TEditor::registerActions()
     FActions.setHandler(QStringLiteral("actOpenOptions"), [this] { actOpenOptionsExecute(); });
     FActions.setHandler(QStringLiteral("actClose"), [this] { actCloseExecute(); });
     FActions.setHandler(QStringLiteral("actResetView"), [this] { actResetViewExecute(); });
+    FActions.setHandler(QStringLiteral("actBackToSelectMode"),
+                        [this] { sbToolsClick(TSelectTool::toolName()); });
     FActions.setHandler(QStringLiteral("actShowHideGrid"), [this] { actShowHideGridExecute(); });
     FActions.setHandler(QStringLiteral("actShowHideTracings"),
                         [this] { actShowHideTracingsExecute(); });
@@ -93,8 +98,58 @@ void TEditor::registerActions()
         TEditorAction& action =
             *FActions.findForChange(dark ? QStringLiteral("actSetGridBackgroundBlack")
                                          : QStringLiteral("actSetGridBackgroundWhite"));
-        action.execute = [this, dark] { setBackgroundMode(dark); };
-        action.checked = [this, dark] { return FIsBlackBackgroundMode == dark; };
+        action.execute = [this, dark] { FDisplay.setBackgroundMode(dark); };
+        action.checked = [this, dark] { return FDisplay.IsBlackBackgroundMode() == dark; };
         action.group = QStringLiteral("background");
     }
+}
+
+void TEditor::registerMenus()
+{
+    // An empty name is a separator.
+    const auto rows = [](std::initializer_list<const char*> names) {
+        std::vector<QString> list;
+        for (const char* name : names)
+            list.push_back(QString::fromLatin1(name));
+        return list;
+    };
+    FMenus.addMenu(QStringLiteral("miFile"), QStringLiteral("&File"));
+    FMenus.addRows(QStringLiteral("miFile"),
+                   rows({"actNewProject", "actLoadProject", "actSaveProject", "actSaveProjectAs",
+                         "", "actPrint", "", "actOpenOptions", "", "actClose"}));
+    FMenus.addMenu(QStringLiteral("miEdit"), QStringLiteral("&Edit"));
+    FMenus.addRows(QStringLiteral("miEdit"), rows({"actUndo",
+                                                   "actRedo",
+                                                   "",
+                                                   "actCutToClipboard",
+                                                   "actCopyToClipboard",
+                                                   "actPasteFromClipboard",
+                                                   "actMoveOrCopyWithSetDistance",
+                                                   "",
+                                                   "actSelectAll",
+                                                   "actDeselectAll",
+                                                   "",
+                                                   "actCreateGroup",
+                                                   "actUngroup",
+                                                   "",
+                                                   "actAlignLeft",
+                                                   "actAlignRight",
+                                                   "actAlignTop",
+                                                   "actAlignBottom",
+                                                   "actAlignMiddleH",
+                                                   "actAlignMiddleV"}));
+    FMenus.addMenu(QStringLiteral("miTools"), QStringLiteral("&Tools"));
+    FMenus.addRows(
+        QStringLiteral("miTools"),
+        rows({"actBackToSelectMode", "", "actReversePath", "actFlipHorizontally",
+              "actFlipVertically", "actLineSymmetry", "actMirrorMandalaItem", "",
+              "actChangeStitchingHoleShape", "actDeleteStitchingHolesOnSelectedPaths", "",
+              "actConvertToPath", "actConvertACopyToPath", "actSeparateTemplateIntoShapes"}));
+    FMenus.addMenu(QStringLiteral("miView"), QStringLiteral("&View"));
+    FMenus.addRows(
+        QStringLiteral("miView"),
+        rows({"actResetView", "actShowHideGrid", "actShowHideTracings", "actShowHideDimensionLines",
+              "actShowHideStitchingSimulator", "actShowHidePrintAreas", "",
+              "actSetGridBackgroundBlack", "actSetGridBackgroundWhite"}));
+    FMenus.addMenu(QStringLiteral("miHelp"), QStringLiteral("&Help"));
 }

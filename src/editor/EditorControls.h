@@ -8,9 +8,7 @@
 // the controls. The widgets write into it and are refreshed from it (IEditorHost::refreshControls).
 // The controls the settings file keeps come from TSettingsControls.
 struct TEditorControls : TSettingsControls {
-    // The tool button that is pressed ("sbSelect", "sbLine", ...).
-    QString pressedTool = QStringLiteral("sbSelect");
-    // The tab shown at the top of the side panel.
+    // The page shown in the side panel's top tabs (the pressed tool's).
     QString tabConTop = QStringLiteral("tabTop_Home");
     bool btnRecalcIntersectionsVisible = true;
     // Arc tool: by three points (checked) or by centre.

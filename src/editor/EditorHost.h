@@ -35,9 +35,6 @@ class IEditorHost {
     virtual void refreshControls() = 0;
     // The language changed: captions and texts of the window follow it.
     virtual void languageChanged() = 0;
-    // Shows a dialog of the window modally by its class name ("TfrmOptions"); the dialog works on
-    // the editor's state. True when it was closed with OK.
-    virtual bool showDialog(const QString& dialogName) = 0;
     // Closes the main window (which runs the close query first).
     virtual void closeMainWindow() = 0;
 };

@@ -6,6 +6,7 @@
 #include "editor/EditorServices.h"
 #include "editor/settings/SettingsFile.h"
 #include "editor/settings/StartupChoices.h"
+#include "editor/tools/SelectTool.h"
 #include "platform/Random.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ void TEditor::FormCreate()
     FControls.rbArc_3_points = true;
     FControls.sbMandalaVisible = true;
 
-    FMultiLang = std::make_unique<TMultiLang>(FEnvironment.builtInPhrases);
+    FLanguage.createLookup(FEnvironment.builtInPhrases);
     FRandomStr = QString::number(TRandom::instance().random(10000));
 
     QString failedFolder;
@@ -41,21 +42,20 @@ void TEditor::FormCreate()
     }
     updateCaption(QString());
 
-    FPalletList.setDefaultPallets(true);
+    FPallets.list().setDefaultPallets(true);
     FView.resetViewTransform();
 
     if (FLibraries)
         FLibraries->loadPrickingIrons();
-    FControls.pressedTool = QStringLiteral("sbSelect");
-    FControls.tabConTop = QStringLiteral("tabTop_Home");
+    FTools.press(TSelectTool::toolName());
 
     const QString iniPath = QDir(FFolders.FAppDataPath).filePath(QLatin1String(kSettingsFileName));
-    loadOptions(iniPath, FOptions, FControls, FPalletList.entries(),
+    loadOptions(iniPath, FOptions, FControls, FPallets.list().entries(),
                 [this] { FControls.cmbFontNames = installedFontFamilies(FEnvironment); });
     // The pen and the canvas colours are taken once the stored palette entries are read, so that
     // they hold what the user left (stitching holes take entry #37).
-    takePenFromSelectedPallet();
-    FBackgroundColors.setBackgroundColors(FIsBlackBackgroundMode, FPalletList);
+    FPallets.takePenFromSelectedPallet();
+    FDisplay.takeBackgroundColors();
     if (FControls.cmbFontNames.isEmpty())
         FControls.cmbFontNames = installedFontFamilies(FEnvironment);
     FControls.pnlOpenDemoAtStartupVisible = FOptions.FLoadDemoProjectAtStartup;
@@ -65,10 +65,10 @@ void TEditor::FormCreate()
     const QString systemLangID =
         FEnvironment.systemLangID.isEmpty() ? getSystemLangID() : FEnvironment.systemLangID;
     setLanguage(chooseStartupLanguage(FOptions.FLangID, systemLangID, [this](const QString& code) {
-        return FMultiLang->isSupported(code);
+        return FLanguage.lookup().isSupported(code);
     }));
     if (FOptions.FDefaultFont.isEmpty())
-        FOptions.FDefaultFont = chooseDefaultFont(FLangID, FControls.cmbFontNames);
+        FOptions.FDefaultFont = chooseDefaultFont(LangID(), FControls.cmbFontNames);
     FControls.cmbFontNamesIndex = defaultFontIndex(FOptions.FDefaultFont, FControls.cmbFontNames);
 
     if (FLibraries)
@@ -77,11 +77,11 @@ void TEditor::FormCreate()
     FDocument = std::make_unique<TDocument>(
         [this](const QString& langId) {
             const QString caption =
-                FMultiLang->getTranslation(langId, QStringLiteral("lblLayerCaption"));
+                FLanguage.lookup().getTranslation(langId, QStringLiteral("lblLayerCaption"));
             return caption.isEmpty() ? QStringLiteral("Layer") : caption;
         },
-        FLangID);
-    FDocument->setUndoObserver(this);
+        LangID());
+    FDocument->setObserver(this);
 
     if (FLibraries)
         FLibraries->loadRepository();
@@ -123,14 +123,14 @@ void TEditor::FormDestroy()
         FLibraries->saveRepository();
         FLibraries->savePrickingIrons();
     }
-    FDocument->setUndoObserver(nullptr);
+    FDocument->setObserver(nullptr);
 }
 
 void TEditor::writeSettings()
 {
     const QString iniPath = QDir(FFolders.FAppDataPath).filePath(QLatin1String(kSettingsFileName));
     QString error;
-    if (!saveOptions(iniPath, FOptions, FControls, FPalletList.entries(), FLangID, &error)) {
+    if (!saveOptions(iniPath, FOptions, FControls, FPallets.list().entries(), LangID(), &error)) {
         FHost.messageDlg(QStringLiteral("The settings could not be saved:\n%1").arg(error),
                          TMsgDlgType::Error, TMsgDlgBtn::OK);
     }

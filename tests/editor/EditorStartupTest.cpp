@@ -93,7 +93,7 @@ TEST_F(EditorStartupTest, FirstStartBuildsTheWorkingStateInOrder)
     EXPECT_TRUE(editor.Controls().pnlTutorialVisible);
     EXPECT_TRUE(editor.Controls().pnlOpenDemoAtStartupVisible);
     EXPECT_FALSE(editor.Controls().btnRecalcIntersectionsVisible);
-    EXPECT_EQ(editor.Controls().pressedTool, QStringLiteral("sbSelect"));
+    EXPECT_EQ(editor.Tools().pressed().name(), QStringLiteral("sbSelect"));
     EXPECT_TRUE(m_host.messages.isEmpty());
 }
 
@@ -153,7 +153,7 @@ TEST_F(EditorStartupTest, ShutDownWritesTheSettingsAndASecondStartReadsThemBack)
     EXPECT_TRUE(editor.Options().FUseAutoSave);
     EXPECT_EQ(editor.Options().FLangID, QStringLiteral("en"));
     // The pen follows the stored entry #1, not the built-in one.
-    EXPECT_EQ(editor.CurrentColor(), 0xFF123456u);
+    EXPECT_EQ(editor.Pallets().pen().Color, 0xFF123456u);
     EXPECT_FALSE(editor.Controls().chkOpenDemoAtStartup);
 }
 

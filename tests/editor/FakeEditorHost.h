@@ -12,8 +12,6 @@ class TFakeEditorHost : public IEditorHost {
   public:
     std::deque<TMsgDlgBtn> answers;
     QStringList messages;
-    QStringList dialogsShown;
-    bool dialogResult = true;
     QString caption;
     int repaints = 0;
     int actionStateUpdates = 0;
@@ -40,10 +38,5 @@ class TFakeEditorHost : public IEditorHost {
     void repaintPalletPanels() override { ++palletPanelRepaints; }
     void refreshControls() override { ++controlRefreshes; }
     void languageChanged() override { ++languageChanges; }
-    bool showDialog(const QString& name) override
-    {
-        dialogsShown << name;
-        return dialogResult;
-    }
     void closeMainWindow() override { closeRequested = true; }
 };

@@ -1,5 +1,6 @@
 #include "editor/document/Document.h"
 
+#include "model/IntersectionFinder.h"
 #include "platform/Clock.h"
 #include "platform/Version.h"
 
@@ -11,7 +12,7 @@ namespace {
 // Shows the wait cursor for its lifetime, so that the cursor comes back also when a restore fails.
 class TWaitCursorScope {
   public:
-    explicit TWaitCursorScope(TUndoObserver* observer) : FObserver(observer)
+    explicit TWaitCursorScope(TDocumentObserver* observer) : FObserver(observer)
     {
         if (FObserver)
             FObserver->setWaitCursor(true);
@@ -25,7 +26,7 @@ class TWaitCursorScope {
     TWaitCursorScope& operator=(const TWaitCursorScope&) = delete;
 
   private:
-    TUndoObserver* FObserver;
+    TDocumentObserver* FObserver;
 };
 
 } // namespace
@@ -50,6 +51,35 @@ QString TDocument::captionFor(const QString& fileName)
     const QString name = fileName.mid(folderEnd + 1);
     const QString program = QStringLiteral("Tandrel ver") + QLatin1String(kAppVersion);
     return name.isEmpty() ? program : name + QStringLiteral(" - ") + program;
+}
+
+namespace {
+
+// Stitching holes, texts, template paths and dimension lines have no intersections.
+bool meetsNothing(const TKV_Path& shape)
+{
+    return shape.is(TShapeKind::Hole) || shape.is(TShapeKind::Text) ||
+           shape.is(TShapeKind::Other) || shape.IsDimensionLine();
+}
+
+} // namespace
+
+void TDocument::calcIntersectionsOfShape(const TKV_Path& shape)
+{
+    if (meetsNothing(shape))
+        return;
+    const int layer = shape.LayerID();
+    const bool independent = FPathList.IsIndependentLayer(layer);
+    for (const auto& owned : FPathList.shapes()) {
+        const TKV_Path& other = *owned;
+        if (&other == &shape || meetsNothing(other) || !FPathList.layerVisible(other.LayerID()))
+            continue;
+        if (other.LayerID() != layer &&
+            (independent || FPathList.IsIndependentLayer(other.LayerID())))
+            continue;
+        for (const TIntersection& ict : calcIntersections(other, shape, nullptr, false))
+            FIntersections.Add(ict);
+    }
 }
 
 void TDocument::takeUndoSnapshot()

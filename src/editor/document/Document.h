@@ -5,11 +5,14 @@
 #include "model/ShapeList.h"
 
 #include <QString>
+#include <vector>
 
 enum class TRestoreKind { Undo, Redo };
 
-// What the editor does around the document's undo snapshots and restores. All calls default to
-// nothing. A restore calls, in this order:
+class TDocumentEdit;
+
+// What the editor does around the document's edits, undo snapshots and restores. All calls
+// default to nothing. A restore calls, in this order:
 //   1. beforeRestore(kind)   end what refers to the shapes about to go: text editing, a stitching
 //                            run; after an undo also the tool's clicked points
 //   2. setWaitCursor(true)
@@ -20,22 +23,35 @@ enum class TRestoreKind { Undo, Redo };
 //   5. setWaitCursor(false)  also when the restore fails
 // snapshotTaken() follows every recorded snapshot, so that Undo and Redo are enabled by the new
 // counts. A restore may start with a snapshot of a pending wheel change (snapshotTaken first).
-class TUndoObserver {
+// drawingEdited() follows the snapshot of every committed edit (TDocumentEdit): the canvas
+// shows the change.
+class TDocumentObserver {
   public:
-    virtual ~TUndoObserver() = default;
+    virtual ~TDocumentObserver() = default;
     virtual void snapshotTaken() {}
+    virtual void drawingEdited() {}
     virtual void beforeRestore(TRestoreKind) {}
     virtual void afterRestore(TRestoreKind) {}
     virtual void setWaitCursor(bool) {}
 };
 
+// Keeps the copies of mandala shapes in step with their originals. A committed edit hands it the
+// shapes it changed before their intersections are found; the copies it makes or changes through
+// the same edit land in the same undo step.
+class IMandalaCopies {
+  public:
+    virtual ~IMandalaCopies() = default;
+    virtual void updateMandalaCopies(TDocumentEdit& edit, const std::vector<int>& changedIds) = 0;
+};
+
 // The open document: the drawing, its intersections, the shape-id counter, the changed flag, the
 // file name, and undo and redo by whole snapshots.
 //
-// A changing command changes the drawing, updates the intersections (removes the changed shape's
-// records first, recomputes them after), then calls takeUndoSnapshot once, then has the canvas
-// repainted. References that outlive a command are shape ids looked up when used; the document
-// keeps no shape pointers across calls, so undo cannot leave any dangling.
+// Commands change the drawing through a TDocumentEdit, which keeps the calling order: the changed
+// shape's intersections go first, the shape changes, its intersections are found again, one undo
+// snapshot is taken, the canvas is repainted. References that outlive a command are shape ids
+// looked up when used; the document keeps no shape pointers across calls, so undo cannot leave
+// any dangling.
 class TDocument {
   public:
     // An empty drawing (one default layer captioned through the lookup) and an empty history. At
@@ -68,10 +84,22 @@ class TDocument {
     // "wallet.kvd - Tandrel ver2.4.2", or "Tandrel ver2.4.2" without a name.
     static QString captionFor(const QString& fileName);
 
-    // ---- undo and redo ----
-    // Not owned; null for none.
-    void setUndoObserver(TUndoObserver* observer) { FObserver = observer; }
+    // ---- intersections ----
+    // Drops every record of the shape (before it changes or leaves the drawing).
+    void deleteIntersectionsOfShape(int shapeId) { FIntersections.removeOfShape(shapeId); }
+    // Adds the points where the shape meets the other shapes of the drawing: shapes on hidden
+    // layers, on another layer when either layer is independent, and stitching holes, texts,
+    // template paths and dimension lines meet nothing.
+    void calcIntersectionsOfShape(const TKV_Path& shape);
 
+    // ---- observers ----
+    // Not owned; null for none.
+    void setObserver(TDocumentObserver* observer) { FObserver = observer; }
+    TDocumentObserver* observer() const { return FObserver; }
+    void setMandalaCopies(IMandalaCopies* copies) { FMandalaCopies = copies; }
+    IMandalaCopies* mandalaCopies() const { return FMandalaCopies; }
+
+    // ---- undo and redo ----
     // Records the drawing after a change: stamps the operated time, marks the drawing changed,
     // appends a snapshot and discards the redo history.
     void takeUndoSnapshot();
@@ -111,7 +139,8 @@ class TDocument {
     TShapeList FPathList;
     TIntersections FIntersections;
     TUndoHistory FHistory;
-    TUndoObserver* FObserver = nullptr;
+    TDocumentObserver* FObserver = nullptr;
+    IMandalaCopies* FMandalaCopies = nullptr;
     QString FFilename;
     int FLastID = 0;
     int FRequireSnapshotRotate = 0;

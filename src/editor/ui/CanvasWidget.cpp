@@ -1,10 +1,13 @@
 #include "editor/ui/CanvasWidget.h"
 
 #include "editor/Editor.h"
+#include "editor/ui/GuardedCall.h"
+#include "editor/ui/QtEventValues.h"
 #include "platform/PainterCanvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 TCanvasWidget::TCanvasWidget(QWidget* parent) : QWidget(parent)
 {
@@ -33,9 +36,54 @@ void TCanvasWidget::resizeEvent(QResizeEvent* event)
     Q_EMIT resized();
 }
 
+void TCanvasWidget::toEditor(const std::function<void(TEditor&)>& handler)
+{
+    if (FEditor && FEditor->IsCreated())
+        runGuarded(FEditor->Host(), [&] { handler(*FEditor); });
+}
+
+void TCanvasWidget::mousePressEvent(QMouseEvent* event)
+{
+    const std::optional<TMouseButton> button = mouseButtonOf(event->button());
+    if (!button)
+        return;
+    const QPointF p = event->position();
+    const TShiftState shift = shiftStateOf(event->modifiers(), event->buttons());
+    toEditor([&](TEditor& editor) { editor.pboxMouseDown(*button, shift, p.x(), p.y()); });
+}
+
 void TCanvasWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    Q_EMIT mouseMoved(event->position(), event->modifiers());
+    const QPointF p = event->position();
+    const TShiftState shift = shiftStateOf(event->modifiers(), event->buttons());
+    toEditor([&](TEditor& editor) { editor.pboxMouseMove(shift, p.x(), p.y()); });
+}
+
+void TCanvasWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const std::optional<TMouseButton> button = mouseButtonOf(event->button());
+    if (!button)
+        return;
+    const QPointF p = event->position();
+    const TShiftState shift = shiftStateOf(event->modifiers(), event->buttons());
+    toEditor([&](TEditor& editor) { editor.pboxMouseUp(*button, shift, p.x(), p.y()); });
+}
+
+void TCanvasWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Qt sends this in place of the second press: it is that press, and for the left button a
+    // double click after it.
+    mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        toEditor([](TEditor& editor) { editor.pboxDblClick(); });
+}
+
+void TCanvasWidget::wheelEvent(QWheelEvent* event)
+{
+    const int delta = wheelDeltaOf(*event);
+    const TShiftState shift = shiftStateOf(event->modifiers(), event->buttons());
+    toEditor([&](TEditor& editor) { editor.pboxMouseWheel(shift, delta); });
+    event->accept();
 }
 
 void TCanvasWidget::paintEvent(QPaintEvent*)

@@ -2,29 +2,34 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 class TEditor;
 
 // The drawing canvas of the main window. It paints through the editor: the static layers
 // (background, grid, shapes) are kept in an image that is painted again only when the editor's
 // static revision, the view or the size changed; a move of the mouse repaints only the
-// overlays on top of it.
+// overlays on top of it. Its mouse and wheel events go to the editor's handlers as neutral
+// values.
 class TCanvasWidget : public QWidget {
     Q_OBJECT
   public:
     explicit TCanvasWidget(QWidget* parent = nullptr);
 
-    // Not owned; null paints the dark background alone.
-    void setEditor(const TEditor* editor) { FEditor = editor; }
+    // Not owned; null paints the dark background alone and ignores the mouse.
+    void setEditor(TEditor* editor) { FEditor = editor; }
 
   Q_SIGNALS:
     void resized();
-    void mouseMoved(QPointF position, Qt::KeyboardModifiers modifiers);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     struct TCacheKey {
@@ -36,7 +41,10 @@ class TCanvasWidget : public QWidget {
     };
     TCacheKey currentKey() const;
 
-    const TEditor* FEditor = nullptr;
+    // Runs a handler of the editor, guarded; nothing before the editor has started.
+    void toEditor(const std::function<void(TEditor&)>& handler);
+
+    TEditor* FEditor = nullptr;
     QImage FStaticImage;
     TCacheKey FStaticKey;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/pallets/EditPalletDialogPort.h"
 #include "model/DrawPallet.h"
 
 #include <QDialog>
@@ -15,15 +16,12 @@ class QSpinBox;
 class TColorChooser;
 class TPalletList;
 
-// How the line-type editor was closed.
-enum class TEditPalletResult { Cancel, Ok, Default };
-
 // "Edit Line Settings": edits copies of the 40 line types one at a time (colour of the current
 // background, thickness, dash, ignore at printing) with a sample drawn in the chosen pen. The
 // editor's own entries change only when the dialog closes: OK writes the copies back, Default
 // restores the built-in table, Cancel leaves them alone. The controls carry their component
 // names as object names, which are also their translation keys.
-class TfrmEditPallet : public QDialog {
+class TfrmEditPallet : public QDialog, public IEditPalletDialog {
     Q_OBJECT
   public:
     // Modal results of the three buttons.
@@ -36,7 +34,7 @@ class TfrmEditPallet : public QDialog {
     // Copies the entries, chooses the selected one and shows the dialog modally; then applies
     // the result to `pallets`. The caller takes the pen from the selected entry again and
     // repaints after Ok and Default.
-    TEditPalletResult editPallets(TPalletList& pallets);
+    TEditPalletResult editPallets(TPalletList& pallets) override;
 
     // Takes copies of the entries and chooses the first.
     void setPalletList(const std::vector<TDrawPallet>& pallets);

@@ -1,13 +1,14 @@
 #include "editor/ui/MainWindow.h"
 
 #include "editor/ui/CanvasWidget.h"
-#include "editor/ui/EditPalletDialog.h"
-#include "editor/ui/OptionsDialog.h"
-#include "editor/ui/PalletPanel.h"
+#include "editor/ui/GuardedCall.h"
+#include "editor/ui/PalletColumn.h"
+#include "editor/ui/SidePanel.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -17,12 +18,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPropertyAnimation>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <exception>
 
 namespace {
 
@@ -124,6 +124,7 @@ void TfrmTandrel::start()
     runGuarded([this] { FEditor->FormCreate(); });
     FStarted = true;
     buildMenus();
+    buildToolButtons();
     updateActionStates();
     refreshControls();
     pboxResize();
@@ -131,14 +132,7 @@ void TfrmTandrel::start()
 
 void TfrmTandrel::runGuarded(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        messageDlg(QString::fromLocal8Bit(e.what()), TMsgDlgType::Error, TMsgDlgBtn::OK);
-    } catch (...) {
-        messageDlg(QStringLiteral("An unexpected error occurred."), TMsgDlgType::Error,
-                   TMsgDlgBtn::OK);
-    }
+    ::runGuarded(*this, handler);
 }
 
 // ---- building ----
@@ -152,9 +146,6 @@ void TfrmTandrel::buildPanels()
 
     pbox = new TCanvasWidget(central);
     pbox->setEditor(FEditor.get());
-    connect(pbox, &TCanvasWidget::mouseMoved, this, [this](QPointF, Qt::KeyboardModifiers) {
-        runGuarded([this] { FEditor->updateSideBarOnCanvasMouseMove(); });
-    });
     connect(pbox, &TCanvasWidget::resized, this, &TfrmTandrel::pboxResize);
     row->addWidget(pbox, 1);
 
@@ -167,44 +158,6 @@ void TfrmTandrel::buildPanels()
     connect(chkPinSideBar, &QCheckBox::toggled, this,
             [this](bool on) { FEditor->Controls().chkPinSideBar = on; });
     paletteColumn->addWidget(chkPinSideBar);
-    pnlPallet = new TPalletPanel(FEditor->PalletList(), pnlRight2);
-    pnlPallet->setObjectName(QStringLiteral("pnlPallet"));
-    paletteColumn->addWidget(pnlPallet);
-    connect(pnlPallet, &TPalletPanel::swatchPressed, this,
-            [this](int index, Qt::KeyboardModifiers modifiers) {
-                TShiftState shift;
-                if (modifiers & Qt::ControlModifier)
-                    shift |= TShiftStateFlag::Ctrl;
-                if (modifiers & Qt::ShiftModifier)
-                    shift |= TShiftStateFlag::Shift;
-                if (modifiers & Qt::AltModifier)
-                    shift |= TShiftStateFlag::Alt;
-                runGuarded([&] { FEditor->pbPalletMouseDown(index, shift); });
-                updateActionStates();
-            });
-    connect(pnlPallet, &TPalletPanel::swatchDoubleClicked, this,
-            [this](int index) { runGuarded([&] { FEditor->pbPalletDblClick(index); }); });
-    auto* editPalette = new QPushButton(QStringLiteral("Edit Palette"), pnlRight2);
-    editPalette->setObjectName(QStringLiteral("btnEditPalette"));
-    connect(editPalette, &QPushButton::clicked, this,
-            [this] { runGuarded([this] { FEditor->btnEditPaletteClick(); }); });
-    paletteColumn->addWidget(editPalette);
-    auto* pnlBW = new QWidget(pnlRight2);
-    pnlBW->setObjectName(QStringLiteral("pnlBW"));
-    auto* bwRow = new QHBoxLayout(pnlBW);
-    bwRow->setContentsMargins(0, 0, 0, 0);
-    rbBlackBG = new QRadioButton(QStringLiteral("Black"), pnlBW);
-    rbBlackBG->setObjectName(QStringLiteral("rbBlackBG"));
-    rbWhiteBG = new QRadioButton(QStringLiteral("White"), pnlBW);
-    rbWhiteBG->setObjectName(QStringLiteral("rbWhiteBG"));
-    bwRow->addWidget(rbBlackBG);
-    bwRow->addWidget(rbWhiteBG);
-    for (QRadioButton* button : {rbBlackBG, rbWhiteBG}) {
-        connect(button, &QRadioButton::clicked, this, [this, button] {
-            runGuarded([&] { FEditor->setBackgroundMode(button == rbBlackBG); });
-        });
-    }
-    paletteColumn->addWidget(pnlBW);
     paletteColumn->addStretch(1);
     row->addWidget(pnlRight2);
 
@@ -216,7 +169,16 @@ void TfrmTandrel::buildPanels()
     new QVBoxLayout(pnlRightButtons);
     pnlRightBase = new QWidget(pnlRight);
     pnlRightBase->setObjectName(QStringLiteral("pnlRightBase"));
-    new QVBoxLayout(pnlRightBase);
+    auto* baseColumn = new QVBoxLayout(pnlRightBase);
+    // The pages of the subsystems' panels; each tab control shows only once it has one.
+    tabConTop = new QTabWidget(pnlRightBase);
+    tabConTop->setObjectName(QStringLiteral("tabConTop"));
+    tabConTop->hide();
+    baseColumn->addWidget(tabConTop);
+    tabRight = new QTabWidget(pnlRightBase);
+    tabRight->setObjectName(QStringLiteral("tabRight"));
+    tabRight->hide();
+    baseColumn->addWidget(tabRight, 1);
     rightColumn->addWidget(pnlRightButtons);
     rightColumn->addWidget(pnlRightBase, 1);
     row->addWidget(pnlRight);
@@ -243,6 +205,33 @@ void TfrmTandrel::buildPanels()
     pnlOpenDemoAtStartup = makeNoticePanel(pbox, QStringLiteral("pnlOpenDemoAtStartup"),
                                            chkOpenDemoAtStartup, QStringLiteral("sbCloseDemoPanel"),
                                            [this] { FEditor->sbCloseDemoPanelClick(); });
+
+    // The editor's own panel.
+    addSidePanel(new TPalletColumn(this));
+}
+
+void TfrmTandrel::addSidePanel(TSidePanel* panel)
+{
+    switch (panel->place()) {
+    case TSidePanelPlace::PaletteColumn: {
+        auto* column = static_cast<QVBoxLayout*>(pnlRight2->layout());
+        // Above the stretch that closes the column.
+        column->insertWidget(column->count() - 1, panel);
+        break;
+    }
+    case TSidePanelPlace::TopTabs:
+        tabConTop->addTab(panel, panel->windowTitle());
+        tabConTop->show();
+        break;
+    case TSidePanelPlace::RightTabs:
+        tabRight->addTab(panel, panel->windowTitle());
+        tabRight->show();
+        break;
+    }
+    panel->bind(*FEditor);
+    FSidePanels.push_back(panel);
+    if (FStarted)
+        panel->refresh();
 }
 
 void TfrmTandrel::buildTimers()
@@ -289,18 +278,6 @@ QAction* TfrmTandrel::bindAction(const TEditorAction& entry)
     return qaction;
 }
 
-void TfrmTandrel::addMenuActions(QMenu* menu, std::initializer_list<const char*> names)
-{
-    for (const char* name : names) {
-        if (!name) {
-            menu->addSeparator();
-            continue;
-        }
-        if (QAction* a = FQActions.value(QString::fromLatin1(name)))
-            menu->addAction(a);
-    }
-}
-
 void TfrmTandrel::buildMenus()
 {
     QHash<QString, QActionGroup*> groups;
@@ -313,48 +290,39 @@ void TfrmTandrel::buildMenus()
             group->addAction(a);
         }
     }
+    for (const TMenu& entry : FEditor->Menus().menus()) {
+        QMenu* menu = menuBar()->addMenu(entry.caption);
+        menu->setObjectName(entry.name);
+        for (const QString& row : entry.rows) {
+            if (row.isEmpty())
+                menu->addSeparator();
+            else if (QAction* a = FQActions.value(row))
+                menu->addAction(a);
+        }
+    }
+}
 
-    QMenu* miFile = menuBar()->addMenu(QStringLiteral("&File"));
-    miFile->setObjectName(QStringLiteral("miFile"));
-    addMenuActions(miFile, {"actNewProject", "actLoadProject", "actSaveProject", "actSaveProjectAs",
-                            nullptr, "actPrint", nullptr, "actOpenOptions", nullptr, "actClose"});
-    QMenu* miEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    miEdit->setObjectName(QStringLiteral("miEdit"));
-    addMenuActions(miEdit, {"actUndo",
-                            "actRedo",
-                            nullptr,
-                            "actCutToClipboard",
-                            "actCopyToClipboard",
-                            "actPasteFromClipboard",
-                            "actMoveOrCopyWithSetDistance",
-                            nullptr,
-                            "actSelectAll",
-                            "actDeselectAll",
-                            nullptr,
-                            "actCreateGroup",
-                            "actUngroup",
-                            nullptr,
-                            "actAlignLeft",
-                            "actAlignRight",
-                            "actAlignTop",
-                            "actAlignBottom",
-                            "actAlignMiddleH",
-                            "actAlignMiddleV"});
-    QMenu* miTools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    miTools->setObjectName(QStringLiteral("miTools"));
-    addMenuActions(miTools, {"actBackToSelectMode", nullptr, "actReversePath",
-                             "actFlipHorizontally", "actFlipVertically", "actLineSymmetry",
-                             "actMirrorMandalaItem", nullptr, "actChangeStitchingHoleShape",
-                             "actDeleteStitchingHolesOnSelectedPaths", nullptr, "actConvertToPath",
-                             "actConvertACopyToPath", "actSeparateTemplateIntoShapes"});
-    QMenu* miView = menuBar()->addMenu(QStringLiteral("&View"));
-    miView->setObjectName(QStringLiteral("miView"));
-    addMenuActions(miView, {"actResetView", "actShowHideGrid", "actShowHideTracings",
-                            "actShowHideDimensionLines", "actShowHideStitchingSimulator",
-                            "actShowHidePrintAreas", nullptr, "actSetGridBackgroundBlack",
-                            "actSetGridBackgroundWhite"});
-    QMenu* miHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    miHelp->setObjectName(QStringLiteral("miHelp"));
+void TfrmTandrel::buildToolButtons()
+{
+    FToolBar = new QToolBar(QStringLiteral("Tools"), this);
+    FToolBar->setObjectName(QStringLiteral("tbTools"));
+    FToolBar->setMovable(false);
+    addToolBar(Qt::LeftToolBarArea, FToolBar);
+    FToolButtons = new QButtonGroup(this);
+    FToolButtons->setExclusive(true);
+    for (const auto& tool : FEditor->Tools().tools()) {
+        auto* button = new QToolButton(FToolBar);
+        button->setObjectName(tool->name());
+        button->setText(tool->caption());
+        button->setToolTip(tool->hint());
+        button->setCheckable(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        FToolButtons->addButton(button);
+        FToolBar->addWidget(button);
+        const QString name = tool->name();
+        connect(button, &QToolButton::clicked, this,
+                [this, name] { runGuarded([&] { FEditor->sbToolsClick(name); }); });
+    }
 }
 
 // ---- layout ----
@@ -452,7 +420,8 @@ void TfrmTandrel::updateActionStates()
 
 void TfrmTandrel::repaintPalletPanels()
 {
-    pnlPallet->repaintPalletPanels();
+    for (TSidePanel* panel : FSidePanels)
+        panel->palletsChanged();
 }
 
 void TfrmTandrel::refreshControls()
@@ -461,9 +430,18 @@ void TfrmTandrel::refreshControls()
     pnlTutorial->setVisible(controls.pnlTutorialVisible);
     pnlOpenDemoAtStartup->setVisible(controls.pnlOpenDemoAtStartupVisible);
     chkOpenDemoAtStartup->setChecked(controls.chkOpenDemoAtStartup);
-    rbBlackBG->setChecked(FEditor->IsBlackBackgroundMode());
-    rbWhiteBG->setChecked(!FEditor->IsBlackBackgroundMode());
     chkPinSideBar->setChecked(controls.chkPinSideBar);
+    for (TSidePanel* panel : FSidePanels)
+        panel->refresh();
+    for (int i = 0; i < tabConTop->count(); ++i) {
+        if (tabConTop->widget(i)->objectName() == controls.tabConTop)
+            tabConTop->setCurrentIndex(i);
+    }
+    if (FToolButtons) {
+        const QString pressed = FEditor->Tools().pressed().name();
+        for (QAbstractButton* button : FToolButtons->buttons())
+            button->setChecked(button->objectName() == pressed);
+    }
     const bool sideBarAppears = controls.pnlRightVisible && pnlRight->isHidden();
     pnlRight->setVisible(controls.pnlRightVisible);
     pnlRight2->setVisible(controls.pnlRightVisible);
@@ -477,21 +455,6 @@ void TfrmTandrel::refreshControls()
 void TfrmTandrel::languageChanged()
 {
     // The built-in phrases come with the translation table; until then the English captions stay.
-}
-
-bool TfrmTandrel::showDialog(const QString& dialogName)
-{
-    if (dialogName == QLatin1String("TfrmOptions")) {
-        if (!frmOptions)
-            frmOptions = new TfrmOptions(this);
-        return frmOptions->editOptions(FEditor->Options(), FEditor->Controls());
-    }
-    if (dialogName == QLatin1String("TfrmEditPallet")) {
-        if (!frmEditPallet)
-            frmEditPallet = new TfrmEditPallet(this);
-        return frmEditPallet->editPallets(FEditor->PalletList()) != TEditPalletResult::Cancel;
-    }
-    return false;
 }
 
 void TfrmTandrel::closeMainWindow()

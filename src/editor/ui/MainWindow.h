@@ -7,33 +7,37 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
+class QButtonGroup;
 class QCheckBox;
-class QMenu;
+class QTabWidget;
 class QTimer;
+class QToolBar;
 class TCanvasWidget;
-class TfrmEditPallet;
-class TfrmOptions;
-class TPalletPanel;
-class QRadioButton;
+class TSidePanel;
 
-// The program's main window: menus bound to the editor's actions, the canvas, the side panels
-// and the timers. It owns the editor, carries out the editor's effects on the screen
-// (IEditorHost) and forwards every event to it in a line or two.
+// The program's main window: the canvas, the menus and tool buttons built from the editor's
+// registries, the side panels that the subsystems add, and the timers. It owns the editor,
+// carries out the editor's effects on the screen (IEditorHost) and forwards every event to it in
+// a line or two.
 class TfrmTandrel : public QMainWindow, public IEditorHost {
     Q_OBJECT
   public:
     explicit TfrmTandrel(TEditorEnvironment environment = {}, QWidget* parent = nullptr);
     ~TfrmTandrel() override;
 
-    // Runs the editor's start-up and binds the menus to the actions registered by then. Other
-    // subsystems register their actions and services between construction and start.
+    // Runs the editor's start-up and builds the menus and tool buttons from what is registered
+    // by then. Other subsystems register their actions, menu rows, tools, panels, dialogs and
+    // services between construction and start.
     void start();
 
     TEditor& editor() { return *FEditor; }
     TCanvasWidget* canvas() const { return pbox; }
     QAction* action(const QString& name) const { return FQActions.value(name); }
+    // Takes the panel (the window becomes its parent), binds it and shows it at its place.
+    void addSidePanel(TSidePanel* panel);
 
     // Runs a handler so that no exception reaches the event loop: an error is shown instead.
     void runGuarded(const std::function<void()>& handler);
@@ -51,7 +55,6 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     void repaintPalletPanels() override;
     void refreshControls() override;
     void languageChanged() override;
-    bool showDialog(const QString& dialogName) override;
     void closeMainWindow() override;
 
   protected:
@@ -61,9 +64,9 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
   private:
     void buildPanels();
     void buildMenus();
+    void buildToolButtons();
     void buildTimers();
     QAction* bindAction(const TEditorAction& action);
-    void addMenuActions(QMenu* menu, std::initializer_list<const char*> names);
     void placeRightPanels();
     void pboxResize();
 
@@ -73,19 +76,19 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     QWidget* pnlRightBase = nullptr;
     QWidget* pnlRight2 = nullptr;
     QWidget* pnlRightButtons = nullptr;
+    QTabWidget* tabConTop = nullptr;
+    QTabWidget* tabRight = nullptr;
     QWidget* pnlTutorial = nullptr;
     QWidget* pnlOpenDemoAtStartup = nullptr;
     QCheckBox* chkOpenDemoAtStartup = nullptr;
     QWidget* CalloutPanel1 = nullptr;
     QCheckBox* chkPinSideBar = nullptr;
+    QToolBar* FToolBar = nullptr;
+    QButtonGroup* FToolButtons = nullptr;
     QTimer* TimerAutoSave = nullptr;
     QTimer* TimerPrint = nullptr;
     QTimer* TimerUpdateCheck = nullptr;
     QHash<QString, QAction*> FQActions;
-    TPalletPanel* pnlPallet = nullptr;
-    QRadioButton* rbBlackBG = nullptr;
-    QRadioButton* rbWhiteBG = nullptr;
-    TfrmOptions* frmOptions = nullptr;
-    TfrmEditPallet* frmEditPallet = nullptr;
+    std::vector<TSidePanel*> FSidePanels;
     bool FStarted = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/settings/OptionsDialogPort.h"
 #include "editor/settings/OptionsValues.h"
 
 #include <QDialog>
@@ -12,7 +13,7 @@ class QRadioButton;
 // The options dialog: the settings that users change by hand. Its number boxes evaluate
 // arithmetic typed into them when Enter is pressed. The controls carry their component names as
 // object names, which are also their translation keys. It does not write the settings file.
-class TfrmOptions : public QDialog {
+class TfrmOptions : public QDialog, public IOptionsDialog {
     Q_OBJECT
   public:
     explicit TfrmOptions(QWidget* parent = nullptr);
@@ -20,7 +21,7 @@ class TfrmOptions : public QDialog {
     // Fills the controls from the settings and shows the dialog modally. On OK the controls'
     // values go back into the settings and the main window's pricking mode follows; Cancel
     // changes nothing. True on OK.
-    bool editOptions(TKV_Options& options, TSettingsControls& controls);
+    bool editOptions(TKV_Options& options, TSettingsControls& controls) override;
 
     void setValues(const TOptionsDialogValues& values);
     TOptionsDialogValues values() const;

@@ -12,7 +12,7 @@
 namespace {
 
 // Records what the document asks of the editor, with the history counts seen at each call.
-class RecordingObserver : public TUndoObserver {
+class RecordingObserver : public TDocumentObserver {
   public:
     explicit RecordingObserver(const TDocument& doc) : FDoc(doc) {}
 
@@ -298,7 +298,7 @@ TEST_F(UndoTest, ChangingARestoredShapeLeavesTheSnapshotIntact)
 TEST_F(UndoTest, TellsTheEditorAroundSnapshotsAndRestores)
 {
     RecordingObserver observer(doc);
-    doc.setUndoObserver(&observer);
+    doc.setObserver(&observer);
     drawLine({0, 0}, {10, 0});
     doc.setRequireSnapshotRotate(1);
     doc.undo();
@@ -310,19 +310,19 @@ TEST_F(UndoTest, TellsTheEditorAroundSnapshotsAndRestores)
         "before undo 3/0", "wait 3/0", "after undo 2/1", "normal 2/1",  // undo
         "before redo 2/1", "wait 2/1", "after redo 3/0", "normal 3/0"}; // redo
     EXPECT_EQ(observer.calls, expected);
-    doc.setUndoObserver(nullptr);
+    doc.setObserver(nullptr);
 }
 
 TEST_F(UndoTest, WaitCursorEndsWhenARestoreFails)
 {
     RecordingObserver observer(doc);
-    doc.setUndoObserver(&observer);
+    doc.setObserver(&observer);
     drawLine({0, 0}, {10, 0});
     observer.throwAfterRestore = true;
     EXPECT_THROW(doc.undo(), std::runtime_error);
     ASSERT_FALSE(observer.calls.empty());
     EXPECT_EQ(observer.calls.back(), "normal 1/1");
-    doc.setUndoObserver(nullptr);
+    doc.setObserver(nullptr);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(CanvasPaintingTest, PaintsBackgroundGridShapesIntersectionsAndScaleBarInO
     TKV_Path& a = addLine({0, 0}, {20, 20});
     TKV_Path& b = addLine({0, 20}, {20, 0});
     m_editor->Document().Intersections().Add({{10, 10}, a.ID(), b.ID(), true});
-    m_editor->setShow_intersections(true);
+    m_editor->Display().setShow_intersections(true);
 
     TRecordingCanvas canvas(800, 600);
     m_editor->pboxPaint(canvas);
@@ -89,7 +89,7 @@ TEST_F(CanvasPaintingTest, GridTickFollowsTheScale)
         float scale, tick;
     };
     for (const Case c : {Case{10, 1}, Case{3, 5}, Case{0.5f, 10}, Case{100, 0.1f}, Case{20, 0.5f}})
-        EXPECT_FLOAT_EQ(TEditor::gridTickForScale(c.scale), c.tick) << c.scale;
+        EXPECT_FLOAT_EQ(TCanvasPainter::gridTickForScale(c.scale), c.tick) << c.scale;
 
     // At scale 10 every tenth line (10 mm) is solid and 1 pixel wide, the fifth 0.75, the
     // others dashed 0.5; each style is one path per direction, vertical lines first.
@@ -133,7 +133,7 @@ TEST_F(CanvasPaintingTest, HiddenLineTypesAndLayersAreNotPainted)
     const int layer = m_editor->PathList().addLayer(-1, QString(), true);
     addLine({0, 15}, {10, 15}, 2, layer);
 
-    m_editor->togglePalletVisible(0);
+    m_editor->Pallets().togglePalletVisible(0);
     m_editor->PathList().setLayerVisible(layer, false);
     TRecordingCanvas canvas(800, 600);
     m_editor->paintStaticLayers(canvas);
@@ -169,7 +169,7 @@ TEST_F(CanvasPaintingTest, IntersectionDotsByKindAndHiddenWithTheirLayer)
     list.Add({{20, 20}, a.ID(), c.ID(), false});
     list.Add({{40, 20}, c.ID(), d.ID(), false});
     m_editor->PathList().setLayerVisible(layer, false);
-    m_editor->setShow_intersections(true);
+    m_editor->Display().setShow_intersections(true);
 
     TRecordingCanvas canvas(800, 600);
     m_editor->paintOverlays(canvas);
@@ -201,46 +201,46 @@ TEST_F(CanvasPaintingTest, WarningBannersStackFromTheTopLeft)
 
 TEST_F(CanvasPaintingTest, BackgroundSwitchAndBackRestoresEveryColour)
 {
-    const TBackgroundColors dark = m_editor->BackgroundColors();
-    const TAlphaColor penBefore = m_editor->CurrentColor();
-    m_editor->setBackgroundMode(false);
-    EXPECT_EQ(m_editor->BackgroundColors().HandleColor, 0xFF666666u);
-    EXPECT_EQ(m_editor->BackgroundColors().Color_StitchingHole, 0xFFD2691Eu);
+    const TBackgroundColors dark = m_editor->Display().BackgroundColors();
+    const TAlphaColor penBefore = m_editor->Pallets().pen().Color;
+    m_editor->Display().setBackgroundMode(false);
+    EXPECT_EQ(m_editor->Display().BackgroundColors().HandleColor, 0xFF666666u);
+    EXPECT_EQ(m_editor->Display().BackgroundColors().Color_StitchingHole, 0xFFD2691Eu);
     EXPECT_EQ(m_editor->PalletList().at(0)->Color(), 0xFF00008Bu);
-    EXPECT_EQ(m_editor->CurrentColor(), penBefore); // the pen is not touched
+    EXPECT_EQ(m_editor->Pallets().pen().Color, penBefore); // the pen is not touched
     TRecordingCanvas light(800, 600);
     m_editor->paintStaticLayers(light);
     EXPECT_EQ(light.first(TCanvasCall::Clear)->Color, m_editor->Options().FWhiteBGColor);
 
-    m_editor->setBackgroundMode(true);
-    EXPECT_EQ(m_editor->BackgroundColors(), dark);
+    m_editor->Display().setBackgroundMode(true);
+    EXPECT_EQ(m_editor->Display().BackgroundColors(), dark);
     EXPECT_EQ(m_editor->PalletList().at(0)->Color(), 0xFF00FFFFu);
 }
 
 TEST_F(CanvasPaintingTest, FunctionKeyTogglesIgnoreASecondDeliveryWithin400Ms)
 {
     TManualClock clock;
-    const bool before = m_editor->ShowDimensionShapes();
+    const bool before = m_editor->Display().ShowDimensionShapes();
     m_editor->actShowHideDimensionLinesExecute();
     m_editor->actShowHideDimensionLinesExecute(); // the same press through the key handler
-    EXPECT_EQ(m_editor->ShowDimensionShapes(), !before);
+    EXPECT_EQ(m_editor->Display().ShowDimensionShapes(), !before);
     clock.advanceMs(400);
     m_editor->actShowHideDimensionLinesExecute();
-    EXPECT_EQ(m_editor->ShowDimensionShapes(), before);
+    EXPECT_EQ(m_editor->Display().ShowDimensionShapes(), before);
 }
 
 TEST_F(CanvasPaintingTest, RulerStartsAtTheSnapPoint)
 {
-    m_editor->setLastMousePos({123, 45});
-    m_editor->setStickyPoint(true, {7.25f, 3.5f});
+    m_editor->pboxMouseMove({}, 123, 45);
+    m_editor->Snap().setSticky({7.25f, 3.5f});
     m_editor->actShowHideScaleExecute();
-    EXPECT_TRUE(m_editor->ShowRuler());
-    EXPECT_EQ(m_editor->RulerRealSt(), (TPointF{7.25f, 3.5f}));
+    EXPECT_TRUE(m_editor->Display().ShowRuler());
+    EXPECT_EQ(m_editor->Display().RulerRealSt(), (TPointF{7.25f, 3.5f}));
 
     m_editor->actShowHideScaleExecute();
-    m_editor->setStickyPoint(false, {});
+    m_editor->Snap().clearSticky();
     m_editor->actShowHideScaleExecute();
-    EXPECT_EQ(m_editor->RulerRealSt(), (TPointF{12.3f, 4.5f}));
+    EXPECT_EQ(m_editor->Display().RulerRealSt(), (TPointF{12.3f, 4.5f}));
 }
 
 TEST_F(CanvasPaintingTest, PixelsOfAPaintedImage)
@@ -248,7 +248,7 @@ TEST_F(CanvasPaintingTest, PixelsOfAPaintedImage)
     TKV_Path& a = addLine({20, 20}, {40, 40});
     TKV_Path& b = addLine({20, 40}, {40, 20});
     m_editor->Document().Intersections().Add({{30, 30}, a.ID(), b.ID(), true});
-    m_editor->setShow_intersections(true);
+    m_editor->Display().setShow_intersections(true);
 
     QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
     {
@@ -281,7 +281,7 @@ TEST_F(CanvasPaintingTest, UnpinnedSideBarGivesWayToItsCallout)
     EXPECT_FALSE(controls.CalloutPanel1Visible);
 
     controls.chkPinSideBar = false;
-    m_editor->updateSideBarOnCanvasMouseMove();
+    m_editor->Panels().updateSideBarOnCanvasMouseMove();
     EXPECT_FALSE(controls.pnlRightVisible);
     EXPECT_TRUE(controls.CalloutPanel1Visible);
 
@@ -293,10 +293,10 @@ TEST_F(CanvasPaintingTest, UnpinnedSideBarGivesWayToItsCallout)
     EXPECT_EQ(m_host.controlRefreshes, refreshes);
 
     // Back over the canvas: still unpinned, so it goes again; pinned, it comes back.
-    m_editor->updateSideBarOnCanvasMouseMove();
+    m_editor->Panels().updateSideBarOnCanvasMouseMove();
     EXPECT_FALSE(controls.pnlRightVisible);
     controls.chkPinSideBar = true;
-    m_editor->updateSideBarOnCanvasMouseMove();
+    m_editor->Panels().updateSideBarOnCanvasMouseMove();
     EXPECT_TRUE(controls.pnlRightVisible);
     EXPECT_FALSE(controls.CalloutPanel1Visible);
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// One menu of the main window's menu bar.
+struct TMenu {
+    QString name;              // "miFile"
+    QString caption;           // "&File"
+    std::vector<QString> rows; // action names; an empty name is a separator
+};
+
+// The menus of the main window and the actions in them, as rows beside the action rows. Each
+// subsystem adds its rows when it registers its actions; the window builds its menu bar from
+// them, so a new row needs no edit of the window.
+class TMenuRegistry {
+  public:
+    // Adds a menu at the end of the menu bar; a menu of that name stays where it is.
+    void addMenu(const QString& name, const QString& caption);
+    // Adds a row for the action (or a separator, for an empty name) to the menu: before the row
+    // of the action `before` when the menu has it, else at the end. False when there is no such
+    // menu.
+    bool addRow(const QString& menu, const QString& action, const QString& before = QString());
+    // Adds the rows in order at the end of the menu.
+    bool addRows(const QString& menu, const std::vector<QString>& actions);
+
+    const std::vector<TMenu>& menus() const { return FMenus; }
+    const TMenu* find(const QString& name) const;
+
+  private:
+    std::vector<TMenu> FMenus;
+};

@@ -1,0 +1,86 @@
+#include "editor/document/DocumentEdit.h"
+
+#include "editor/document/Document.h"
+
+#include <algorithm>
+
+TDocumentEdit::TDocumentEdit(TDocument& document) : FDocument(document) {}
+
+TDocumentEdit::~TDocumentEdit()
+{
+    if (!hasChanges())
+        return;
+    try {
+        commit();
+    } catch (...) {
+        // The command's own failure is already on its way to the user; the drawing stays as it
+        // is and the next change records it.
+    }
+}
+
+void TDocumentEdit::noteChanged(int id)
+{
+    if (std::find(FChanged.begin(), FChanged.end(), id) == FChanged.end())
+        FChanged.push_back(id);
+}
+
+TKV_Path* TDocumentEdit::change(int id)
+{
+    TKV_Path* shape = FDocument.findShapeByID(id);
+    if (!shape)
+        return nullptr;
+    FDocument.deleteIntersectionsOfShape(id);
+    noteChanged(id);
+    return shape;
+}
+
+TKV_Path* TDocumentEdit::restyle(int id)
+{
+    TKV_Path* shape = FDocument.findShapeByID(id);
+    if (shape)
+        FRestyled = true;
+    return shape;
+}
+
+TKV_Path* TDocumentEdit::add(std::unique_ptr<TKV_Path> shape, int layerId)
+{
+    if (!shape)
+        return nullptr;
+    shape->updateId(FDocument.getNewID());
+    TKV_Path* added = shape.get();
+    if (FDocument.PathList().add(std::move(shape), layerId) < 0)
+        return nullptr;
+    noteChanged(added->ID());
+    return added;
+}
+
+bool TDocumentEdit::remove(int id)
+{
+    TKV_Path* shape = FDocument.findShapeByID(id);
+    if (!shape)
+        return false;
+    FDocument.deleteIntersectionsOfShape(id);
+    FDocument.PathList().remove(shape);
+    FChanged.erase(std::remove(FChanged.begin(), FChanged.end(), id), FChanged.end());
+    FRemoved = true;
+    return true;
+}
+
+bool TDocumentEdit::commit()
+{
+    if (!hasChanges())
+        return false;
+    if (IMandalaCopies* copies = FDocument.mandalaCopies(); copies && !FChanged.empty())
+        copies->updateMandalaCopies(*this, std::vector<int>(FChanged)); // may add to FChanged
+    for (const int id : FChanged) {
+        if (const TKV_Path* shape = FDocument.findShapeByID(id))
+            FDocument.calcIntersectionsOfShape(*shape);
+    }
+    FChanged.clear();
+    FRestyled = false;
+    FRemoved = false;
+    FDocument.takeUndoSnapshot();
+    if (TDocumentObserver* observer = FDocument.observer())
+        observer->drawingEdited();
+    return true;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class TDocument;
+class TKV_Path;
+
+// The one way a command changes the drawing. The command names each shape it changes, adds or
+// removes, changes it, and commits once:
+//
+//     TDocumentEdit edit(editor.Document());
+//     if (TKV_Path* shape = edit.change(id))
+//         shape->drawLinePath(a, b);
+//     edit.commit();
+//
+// change() drops the shape's intersections; commit() brings the mandala copies of the changed
+// shapes in step, finds the intersections of every changed or added shape that is still in the
+// drawing, takes one undo snapshot and tells the document's observer (repaint, action states).
+// An edit that changed nothing records nothing. An edit destroyed without a commit commits what
+// it holds, so that a command that fails half way still leaves an undo step for what it did.
+class TDocumentEdit {
+  public:
+    explicit TDocumentEdit(TDocument& document);
+    ~TDocumentEdit();
+    TDocumentEdit(const TDocumentEdit&) = delete;
+    TDocumentEdit& operator=(const TDocumentEdit&) = delete;
+
+    TDocument& document() const { return FDocument; }
+
+    // The shape with this id, about to change its outline: its intersections are dropped now and
+    // found again at the commit. Null when the drawing has no such shape.
+    TKV_Path* change(int id);
+    // The shape with this id, about to change only how it looks or whether it is selected (pen,
+    // opacity, selection): its intersections stay. Null when the drawing has no such shape.
+    TKV_Path* restyle(int id);
+    // A change of looks or selection made to shapes the command does not name one by one.
+    void restyled() { FRestyled = true; }
+    // Numbers the shape with the document's next id and appends it to the layer; null when the
+    // drawing refused it.
+    TKV_Path* add(std::unique_ptr<TKV_Path> shape, int layerId);
+    // Takes the shape and its intersections out of the drawing; false when there is no such
+    // shape.
+    bool remove(int id);
+
+    bool hasChanges() const { return FRestyled || !FChanged.empty() || FRemoved; }
+    // Ends the edit as described above; false (nothing recorded) when nothing changed. A second
+    // commit records only what changed since the first.
+    bool commit();
+
+  private:
+    void noteChanged(int id);
+
+    TDocument& FDocument;
+    // Ids of the shapes whose outline changed or that were added, in the order first named.
+    std::vector<int> FChanged;
+    bool FRestyled = false;
+    bool FRemoved = false;
+};

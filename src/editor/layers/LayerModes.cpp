@@ -1,0 +1,51 @@
+#include "editor/layers/LayerModes.h"
+
+#include "editor/Editor.h"
+#include "editor/paint/CanvasPainter.h"
+
+void TLayerModes::addBanners(TCanvasPainter& painter) const
+{
+    const TEditor& editor = FEditor;
+    painter.addBanner(bannerrank::HiddenLayer,
+                      {0xFFFF0000, 6, [this, &editor] {
+                           const TShapeList& drawing = editor.Document().PathList();
+                           if (drawing.indexOfLayer(FActiveLayer) < 0 ||
+                               drawing.layerVisible(FActiveLayer))
+                               return QString();
+                           return editor.translate(
+                               QStringLiteral("LayerIsNotVisible"),
+                               QStringLiteral("Warning: The selected layer is set as invisible. "
+                                              "Nothing will be shown even if you draw something."));
+                       }});
+    painter.addBanner(bannerrank::LayerIgnored,
+                      {0xFFFF0000, 6, [this, &editor] {
+                           if (!FIgnoreLayer)
+                               return QString();
+                           return editor.translate(QStringLiteral("LayerIgnored"),
+                                                   QStringLiteral("Warning: Layer ignore mode")) +
+                                  QStringLiteral("(") +
+                                  editor.translate(
+                                      QStringLiteral("Cancel_LayerIgnored_win"),
+                                      QStringLiteral("Press Ctrl + Alt + L to cancel")) +
+                                  QStringLiteral(")");
+                       }});
+    painter.addBanner(bannerrank::LayerMove,
+                      {0xFFFFA500, 6, [this, &editor] {
+                           if (!FIsLayerMoveMode)
+                               return QString();
+                           return editor.translate(
+                               QStringLiteral("LayerMoveModeOn"),
+                               QStringLiteral("Select the shapes you want to move to other layer, "
+                                              "then click the destination layer in the layer "
+                                              "list (Press ESC to cancel)"));
+                       }});
+    painter.addBanner(bannerrank::IndependentLayer,
+                      {0xFF008000, 0, [this, &editor] {
+                           if (!editor.Document().PathList().IsIndependentLayer(FActiveLayer))
+                               return QString();
+                           return QStringLiteral("** ") +
+                                  editor.translate(QStringLiteral("IndependentLayer"),
+                                                   QStringLiteral("Independent Layer")) +
+                                  QStringLiteral(" **");
+                       }});
+}

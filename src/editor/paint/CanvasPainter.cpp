@@ -1,0 +1,430 @@
+// The canvas painting: background, grid, shapes, intersections, marks, previews, banners and the
+// scale bar, in the order of their ranks. Painting reads the editor's state and never changes it.
+#include "editor/paint/CanvasPainter.h"
+
+#include "editor/Editor.h"
+#include "editor/EditorHost.h"
+#include "editor/paint/ShapePainter.h"
+#include "platform/Canvas.h"
+#include "platform/NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr TAlphaColor kRed = 0xFFFF0000;
+constexpr TAlphaColor kBlue = 0xFF0000FF;
+constexpr TAlphaColor kWhite = 0xFFFFFFFF;
+constexpr TAlphaColor kBlack = 0xFF000000;
+
+// Grid ticks in mm, finest first.
+constexpr float kGridTicks[] = {0.1f, 0.5f, 1.0f, 5.0f, 10.0f};
+// A grid line is drawn at least this many pixels from the next.
+constexpr float kMinGridSpacing = 10.0f;
+
+// The box of a shape grown by its pen width on the canvas (more than the half that sticks out),
+// in mm. A shape is painted when this meets the visible part of the drawing, so that the middle
+// of a long line or a large circle stays visible when zoomed into.
+bool meetsVisibleRect(const TKV_Path& shape, const TRectF& visible, float scale)
+{
+    const float grow = scale > 0 ? shape.Thickness() / scale : 0.0f;
+    return shape.boundary().inflated(grow, grow).touches(visible);
+}
+
+// `color` at `opacity` over an opaque `background`, as one opaque colour.
+TAlphaColor blendOver(TAlphaColor color, TAlphaColor background, double opacity)
+{
+    const auto channel = [&](int shift) {
+        const double fg = (color >> shift) & 0xFF;
+        const double bg = (background >> shift) & 0xFF;
+        return TAlphaColor(std::lround(bg + opacity * (fg - bg))) << shift;
+    };
+    return 0xFF000000u | channel(16) | channel(8) | channel(0);
+}
+
+// A circle of `radius` pixels about a drawing point, whatever the zoom.
+void drawCanvasCircle(TCanvas& canvas, const TViewTransform& view, const TPointF& center,
+                      float radius, bool filled, double opacity)
+{
+    const TPointF c = view.realToScreen(center);
+    const QRectF r(c.x - radius, c.y - radius, 2 * radius, 2 * radius);
+    if (filled)
+        canvas.FillEllipse(r, opacity);
+    else
+        canvas.DrawEllipse(r, opacity);
+}
+
+} // namespace
+
+TCanvasPainter::TCanvasPainter(TEditor& editor) : FEditor(editor)
+{
+    addEditorSteps();
+}
+
+void TCanvasPainter::addEditorSteps()
+{
+    const auto step = [this](void (TCanvasPainter::*draw)(TCanvas&, const TPaintTarget&) const) {
+        return [this, draw](TCanvas& canvas, const TPaintTarget& target) {
+            (this->*draw)(canvas, target);
+        };
+    };
+    addStep(paintrank::Grid, step(&TCanvasPainter::drawGrid));
+    addStep(paintrank::Shapes, step(&TCanvasPainter::drawShapes));
+    addStep(paintrank::GroupBoxes, step(&TCanvasPainter::drawGroupBoxes));
+    addStep(paintrank::Intersections, step(&TCanvasPainter::drawIntersections));
+    addStep(paintrank::SnapPoints, step(&TCanvasPainter::drawSnapPoints));
+    addStep(paintrank::SnapMarker, step(&TCanvasPainter::drawSnapMarker));
+    addStep(paintrank::ToolPreview, [this](TCanvas& canvas, const TPaintTarget& target) {
+        if (!target.IsPrinting)
+            FEditor.Tools().pressed().paintPreview(canvas);
+    });
+    addStep(paintrank::Gesture, [this](TCanvas& canvas, const TPaintTarget& target) {
+        if (!target.IsPrinting)
+            FEditor.Mouse().paintOverlay(canvas);
+    });
+    addStep(paintrank::Banners,
+            [this](TCanvas& canvas, const TPaintTarget&) { drawBanners(canvas); });
+    addStep(paintrank::ScaleBar, step(&TCanvasPainter::drawScaleBar));
+}
+
+float TCanvasPainter::gridTickForScale(float scale)
+{
+    for (float tick : kGridTicks) {
+        if (tick * scale >= kMinGridSpacing)
+            return tick;
+    }
+    return kGridTicks[std::size(kGridTicks) - 1];
+}
+
+void TCanvasPainter::repaintCanvas()
+{
+    ++FStaticRevision;
+    if (FEditor.Display().ShowGrid())
+        FGridTick = gridTickForScale(FEditor.View().Scale().x);
+    FEditor.Host().repaintCanvas();
+}
+
+void TCanvasPainter::repaintOverlays()
+{
+    FEditor.Host().repaintCanvas();
+}
+
+TPaintTarget TCanvasPainter::screenTarget() const
+{
+    TPaintTarget target;
+    target.View = &FEditor.View();
+    return target;
+}
+
+void TCanvasPainter::pboxPaint(TCanvas& canvas) const
+{
+    const TPaintTarget target = screenTarget();
+    paintStaticLayers(canvas, target);
+    paintOverlays(canvas, target);
+}
+
+void TCanvasPainter::paintStaticLayers(TCanvas& canvas, const TPaintTarget& target) const
+{
+    paintSteps(canvas, target, true);
+}
+
+void TCanvasPainter::paintOverlays(TCanvas& canvas, const TPaintTarget& target) const
+{
+    paintSteps(canvas, target, false);
+}
+
+void TCanvasPainter::paintSteps(TCanvas& canvas, const TPaintTarget& target,
+                                bool staticLayers) const
+{
+    if (!FEditor.IsCreated())
+        return;
+    canvas.save();
+    canvas.resetTransform();
+    if (staticLayers)
+        drawBackground(canvas, target);
+    FSteps.forEachRanked([&](int rank, const TPaintStep& step) {
+        if ((rank < paintrank::Intersections) == staticLayers)
+            step(canvas, target);
+    });
+    canvas.restore();
+}
+
+void TCanvasPainter::drawBackground(TCanvas& canvas, const TPaintTarget& target) const
+{
+    if (target.IsPrinting)
+        canvas.Clear(kWhite);
+    else if (FEditor.Display().IsBlackBackgroundMode())
+        canvas.Clear(kBlack);
+    else
+        canvas.Clear(FEditor.Options().FWhiteBGColor);
+}
+
+void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
+{
+    if (!FEditor.Display().ShowGrid() || target.IsPrinting)
+        return;
+    const TViewTransform& view = *target.View;
+    const bool dark = FEditor.Display().IsBlackBackgroundMode();
+    const int width = canvas.width();
+    const int height = canvas.height();
+    const TPointF tl = view.screenXYToReal(0, 0, false);
+    const TPointF br = view.screenXYToReal(float(width - 1), float(height - 1), false);
+    canvas.setStrokeColor(dark ? kWhite : kBlack);
+
+    const float tick = gridTickForScale(view.Scale().x);
+    const float major = 10 * tick;
+    // Every tenth line (on multiples of the major step) solid 1 pixel, the fifth solid 0.75,
+    // the others dashed 0.5. The lines of one style and direction are stroked as one path: one
+    // pass of the rasteriser instead of hundreds.
+    enum { kMajor, kHalf, kMinor, kStyles };
+    const auto styleOf = [](int i) { return i == 0 ? kMajor : i == 5 ? kHalf : kMinor; };
+    using TStylePaths = std::array<QPainterPath, kStyles>;
+    const auto strokeStyles = [&canvas](const TStylePaths& paths, double opacity) {
+        const struct {
+            TStrokeDash dash;
+            float thickness;
+        } styles[kStyles] = {
+            {TStrokeDash::Solid, 1.0f}, {TStrokeDash::Solid, 0.75f}, {TStrokeDash::Dash, 0.5f}};
+        for (int style = 0; style < kStyles; ++style) {
+            canvas.setStrokeDash(styles[style].dash);
+            canvas.setStrokeThickness(styles[style].thickness);
+            canvas.DrawPath(paths[size_t(style)], opacity);
+        }
+    };
+    // The lines of one direction from the major line before `from` up to `to` (mm), each added
+    // to the path of its style. They are counted rather than summed from the tick, so that
+    // rounding does not creep along a wide view.
+    const auto gridLines = [&](float from, float to, const auto& addLine) {
+        TStylePaths paths;
+        const double first = double(major) * std::nearbyint(double(from) / major) - major;
+        for (int i = 0;; ++i) {
+            const float at = float(first + double(i) * tick);
+            if (at > to)
+                break;
+            addLine(paths[size_t(styleOf(i % 10))], at);
+        }
+        return paths;
+    };
+    const TStylePaths vertical = gridLines(tl.x, br.x, [&](QPainterPath& path, float x) {
+        const float X = view.realXYToScreen(x, 0).x;
+        path.moveTo(X, 0);
+        path.lineTo(X, height - 1);
+    });
+    const TStylePaths horizontal = gridLines(tl.y, br.y, [&](QPainterPath& path, float y) {
+        const float Y = view.realXYToScreen(0, y).y;
+        path.moveTo(0, Y);
+        path.lineTo(width - 1, Y);
+    });
+    // Translucent fills of tall thin spans are slow in the raster engine (hundreds of times
+    // slower than opaque ones). The vertical lines lie on the plain background, so they are
+    // drawn opaque in the colour that 40% of the line colour over the background gives: the
+    // same pixels. The horizontal lines stay translucent, so their crossings blend as before.
+    const TAlphaColor lineColor = canvas.strokeColor();
+    canvas.setStrokeColor(
+        blendOver(lineColor, dark ? kBlack : FEditor.Options().FWhiteBGColor, 0.4));
+    strokeStyles(vertical, 1.0);
+    canvas.setStrokeColor(lineColor);
+    strokeStyles(horizontal, 0.4);
+    canvas.setStrokeDash(TStrokeDash::Solid);
+    canvas.setStrokeThickness(1);
+}
+
+void TCanvasPainter::drawShapes(TCanvas& canvas, const TPaintTarget& target) const
+{
+    const TShapeList& drawing = FEditor.Document().PathList();
+    const TPalletList& pallets = FEditor.PalletList();
+    const TRectF visible =
+        target.View->getVisibleRect(float(canvas.width()), float(canvas.height()));
+    const float scale = target.View->Scale().x;
+    const TShapePaintContext paintContext = shapePaintContext(target);
+    TShapePainter painter(paintContext);
+    painter.beginPaint();
+    for (const auto& owned : drawing.shapes()) {
+        const TKV_Path& shape = *owned;
+        if (!target.IsPrinting && !meetsVisibleRect(shape, visible, scale))
+            continue;
+        int palletIndex = shape.PalletIndex();
+        if (!pallets.isValidIndex(palletIndex))
+            palletIndex = pallets.findPalletOfShape(shape);
+        if (const TDrawPallet* pallet = pallets.at(palletIndex); pallet && !pallet->IsVisible())
+            continue;
+        if (!drawing.layerVisible(shape.LayerID()))
+            continue;
+        canvas.setStrokeDash(TStrokeDash::Solid);
+        painter.drawShape(canvas, shape, false);
+    }
+    painter.finishPaint();
+}
+
+void TCanvasPainter::drawGroupBoxes(TCanvas& canvas, const TPaintTarget& target) const
+{
+    const TShapeList& drawing = FEditor.Document().PathList();
+    std::vector<int> groups;
+    for (const auto& shape : drawing.shapes()) {
+        if (shape->Selected() && shape->GroupID() > 0 &&
+            std::find(groups.begin(), groups.end(), shape->GroupID()) == groups.end())
+            groups.push_back(shape->GroupID());
+    }
+    canvas.setStrokeColor(kWhite);
+    canvas.setStrokeDash(TStrokeDash::Dot);
+    canvas.setStrokeThickness(1);
+    for (int group : groups) {
+        const TRectF box =
+            target.View->realRectToScreen(FEditor.Selection().groupBoundary(drawing, group));
+        canvas.DrawRect(box.toQRectF().normalized().adjusted(-2, -2, 2, 2));
+    }
+    canvas.setStrokeDash(TStrokeDash::Solid);
+}
+
+void TCanvasPainter::drawIntersections(TCanvas& canvas, const TPaintTarget& target) const
+{
+    if (!FEditor.Display().Show_intersections())
+        return;
+    const TShapeList& drawing = FEditor.Document().PathList();
+    const TPalletList& pallets = FEditor.PalletList();
+    const auto hidden = [&](int shapeId) {
+        const TKV_Path* shape = drawing.findShapeByID(shapeId);
+        if (!shape)
+            return false;
+        if (!drawing.layerVisible(shape->LayerID()))
+            return true;
+        const TDrawPallet* pallet = pallets.at(shape->PalletIndex());
+        return pallet && !pallet->IsVisible();
+    };
+    for (const TIntersection& ict : FEditor.Document().Intersections()) {
+        if (hidden(ict.PathID1) || hidden(ict.PathID2))
+            continue;
+        const TAlphaColor color = ict.IsCrossing ? kRed : kBlue;
+        canvas.setStrokeColor(color);
+        canvas.setFillColor(color);
+        drawCanvasCircle(canvas, *target.View, ict.Point, 3, true, 1.0);
+    }
+}
+
+void TCanvasPainter::drawSnapPoints(TCanvas& canvas, const TPaintTarget& target) const
+{
+    canvas.setStrokeDash(TStrokeDash::Solid);
+    for (const TPointF& p : FEditor.Snap().snapPoints()) {
+        canvas.setFillColor(kBlue);
+        canvas.setStrokeColor(kBlue);
+        drawCanvasCircle(canvas, *target.View, p, 3, true, 1.0);
+        canvas.setStrokeColor(kRed);
+        canvas.setStrokeThickness(2);
+        drawCanvasCircle(canvas, *target.View, p, 4, false, 1.0);
+    }
+}
+
+void TCanvasPainter::drawSnapMarker(TCanvas& canvas, const TPaintTarget& target) const
+{
+    // The snap point the cursor would take; Ctrl turns snapping off.
+    const TSnapState& snap = FEditor.Snap();
+    if (!snap.StickyExists() || FEditor.Mouse().LastShiftState().testFlag(TShiftStateFlag::Ctrl))
+        return;
+    const TAlphaColor handle = FEditor.Display().BackgroundColors().HandleColor;
+    canvas.setStrokeColor(handle);
+    canvas.setFillColor(handle);
+    drawCanvasCircle(canvas, *target.View, snap.StickyPoint(), 4, true, 0.8);
+}
+
+void TCanvasPainter::drawLabel(TCanvas& canvas, const QPointF& p, const QString& text, bool centred,
+                               int fontSize, double opacity)
+{
+    const QSizeF size = canvas.textSize(text, QString(), fontSize);
+    QRectF rect(p, size);
+    if (centred)
+        rect.translate(-size.width() / 2, 0);
+    canvas.FillText(rect, text, QString(), fontSize, TTextAlign::Center, TTextAlign::Center, false,
+                    opacity);
+}
+
+void TCanvasPainter::drawBanners(TCanvas& canvas) const
+{
+    constexpr int kBannerFontSize = 15;
+    double y = 0;
+    FBanners.forEach([&](const TModeBanner& banner) {
+        const QString text = banner.Text ? banner.Text() : QString();
+        if (text.isEmpty())
+            return;
+        const QSizeF size = canvas.textSize(text, QString(), kBannerFontSize);
+        canvas.setFillColor(banner.Color);
+        canvas.FillRect(QRectF(0, y, size.width() + 4, size.height() + 4), 1.0);
+        canvas.setFillColor(kWhite);
+        canvas.FillText(QRectF(2, y + 2, size.width(), size.height()), text, QString(),
+                        kBannerFontSize, TTextAlign::Center, TTextAlign::Center, false, 1.0);
+        y += size.height() + banner.Gap;
+    });
+}
+
+void TCanvasPainter::drawScaleBar(TCanvas& canvas, const TPaintTarget& target) const
+{
+    const TDrawPallet* scalePallet = FEditor.PalletList().at(TPalletList::kScalePallet);
+    if (target.IsPrinting || !scalePallet)
+        return;
+    const TViewTransform& view = *target.View;
+    const TPointF origin = view.screenXYToReal(10, 10, false);
+    const float w = view.realXYToScreen(origin.x + 10 * FGridTick, origin.y).x - 10.0f;
+    const QPointF a(canvas.width() - w - 10, 10);
+    const QPointF b = a + QPointF(w, 0);
+
+    const TDrawPen pen = penOf(*scalePallet);
+    canvas.setStrokeDash(pen.Dash);
+    canvas.setStrokeColor(pen.Color);
+    canvas.setStrokeThickness(pen.Thickness);
+    canvas.setFillColor(FEditor.Display().IsBlackBackgroundMode() ? kBlack : kWhite);
+    canvas.FillRect(QRectF(a - QPointF(3, 7), b + QPointF(3, 17)), 0.5);
+
+    canvas.setFillColor(pen.Color);
+    canvas.DrawLine(a + QPointF(0, 5), a - QPointF(0, 5));
+    canvas.DrawLine(b + QPointF(0, 5), b - QPointF(0, 5));
+    canvas.DrawLine(a, b);
+
+    const double length = 10.0 * double(FGridTick);
+    const QString text =
+        numbertext::fixed(length, length == std::floor(length) ? 0 : 1) + QStringLiteral("mm");
+    canvas.FillText(QRectF(a, b + QPointF(0, 15)), text, QString(), 15, TTextAlign::Center,
+                    TTextAlign::Center);
+    canvas.setStrokeDash(TStrokeDash::Solid);
+}
+
+TShapeStrokeContext TCanvasPainter::shapeStrokeContext(const TPaintTarget& target) const
+{
+    TShapeStrokeContext context;
+    context.IsPrinting = target.IsPrinting;
+    context.IsPrintPreviewing = target.IsPrintPreviewing;
+    context.PrintInColor = FEditor.Options().FPrintInColor;
+    context.PrintThicknessFactor = target.PrintLineFactor;
+    const TBackgroundColors& colors = FEditor.Display().BackgroundColors();
+    context.Color_Centerline = colors.Color_Centerline;
+    context.SelectionColor = colors.StrokeDefs.SelectionColor;
+    return context;
+}
+
+TShapePaintContext TCanvasPainter::shapePaintContext(const TPaintTarget& target) const
+{
+    const TDisplayToggles& display = FEditor.Display();
+    const TShiftState shift = FEditor.Mouse().LastShiftState();
+    TShapePaintContext context;
+    context.Scale = target.View->Scale();
+    context.Offset = target.View->Offset();
+    context.Colors = display.BackgroundColors();
+    context.IsBlackBackgroundMode = display.IsBlackBackgroundMode();
+    context.IsPrinting = target.IsPrinting;
+    context.IsPrintPreviewing = target.IsPrintPreviewing;
+    context.PrintLineFactor = target.PrintLineFactor;
+    context.ShowPathDirec = display.ShowPathDirec();
+    context.ShowDimensionShapes = display.ShowDimensionShapes();
+    context.ShowStitchPattern = FEditor.Options().FShowStitchPattern;
+    context.ActiveLayer = FEditor.Layers().ActiveLayer();
+    context.IgnoreLayer = FEditor.Layers().IgnoreLayer();
+    context.chkHighlightActiveLayer = FEditor.Controls().chkHighlightActiveLayer;
+    context.LastMousePos = FEditor.Mouse().LastMousePos();
+    context.ShiftHeld = shift.testFlag(TShiftStateFlag::Shift);
+    context.CtrlHeld = shift.testFlag(TShiftStateFlag::Ctrl);
+    context.Pallets = &FEditor.PalletList();
+    context.Stroke = shapeStrokeContext(target);
+    for (const auto& contribute : FShapeContexts)
+        contribute(context);
+    return context;
+}

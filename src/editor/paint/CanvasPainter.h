@@ -1,0 +1,142 @@
+#pragma once
+
+#include "editor/RankedList.h"
+#include "editor/paint/ShapePaintContext.h"
+#include "platform/AlphaColor.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+class QPointF;
+class TCanvas;
+class TEditor;
+class TViewTransform;
+
+// For whom a paint is done: the screen, the print preview or a printer page. Printing passes its
+// own view instead of borrowing the screen's.
+struct TPaintTarget {
+    const TViewTransform* View = nullptr;
+    bool IsPrinting = false;
+    bool IsPrintPreviewing = false;
+    // Thickness factor of shapes of an unknown type on paper.
+    float PrintLineFactor = 1.0f;
+};
+
+// One step of the canvas painting; reads the editor's state and changes nothing.
+using TPaintStep = std::function<void(TCanvas& canvas, const TPaintTarget& target)>;
+
+// Ranks of the painting steps, in painting order. Steps ranked below Intersections make the
+// static layers, which the canvas keeps as an image until the drawing, the view or a display
+// setting changes; the others are the overlays, painted again at every mouse move. Subsystems
+// add their steps between the editor's own.
+namespace paintrank {
+inline constexpr int Backdrops = 200;
+inline constexpr int Grid = 300;
+inline constexpr int PrintAreas = 400;
+inline constexpr int Shapes = 500;
+inline constexpr int GroupBoxes = 600;
+inline constexpr int MandalaGuides = 700;
+inline constexpr int Intersections = 800; // the first overlay
+inline constexpr int SnapPoints = 900;
+inline constexpr int StitchPreview = 1000;
+inline constexpr int SnapMarker = 1100;
+inline constexpr int ToolPreview = 1300;
+inline constexpr int Gesture = 1600;
+inline constexpr int Ruler = 1700;
+inline constexpr int OffsetPreview = 1800;
+inline constexpr int TextStart = 1900;
+inline constexpr int SymmetryPrompt = 2000;
+inline constexpr int StitchPattern = 2100;
+inline constexpr int Banners = 2200;
+inline constexpr int CursorMarker = 2300;
+inline constexpr int ScaleBar = 2400;
+} // namespace paintrank
+
+// A banner over the top left corner of the canvas that says a mode is on.
+struct TModeBanner {
+    TAlphaColor Color = 0xFFFF0000;
+    // Pixels between this banner and the next.
+    int Gap = 6;
+    // The banner's text while its mode is on; empty while it is off.
+    std::function<QString()> Text;
+};
+
+// Ranks of the banners, stacked from the top in this order.
+namespace bannerrank {
+inline constexpr int NextStitchingHole = 100;
+inline constexpr int HiddenPallet = 200;
+inline constexpr int HiddenLayer = 300;
+inline constexpr int LayerIgnored = 400;
+inline constexpr int LayerMove = 500;
+inline constexpr int IndependentLayer = 600;
+} // namespace bannerrank
+
+// The canvas painting (the paint handler pboxPaint and its steps) and the repaint requests.
+// Background, grid and shapes form the static layers; the overlays (intersections, snap marks,
+// the pressed tool's preview, the gesture under way, banners, scale bar) are painted over them.
+// Subsystems add steps, banners and what the shape painters read.
+class TCanvasPainter {
+  public:
+    explicit TCanvasPainter(TEditor& editor);
+    TCanvasPainter(const TCanvasPainter&) = delete;
+    TCanvasPainter& operator=(const TCanvasPainter&) = delete;
+
+    // ---- what subsystems add ----
+    void addStep(int rank, TPaintStep step) { FSteps.add(rank, std::move(step)); }
+    void addBanner(int rank, TModeBanner banner) { FBanners.add(rank, std::move(banner)); }
+    // Fills in what the shape painters read of a subsystem's state (modes, hooks).
+    void addShapeContext(std::function<void(TShapePaintContext&)> contribute)
+    {
+        FShapeContexts.push_back(std::move(contribute));
+    }
+
+    // ---- painting ----
+    void pboxPaint(TCanvas& canvas) const;
+    void paintStaticLayers(TCanvas& canvas) const { paintStaticLayers(canvas, screenTarget()); }
+    void paintOverlays(TCanvas& canvas) const { paintOverlays(canvas, screenTarget()); }
+    void paintStaticLayers(TCanvas& canvas, const TPaintTarget& target) const;
+    void paintOverlays(TCanvas& canvas, const TPaintTarget& target) const;
+    // The screen with the editor's view.
+    TPaintTarget screenTarget() const;
+    TShapePaintContext shapePaintContext(const TPaintTarget& target) const;
+    TShapeStrokeContext shapeStrokeContext(const TPaintTarget& target) const;
+
+    // ---- repaint requests ----
+    // Everything: the static layers are painted again.
+    void repaintCanvas();
+    // The overlays only (the mouse moved).
+    void repaintOverlays();
+    // Grows with every change that the static layers show; the canvas keeps its image of them
+    // while this stays the same.
+    quint64 StaticRevision() const { return FStaticRevision; }
+    // The grid tick in mm: the first of 0.1, 0.5, 1, 5 and 10 that is at least 10 pixels long
+    // on the canvas, 10 when none is. Kept from the last view the grid was shown in.
+    float GridTick() const { return FGridTick; }
+    static float gridTickForScale(float scale);
+
+    // A label at a canvas point, in the canvas's fill colour: its top left corner there, or its
+    // top edge centred on it.
+    static void drawLabel(TCanvas& canvas, const QPointF& p, const QString& text, bool centred,
+                          int fontSize, double opacity);
+
+  private:
+    void paintSteps(TCanvas& canvas, const TPaintTarget& target, bool staticLayers) const;
+    void addEditorSteps();
+    void drawBackground(TCanvas& canvas, const TPaintTarget& target) const;
+    void drawGrid(TCanvas& canvas, const TPaintTarget& target) const;
+    void drawShapes(TCanvas& canvas, const TPaintTarget& target) const;
+    void drawGroupBoxes(TCanvas& canvas, const TPaintTarget& target) const;
+    void drawIntersections(TCanvas& canvas, const TPaintTarget& target) const;
+    void drawSnapPoints(TCanvas& canvas, const TPaintTarget& target) const;
+    void drawSnapMarker(TCanvas& canvas, const TPaintTarget& target) const;
+    void drawBanners(TCanvas& canvas) const;
+    void drawScaleBar(TCanvas& canvas, const TPaintTarget& target) const;
+
+    TEditor& FEditor;
+    TRankedList<TPaintStep> FSteps;
+    TRankedList<TModeBanner> FBanners;
+    std::vector<std::function<void(TShapePaintContext&)>> FShapeContexts;
+    float FGridTick = 1.0f;
+    quint64 FStaticRevision = 0;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "editor/mouse/MouseEvent.h"
+
+#include <QChar>
+#include <QString>
+
+class TCanvas;
+
+// What sets a tool apart in the editor's common code (painting, the mouse, the palette), in place
+// of lists of tool names.
+struct TToolTraits {
+    // Makes shapes from clicked points: the canvas follows every mouse move.
+    bool DrawsShapes = false;
+    // A swatch press chooses only the pen of what the tool makes; the selected shapes keep theirs.
+    bool KeepsSelectionPens = false;
+    // A left drag that starts on nothing draws a rubber band and selects what it encloses.
+    bool RangeSelectsOnDrag = false;
+    // The drawing's intersections are marked while the tool is pressed.
+    bool ShowsIntersections = true;
+    // A hidden selected line type is warned of over the canvas.
+    bool WarnsOfHiddenPallet = true;
+};
+
+// One tool button of the main window ("sbLine", "sbStitch", ...) with the state of the
+// construction under way: its clicked points, its mode. The registry presses one at a time; the
+// mouse dispatcher hands it plain left clicks, moves, the wheel, keys; painting asks it for its
+// preview. Previews never change the drawing: what a tool makes goes through TDocumentEdit.
+class ITool {
+  public:
+    virtual ~ITool() = default;
+
+    // The button's component name, also its caption's translation key.
+    virtual QString name() const = 0;
+    virtual QString caption() const = 0;
+    // The button's hint ("Hotkey: L").
+    virtual QString hint() const { return QString(); }
+    virtual TToolTraits traits() const { return {}; }
+    // The page of the side panel's top tabs the tool shows ("tabTop_Line").
+    virtual QString topTab() const { return QStringLiteral("tabTop_Home"); }
+
+    // The tool's button was pressed / another one was.
+    virtual void activate() {}
+    virtual void deactivate() {}
+    // A left click (not moved, Alt not held) at click.Point. True when the tool used it, so the
+    // click selects nothing.
+    virtual bool click(const TCanvasClick&) { return false; }
+    // A double click; true when the tool used it.
+    virtual bool doubleClick(const TMouseEvent&) { return false; }
+    // The mouse moved without a gesture; true when the canvas needs painting again.
+    virtual bool move(const TMouseEvent&) { return false; }
+    // A key on the canvas; true when the tool used it.
+    virtual bool key(int, QChar, TShiftState) { return false; }
+    // A wheel step the tool takes (Alt held); true when it used it.
+    virtual bool wheel(int, TShiftState) { return false; }
+    // Escape, an undo or a switch of tools: the construction under way is dropped.
+    virtual void cancel() {}
+    // The construction under way, painted in the overlay pass in canvas pixels.
+    virtual void paintPreview(TCanvas&) const {}
+};

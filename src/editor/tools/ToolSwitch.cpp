@@ -1,0 +1,14 @@
+#include "editor/tools/ToolSwitch.h"
+
+#include "editor/Editor.h"
+#include "editor/EditorHost.h"
+
+void applyToolSwitch(TEditor& editor, const ITool& pressed)
+{
+    editor.Snap().clearSnapPoints();
+    editor.Display().setShow_intersections(pressed.traits().ShowsIntersections);
+    editor.Controls().tabConTop = pressed.topTab();
+    editor.Host().refreshControls();
+    editor.Host().updateActionStates();
+    editor.repaintCanvas();
+}
