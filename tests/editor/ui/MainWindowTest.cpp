@@ -1,5 +1,6 @@
 #include "editor/ui/MainWindow.h"
 #include "editor/ui/CanvasWidget.h"
+#include "editor/ui/SidePanel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -9,8 +10,11 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +101,99 @@ TEST_F(MainWindowTest, ClosingAChangedDrawingAsksFirst)
     EXPECT_FALSE(window.isVisible());
     // Closing wrote the settings.
     EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("tandrel_app/kv_options.ini"))));
+}
+
+// A panel added from outside the window, as a subsystem adds its page of the top tabs.
+class TFakePanel : public TSidePanel {
+  public:
+    explicit TFakePanel(QString pageName)
+    {
+        setObjectName(pageName);
+        setWindowTitle(QStringLiteral("Fake"));
+    }
+    TSidePanelPlace place() const override { return TSidePanelPlace::TopTabs; }
+    void bind(TEditor& editor) override
+    {
+        ++binds;
+        FEditor = &editor;
+    }
+    void refresh() override { shownTab = FEditor->Controls().tabConTop; }
+    int binds = 0;
+    QString shownTab;
+
+  private:
+    TEditor* FEditor = nullptr;
+};
+
+TEST_F(MainWindowTest, SubsystemsAddPanelsMenuRowsAndToolButtons)
+{
+    TfrmTandrel window(environment());
+    TEditor& editor = window.editor();
+    TEditorAction fakeAction;
+    fakeAction.name = QStringLiteral("actFake");
+    fakeAction.execute = [] {};
+    editor.Actions().add(fakeAction);
+    editor.Menus().addRow(QStringLiteral("miView"), QStringLiteral("actFake"),
+                          QStringLiteral("actShowHideGrid"));
+    class TFakeTool : public ITool {
+        QString name() const override { return QStringLiteral("sbFake"); }
+        QString caption() const override { return QStringLiteral("Fake"); }
+        QString topTab() const override { return QStringLiteral("tabTop_Fake"); }
+    };
+    editor.Tools().add(std::make_unique<TFakeTool>());
+    auto* home = new TFakePanel(QStringLiteral("tabTop_Home"));
+    auto* fake = new TFakePanel(QStringLiteral("tabTop_Fake"));
+    window.addSidePanel(home);
+    window.addSidePanel(fake);
+    window.start();
+
+    auto* miView = window.menuBar()->findChild<QMenu*>(QStringLiteral("miView"));
+    ASSERT_NE(miView, nullptr);
+    const QList<QAction*> rows = miView->actions();
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_EQ(rows[1]->objectName(), QStringLiteral("actFake"));
+    EXPECT_EQ(rows[2]->objectName(), QStringLiteral("actShowHideGrid"));
+
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabConTop"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 2);
+    EXPECT_EQ(fake->binds, 1);
+    EXPECT_EQ(tabs->currentWidget(), home);
+
+    auto* button = window.findChild<QToolButton*>(QStringLiteral("sbFake"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(editor.Tools().pressed().name(), QStringLiteral("sbFake"));
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_EQ(tabs->currentWidget(), fake);
+    EXPECT_EQ(fake->shownTab, QStringLiteral("tabTop_Fake"));
+}
+
+TEST_F(MainWindowTest, TheCanvasHandsMouseAndWheelToTheEditor)
+{
+    TfrmTandrel window(environment());
+    window.start();
+    window.show();
+    TCanvasWidget* canvas = window.canvas();
+    const TViewTransform& view = window.editor().View();
+    const TPointF offset = view.Offset();
+    const auto send = [&](QEvent::Type type, QPointF pos, Qt::MouseButton button,
+                          Qt::MouseButtons buttons) {
+        QMouseEvent event(type, pos, canvas->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &event);
+    };
+    send(QEvent::MouseButtonPress, {100, 100}, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseMove, {140, 120}, Qt::NoButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, {140, 120}, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(view.Offset(), (offset + TPointF{40, 20}));
+
+    // Alt + wheel arrives as a horizontal wheel on X11; the editor still gets the step.
+    const float scale = view.Scale().x;
+    QWheelEvent wheel({140, 120}, canvas->mapToGlobal(QPointF(140, 120)), {}, {500, 0},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+    EXPECT_FLOAT_EQ(view.Scale().x, 2 * scale);
+    window.close();
 }
 
 TEST(MainWindowLayout, PaletteColumnStandsApartUpTo1080Pixels)
