@@ -28,8 +28,8 @@ namespace plain {
 
 bool meetsNothing(const TKV_Path& s)
 {
-    return s.isType(shapetype::Other) || s.isType(shapetype::Text) || s.isType(shapetype::Hole) ||
-           s.isType(shapetype::Dot);
+    return s.is(TShapeKind::Other) || s.is(TShapeKind::Text) || s.is(TShapeKind::Hole) ||
+           s.is(TShapeKind::Dot);
 }
 
 // Both points beyond one side of the box by more than 0.01.
@@ -102,8 +102,8 @@ std::vector<TIntersection> calcIntersections(TKV_Path& path1, TKV_Path& path2,
         result.push_back({pt, path1.ID(), path2.ID(), isCrossing});
     };
 
-    const bool ellipse1 = path1.isType(shapetype::Ellipse);
-    const bool ellipse2 = path2.isType(shapetype::Ellipse);
+    const bool ellipse1 = path1.is(TShapeKind::Ellipse);
+    const bool ellipse2 = path2.is(TShapeKind::Ellipse);
     bool matched1[2] = {false, false}; // start, end
     bool matched2[2] = {false, false};
     const TPointF ends1[2] = {path1.StartPt(), path1.EndPt()};
@@ -123,8 +123,8 @@ std::vector<TIntersection> calcIntersections(TKV_Path& path1, TKV_Path& path2,
 
     const TRectF box1 = path1.getBoundary(false);
     const TRectF box2 = path2.getBoundary(false);
-    const bool line1 = path1.isType(shapetype::Line);
-    const bool line2 = path2.isType(shapetype::Line);
+    const bool line1 = path1.is(TShapeKind::Line);
+    const bool line2 = path2.is(TShapeKind::Line);
     const auto& el1 = path1.Data().elements();
     const auto& el2 = path2.Data().elements();
     std::vector<TIntersection> found;

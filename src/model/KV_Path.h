@@ -79,8 +79,6 @@ class TKV_Path {
     void setShapeType(const QString& v);
     TShapeKind Kind() const { return FKind; }
     bool is(TShapeKind kind) const { return FKind == kind; }
-    // Compares the tag's text; new code asks `is`.
-    bool isType(const QString& tag) const { return FShapeType == tag; }
 
     const TPathData& Data() const { return FData; }
     // The outline for changing in place; the cached box and segments are dropped first.

@@ -65,7 +65,7 @@ TEST(ShapeEdits, SplitArcIntoPiecesOfAtMostAQuarterTurn)
         TPointF expectedStart(10, 0);
         float length = 0;
         for (const auto& piece : pieces) {
-            EXPECT_TRUE(piece->isType(shapetype::Arc));
+            EXPECT_EQ(piece->ShapeType(), shapetype::Arc);
             EXPECT_EQ(piece->ID(), 42);
             EXPECT_EQ(piece->GUID(), arc->GUID());
             EXPECT_NEAR(piece->SweepAngle(), c.eachSweep, 1e-4) << c.sweep;
@@ -98,7 +98,7 @@ TEST(ShapeEdits, SplitArcLeavesShortArcsAndOtherShapesAlone)
     line->drawLinePath({0, 0}, {1, 0});
     line->setSweepAngle(180);
     EXPECT_TRUE(line->splitArc().empty());
-    EXPECT_TRUE(line->isType(shapetype::Line));
+    EXPECT_EQ(line->ShapeType(), shapetype::Line);
 }
 
 TEST(ShapeEdits, ArcToBezierPutsControlPointsAlongTheTangents)
@@ -119,7 +119,7 @@ TEST(ShapeEdits, ArcToBezierPutsControlPointsAlongTheTangents)
         auto arc = arcFromRight(10, c.sweep);
         const TPointF start = arc->StartPt(), end = arc->EndPt();
         arc->convertArcToBezier();
-        EXPECT_TRUE(arc->isType(shapetype::Bezier)) << c.sweep;
+        EXPECT_EQ(arc->ShapeType(), shapetype::Bezier) << c.sweep;
         expectPointNear(arc->StartPt(), start, 0);
         expectPointNear(arc->EndPt(), end, 0);
         expectPointNear(arc->BezierCp1(), c.cp1, 1e-4, "first control point");
@@ -154,7 +154,7 @@ TEST(ShapeEdits, ArcToBezierLeavesArcsBeyondAHalfTurn)
     auto arc = arcFromRight(10, 200);
     const QString before = arc->Data().Data();
     arc->convertArcToBezier();
-    EXPECT_TRUE(arc->isType(shapetype::Arc));
+    EXPECT_EQ(arc->ShapeType(), shapetype::Arc);
     EXPECT_EQ(arc->Data().Data(), before);
 }
 

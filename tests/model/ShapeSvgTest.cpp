@@ -157,7 +157,7 @@ TEST(ShapeSvg, ArcUpToHalfATurnIsOneBezierCurveLongerArcsTheirOutline)
     EXPECT_EQ(svgOf(*half), QStringLiteral("<path d=\"M10.000,0.000 C10.000,13.333 -10.000,13.333 "
                                            "-10.000,0.000\" fill=\"none\" stroke-dasharray=\"3 1\" "
                                            "stroke=\"#FF0000\" stroke-width=\"0.200\"/>"));
-    EXPECT_TRUE(half->isType(shapetype::Arc)) << "the shape itself is not converted";
+    EXPECT_EQ(half->ShapeType(), shapetype::Arc) << "the shape itself is not converted";
 
     const auto quarter = arcShape(90, {0, 10});
     EXPECT_EQ(svgOf(*quarter), QStringLiteral("<path d=\"M10.000,0.000 C10.000,5.523 5.523,10.000 "
@@ -312,7 +312,7 @@ TEST(ShapeSvg, PathTextForJoiningShapes)
     EXPECT_EQ(ToSVG_path(*half, true),
               QStringLiteral("C10.0000,5.5228 5.5228,10.0000 0.0000,10.0000 "
                              "C-5.5228,10.0000 -10.0000,5.5228 -10.0000,0.0000 "));
-    EXPECT_TRUE(half->isType(shapetype::Arc));
+    EXPECT_EQ(half->ShapeType(), shapetype::Arc);
     EXPECT_EQ(half->SweepAngle(), 180.0f) << "the shape is not cut";
     EXPECT_EQ(half->StartPt().x, 10.0f);
 

@@ -1,8 +1,8 @@
 #include "editor/paint/ShapePainter.h"
 
-#include "editor/pallets/PalletList.h"
 #include "editor/paint/ShapePainterHandles.h"
 #include "editor/paint/ShapePainterTransform.h"
+#include "editor/pallets/PalletList.h"
 #include "model/Geometry.h"
 #include "model/KV_Path.h"
 #include "platform/Canvas.h"
@@ -48,28 +48,42 @@ void TShapePainter::drawShape(TCanvas& canvas, const TKV_Path& shape, bool strok
     }
 
     bool showsDirection = false;
-    if (shape.isType(shapetype::Dot) || shape.isType(shapetype::Hole)) {
+    switch (shape.Kind()) {
+    case TShapeKind::Dot:
+    case TShapeKind::Hole:
         drawDotOrHoleShape(canvas, shape);
-    } else if (shape.isType(shapetype::Bezier)) {
+        break;
+    case TShapeKind::Bezier:
         drawBezierShape(canvas, shape, false);
         showsDirection = true;
-    } else if (shape.isType(shapetype::Line)) {
+        break;
+    case TShapeKind::Line:
         drawLineShape(canvas, shape);
         showsDirection = true;
-    } else if (shape.isType(shapetype::Ellipse)) {
+        break;
+    case TShapeKind::Ellipse:
         drawEllipseShape(canvas, shape);
         showsDirection = true;
-    } else if (shape.isType(shapetype::Arc)) {
+        break;
+    case TShapeKind::Arc:
         drawArcShape(canvas, shape);
         showsDirection = true;
-    } else if (shape.isType(shapetype::Text)) {
+        break;
+    case TShapeKind::Text:
         drawTextShape(canvas, shape);
-    } else if (shape.isType(shapetype::Other) && m_context.Hooks.drawTemplateShape) {
-        TShapePainterTransform transform(canvas);
-        transform.view(m_context.Scale, m_context.Offset);
-        m_context.Hooks.drawTemplateShape(canvas, shape);
-    } else {
+        break;
+    case TShapeKind::Other:
+        if (m_context.Hooks.drawTemplateShape) {
+            TShapePainterTransform transform(canvas);
+            transform.view(m_context.Scale, m_context.Offset);
+            m_context.Hooks.drawTemplateShape(canvas, shape);
+        } else {
+            drawGenericShape(canvas, shape);
+        }
+        break;
+    case TShapeKind::Unknown:
         drawGenericShape(canvas, shape);
+        break;
     }
 
     if (showsDirection && m_context.ShowPathDirec)

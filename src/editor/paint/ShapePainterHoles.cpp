@@ -41,7 +41,7 @@ void TShapePainter::drawDotOrHoleShape(TCanvas& canvas, const TKV_Path& shape)
     const TPointF dragOffset = start - toScreen(shape.StartPt());
 
     const bool patternShown = m_context.ShowStitchPattern && !m_context.SelectNextStitchingHoleMode;
-    const bool fadedHole = shape.isType(shapetype::Hole) && !shape.Selected() && patternShown;
+    const bool fadedHole = shape.is(TShapeKind::Hole) && !shape.Selected() && patternShown;
     double opacity = fadedHole ? kPatternHoleOpacity : double(getLayerOpacity(shape));
     if (shape.ID() < 0) {
         canvas.setStrokeColor(kNoIdColor);
@@ -78,7 +78,7 @@ void TShapePainter::drawDotMarker(TCanvas& canvas, const TKV_Path& shape, const 
     // The marker grows slowly with the zoom: 3 pixels at scale 10, 4 at scale 100. Holes of a
     // shown stitch pattern get a smaller, fainter one.
     const bool patternShown = m_context.ShowStitchPattern && !m_context.SelectNextStitchingHoleMode;
-    const bool smallMarker = shape.isType(shapetype::Hole) && patternShown;
+    const bool smallMarker = shape.is(TShapeKind::Hole) && patternShown;
     const double radius = smallMarker ? (logScale() - 1.0) / 10.0 + 2.0 : logScale() + 2.0;
     // Zoomed out below scale 0.01 the formula gives no radius; an unset scale gives none at all.
     if (!(radius > 0.0) || !std::isfinite(radius))

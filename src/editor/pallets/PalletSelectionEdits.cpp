@@ -15,9 +15,9 @@ std::vector<TKV_Path*> selectedOnePerMandalaSet(const TShapeList& shapes, bool e
     std::vector<TKV_Path*> result;
     std::unordered_set<int> seenMandalas;
     for (const auto& shape : shapes.shapes()) {
-        if (!shape->Selected() || shape->isType(shapetype::Hole))
+        if (!shape->Selected() || shape->is(TShapeKind::Hole))
             continue;
-        if (excludeDots && shape->isType(shapetype::Dot))
+        if (excludeDots && shape->is(TShapeKind::Dot))
             continue;
         if (shape->MandalaID() != 0 && !seenMandalas.insert(shape->MandalaID()).second)
             continue;
@@ -63,7 +63,7 @@ bool changeOpacityOfSelected(TShapeList& shapes, bool up,
     constexpr float kMinOpacity = 0.2f;
     bool changed = false;
     for (TKV_Path* shape : selectedOnePerMandalaSet(shapes, true)) {
-        if (!shape->isType(shapetype::Other))
+        if (!shape->is(TShapeKind::Other))
             continue;
         const float opacity = shape->Opacity();
         float next = opacity;

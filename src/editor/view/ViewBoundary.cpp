@@ -12,7 +12,7 @@ class TBoundaryAccumulator {
     {
         for (const TPointF& p : shape.getControlPoints(false, false))
             addPoint(p);
-        if (shape.isType(shapetype::Line))
+        if (shape.is(TShapeKind::Line))
             return;
         for (const TPathPoint& e : shape.Data().elements())
             if (e.Kind == TPathPointKind::LineTo || e.Kind == TPathPointKind::CurveTo)
