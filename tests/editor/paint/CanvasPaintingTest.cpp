@@ -1,12 +1,10 @@
-#include "editor/Editor.h"
-#include "editor/FakeEditorHost.h"
+#include "editor/StartedEditor.h"
 #include "platform/Clock.h"
 #include "platform/PainterCanvas.h"
 #include "platform/RecordingCanvas.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,16 +14,6 @@ constexpr TAlphaColor kBlue = 0xFF0000FF;
 
 class CanvasPaintingTest : public ::testing::Test {
   protected:
-    CanvasPaintingTest()
-    {
-        TEditorEnvironment env;
-        env.dataLocation = m_dir.path();
-        env.systemLangID = QStringLiteral("en");
-        env.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
-        m_editor = std::make_unique<TEditor>(m_host, env);
-        m_editor->FormCreate();
-        m_editor->pboxResize(800, 600);
-    }
 
     TKV_Path& addLine(TPointF a, TPointF b, int pallet = 0, int layer = 0)
     {
@@ -48,9 +36,9 @@ class CanvasPaintingTest : public ::testing::Test {
         return strokes;
     }
 
-    QTemporaryDir m_dir;
-    TFakeEditorHost m_host;
-    std::unique_ptr<TEditor> m_editor;
+    TStartedEditor m_started;
+    TFakeEditorHost& m_host = m_started.host;
+    std::unique_ptr<TEditor>& m_editor = m_started.editor;
 };
 
 TEST_F(CanvasPaintingTest, PaintsBackgroundGridShapesIntersectionsAndScaleBarInOrder)
