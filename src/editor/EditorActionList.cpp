@@ -106,50 +106,40 @@ void TEditor::registerActions()
 
 void TEditor::registerMenus()
 {
-    // An empty name is a separator.
-    const auto rows = [](std::initializer_list<const char*> names) {
-        std::vector<QString> list;
-        for (const char* name : names)
-            list.push_back(QString::fromLatin1(name));
-        return list;
+    struct TMenuRows {
+        const char* name;
+        const char* caption;
+        std::initializer_list<const char*> rows; // an empty name is a separator
     };
-    FMenus.addMenu(QStringLiteral("miFile"), QStringLiteral("&File"));
-    FMenus.addRows(QStringLiteral("miFile"),
-                   rows({"actNewProject", "actLoadProject", "actSaveProject", "actSaveProjectAs",
-                         "", "actPrint", "", "actOpenOptions", "", "actClose"}));
-    FMenus.addMenu(QStringLiteral("miEdit"), QStringLiteral("&Edit"));
-    FMenus.addRows(QStringLiteral("miEdit"), rows({"actUndo",
-                                                   "actRedo",
-                                                   "",
-                                                   "actCutToClipboard",
-                                                   "actCopyToClipboard",
-                                                   "actPasteFromClipboard",
-                                                   "actMoveOrCopyWithSetDistance",
-                                                   "",
-                                                   "actSelectAll",
-                                                   "actDeselectAll",
-                                                   "",
-                                                   "actCreateGroup",
-                                                   "actUngroup",
-                                                   "",
-                                                   "actAlignLeft",
-                                                   "actAlignRight",
-                                                   "actAlignTop",
-                                                   "actAlignBottom",
-                                                   "actAlignMiddleH",
-                                                   "actAlignMiddleV"}));
-    FMenus.addMenu(QStringLiteral("miTools"), QStringLiteral("&Tools"));
-    FMenus.addRows(
-        QStringLiteral("miTools"),
-        rows({"actBackToSelectMode", "", "actReversePath", "actFlipHorizontally",
-              "actFlipVertically", "actLineSymmetry", "actMirrorMandalaItem", "",
-              "actChangeStitchingHoleShape", "actDeleteStitchingHolesOnSelectedPaths", "",
-              "actConvertToPath", "actConvertACopyToPath", "actSeparateTemplateIntoShapes"}));
-    FMenus.addMenu(QStringLiteral("miView"), QStringLiteral("&View"));
-    FMenus.addRows(
-        QStringLiteral("miView"),
-        rows({"actResetView", "actShowHideGrid", "actShowHideTracings", "actShowHideDimensionLines",
-              "actShowHideStitchingSimulator", "actShowHidePrintAreas", "",
-              "actSetGridBackgroundBlack", "actSetGridBackgroundWhite"}));
-    FMenus.addMenu(QStringLiteral("miHelp"), QStringLiteral("&Help"));
+    // clang-format off
+    const TMenuRows menus[] = {
+        {"miFile", "&File", {"actNewProject", "actLoadProject", "actSaveProject", "actSaveProjectAs",
+                             "", "actPrint", "", "actOpenOptions", "", "actClose"}},
+        {"miEdit", "&Edit", {"actUndo", "actRedo", "",
+                             "actCutToClipboard", "actCopyToClipboard", "actPasteFromClipboard",
+                             "actMoveOrCopyWithSetDistance", "",
+                             "actSelectAll", "actDeselectAll", "",
+                             "actCreateGroup", "actUngroup", "",
+                             "actAlignLeft", "actAlignRight", "actAlignTop", "actAlignBottom",
+                             "actAlignMiddleH", "actAlignMiddleV"}},
+        {"miTools", "&Tools", {"actBackToSelectMode", "",
+                               "actReversePath", "actFlipHorizontally", "actFlipVertically",
+                               "actLineSymmetry", "actMirrorMandalaItem", "",
+                               "actChangeStitchingHoleShape",
+                               "actDeleteStitchingHolesOnSelectedPaths", "",
+                               "actConvertToPath", "actConvertACopyToPath",
+                               "actSeparateTemplateIntoShapes"}},
+        {"miView", "&View", {"actResetView", "actShowHideGrid", "actShowHideTracings",
+                             "actShowHideDimensionLines", "actShowHideStitchingSimulator",
+                             "actShowHidePrintAreas", "",
+                             "actSetGridBackgroundBlack", "actSetGridBackgroundWhite"}},
+        {"miHelp", "&Help", {}},
+    };
+    // clang-format on
+    for (const TMenuRows& menu : menus) {
+        const QString name = QString::fromLatin1(menu.name);
+        FMenus.addMenu(name, QString::fromLatin1(menu.caption));
+        for (const char* row : menu.rows)
+            FMenus.addRow(name, QString::fromLatin1(row));
+    }
 }

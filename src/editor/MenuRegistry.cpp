@@ -35,12 +35,3 @@ bool TMenuRegistry::addRow(const QString& menu, const QString& action, const QSt
     rows.insert(at, action);
     return true;
 }
-
-bool TMenuRegistry::addRows(const QString& menu, const std::vector<QString>& actions)
-{
-    for (const QString& action : actions) {
-        if (!addRow(menu, action))
-            return false;
-    }
-    return true;
-}

@@ -21,8 +21,6 @@ class TMenuRegistry {
     // of the action `before` when the menu has it, else at the end. False when there is no such
     // menu.
     bool addRow(const QString& menu, const QString& action, const QString& before = QString());
-    // Adds the rows in order at the end of the menu.
-    bool addRows(const QString& menu, const std::vector<QString>& actions);
 
     const std::vector<TMenu>& menus() const { return FMenus; }
     const TMenu* find(const QString& name) const;
