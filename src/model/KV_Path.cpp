@@ -90,6 +90,7 @@ void TKV_Path::clearTempParams()
 
 void TKV_Path::resetBoundary()
 {
+    noteGeometry();
     FIsBoundaryCalculated = false;
     FIntervalsValid = false;
     FIntervalsCache.clear();

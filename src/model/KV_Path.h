@@ -87,28 +87,60 @@ class TKV_Path {
     void setData(const TPathData& data);
 
     float Rotation() const { return FRotation; }
-    void SetRotation(float v) { FRotation = v; }
+    void SetRotation(float v)
+    {
+        FRotation = v;
+        noteGeometry();
+    }
     float Width() const { return FWidth; }
-    void setWidth(float v) { FWidth = v; }
+    void setWidth(float v)
+    {
+        FWidth = v;
+        noteGeometry();
+    }
     float Height() const { return FHeight; }
-    void setHeight(float v) { FHeight = v; }
+    void setHeight(float v)
+    {
+        FHeight = v;
+        noteGeometry();
+    }
     // LINE: the middle of the ends; BEZIER: the middle of the box; OTHER: sets the ends and
     // centre from a stale box; other types: the stored centre.
     TPointF GetCenter();
     TPointF storedCenter() const { return FCenter; }
-    void setCenter(const TPointF& v) { FCenter = v; }
+    void setCenter(const TPointF& v)
+    {
+        FCenter = v;
+        noteGeometry();
+    }
     const QString& StitchType() const { return FStitchType; }
     void setStitchType(const QString& v) { FStitchType = v; }
     bool StitchInversed() const { return FStitchInversed; }
     void setStitchInversed(bool v) { FStitchInversed = v; }
     TPointF BezierCp1() const { return FBezierCp1; }
-    void setBezierCp1(const TPointF& v) { FBezierCp1 = v; }
+    void setBezierCp1(const TPointF& v)
+    {
+        FBezierCp1 = v;
+        noteGeometry();
+    }
     TPointF BezierCp2() const { return FBezierCp2; }
-    void setBezierCp2(const TPointF& v) { FBezierCp2 = v; }
+    void setBezierCp2(const TPointF& v)
+    {
+        FBezierCp2 = v;
+        noteGeometry();
+    }
     TPointF StartPt() const { return FStartPt; }
-    void setStartPt(const TPointF& v) { FStartPt = v; }
+    void setStartPt(const TPointF& v)
+    {
+        FStartPt = v;
+        noteGeometry();
+    }
     TPointF EndPt() const { return FEndPt; }
-    void setEndPt(const TPointF& v) { FEndPt = v; }
+    void setEndPt(const TPointF& v)
+    {
+        FEndPt = v;
+        noteGeometry();
+    }
     TPrickingIron* PrickingIron() const { return FPrickingIron; }
     void setPrickingIron(TPrickingIron* iron) { FPrickingIron = iron; }
     int ID() const { return FID; }
@@ -119,9 +151,17 @@ class TKV_Path {
     TPointF ClickedPoint() const { return FClickedPoint; }
     void setClickedPoint(const TPointF& v) { FClickedPoint = v; }
     float StartAngle() const { return FStartAngle; }
-    void setStartAngle(float v) { FStartAngle = v; }
+    void setStartAngle(float v)
+    {
+        FStartAngle = v;
+        noteGeometry();
+    }
     float SweepAngle() const { return FSweepAngle; }
-    void setSweepAngle(float v) { FSweepAngle = v; }
+    void setSweepAngle(float v)
+    {
+        FSweepAngle = v;
+        noteGeometry();
+    }
     bool Temp_HasStichingHole() const { return FTemp_HasStichingHole; }
     void setTemp_HasStichingHole(bool v) { FTemp_HasStichingHole = v; }
     TPointF Temp_vector() const { return FTemp_vector; }
@@ -181,7 +221,11 @@ class TKV_Path {
     float TextStretch() const { return FTextStretch; }
     void setTextStretch(float v) { FTextStretch = v; }
     float TextRadius() const { return FTextRadius; }
-    void setTextRadius(float v) { FTextRadius = v; }
+    void setTextRadius(float v)
+    {
+        FTextRadius = v;
+        noteGeometry();
+    }
     const QUuid& CatalogGUID() const { return FCatalogGUID; }
     void setCatalogGUID(const QUuid& v) { FCatalogGUID = v; }
     bool IsManuallyClicked() const { return FIsManuallyClicked; }
@@ -348,6 +392,17 @@ class TKV_Path {
     QUuid FCatalogGUID;
     TAlphaColor FThreadColor = 0xFFFFFFFFu; // all bits set: no own thread colour
     bool FIsManuallyClicked = false;
+
+    // The geometry revision of the drawing that holds the shape (null outside one): every change
+    // of the outline or of a point that grips, snaps or picks moves it on, so the drawing's
+    // broad-phase index knows when to rebuild.
+    friend class TShapeList;
+    quint64* FDrawingRevision = nullptr;
+    void noteGeometry()
+    {
+        if (FDrawingRevision)
+            ++*FDrawingRevision;
+    }
 
     // Caches of the outline, dropped by resetBoundary.
     mutable bool FIsBoundaryCalculated = false;

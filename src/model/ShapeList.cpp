@@ -27,6 +27,7 @@ int TShapeList::add(std::unique_ptr<TKV_Path> shape, int layer)
     if (!acceptsShape(shape.get()))
         return -1;
     shape->setLayerID(layer);
+    adopt(*shape);
     FShapes.push_back(std::move(shape));
     indexShape(FShapes.back().get());
     return Count() - 1;
@@ -37,6 +38,7 @@ bool TShapeList::insert(int index, std::unique_ptr<TKV_Path> shape)
     if (index < 0 || index > Count() || !acceptsShape(shape.get()))
         return false;
     TKV_Path* inserted = shape.get();
+    adopt(*shape);
     FShapes.insert(FShapes.begin() + index, std::move(shape));
     indexShape(inserted);
     return true;
@@ -50,6 +52,8 @@ std::unique_ptr<TKV_Path> TShapeList::takeAt(int index)
     std::unique_ptr<TKV_Path> shape = std::move(*it);
     FShapes.erase(it);
     unindexShape(shape.get());
+    shape->FDrawingRevision = nullptr;
+    noteGeometry();
     return shape;
 }
 
@@ -72,6 +76,7 @@ bool TShapeList::move(int curIndex, int newIndex)
     if (!isIndexIn(curIndex, FShapes.size()) || !isIndexIn(newIndex, FShapes.size()))
         return false;
     shapelistops::moveElement(FShapes, curIndex, newIndex);
+    noteGeometry();
     return true;
 }
 
@@ -80,6 +85,7 @@ bool TShapeList::exchange(int index1, int index2)
     if (!isIndexIn(index1, FShapes.size()) || !isIndexIn(index2, FShapes.size()))
         return false;
     std::swap(FShapes[std::size_t(index1)], FShapes[std::size_t(index2)]);
+    noteGeometry();
     return true;
 }
 
@@ -109,6 +115,7 @@ bool TShapeList::updateShapeId(TKV_Path* shape, int newId)
     unindexShape(shape);
     shape->updateId(newId);
     indexShape(shape);
+    noteGeometry();
     return true;
 }
 
@@ -124,6 +131,18 @@ bool TShapeList::containsShape(const TKV_Path* shape) const
     if (shape->ID() >= 0 && findShapeByID(shape->ID()) == shape)
         return true;
     return indexOf(shape) >= 0;
+}
+
+void TShapeList::adopt(TKV_Path& shape)
+{
+    shape.FDrawingRevision = FGeometryRevision.get();
+    noteGeometry();
+}
+
+void TShapeList::noteGeometry()
+{
+    if (FGeometryRevision)
+        ++*FGeometryRevision;
 }
 
 void TShapeList::indexShape(TKV_Path* shape)
@@ -185,6 +204,7 @@ void TShapeList::clearAll()
 {
     FIdIndex.clear();
     FShapes.clear();
+    noteGeometry();
     FLayers.clear();
     addLayer(-1, QString(), true);
     clearPrintPagesInfo();

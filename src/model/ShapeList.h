@@ -105,6 +105,12 @@ class TShapeList {
     // The shapes of the sub-group that are in the drawing, in the sub-group's order.
     std::vector<TKV_Path*> shapesOfSubGroup(int index) const;
 
+    // ---- geometry revision ----
+    // Moves on whenever a shape is added, taken out, reordered or renumbered, or a shape of the
+    // drawing changes its outline or a point that grips, snaps or picks: caches of the drawing's
+    // geometry (the broad-phase index) compare it to know when they are stale.
+    quint64 GeometryRevision() const { return FGeometryRevision ? *FGeometryRevision : 0; }
+
     // ---- change bookkeeping (a null time means none) ----
     bool IsChanged() const { return FIsChanged; }
     void setIsChanged(bool v) { FIsChanged = v; }
@@ -123,6 +129,9 @@ class TShapeList {
     void clearAll();
 
   private:
+    // The shape reports its geometry changes to this drawing.
+    void adopt(TKV_Path& shape);
+    void noteGeometry();
     bool acceptsShape(const TKV_Path* shape) const;
     bool containsShape(const TKV_Path* shape) const;
     void indexShape(TKV_Path* shape);
@@ -134,6 +143,8 @@ class TShapeList {
     QString defaultLayerName(int layerId) const;
 
     std::vector<std::unique_ptr<TKV_Path>> FShapes;
+    // On the heap, so that it stays where the shapes point when the drawing is moved.
+    std::unique_ptr<quint64> FGeometryRevision = std::make_unique<quint64>(0);
     // id -> shape for the ids from 0 up; the first shape in drawing order wins.
     mutable std::unordered_map<int, TKV_Path*> FIdIndex;
     std::vector<TLayer> FLayers;

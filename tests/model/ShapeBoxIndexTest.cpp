@@ -1,0 +1,109 @@
+#include "model/ShapeBoxIndex.h"
+#include "model/ShapeList.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+
+namespace {
+
+std::unique_ptr<TKV_Path> line(TPointF a, TPointF b)
+{
+    auto shape = std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 1, TStrokeDash::Solid, -1);
+    shape->drawLinePath(a, b);
+    return shape;
+}
+
+// The answer of a loop over every shape.
+std::vector<int> plainQuery(const TShapeList& drawing, const TRectF& area)
+{
+    std::vector<int> hits;
+    for (int i = 0; i < drawing.Count(); ++i) {
+        const TRectF box = TShapeBoxIndex::reachBoxOf(*drawing.at(i));
+        if (box.touches(area) || !std::isfinite(box.Left + box.Top + box.Right + box.Bottom))
+            hits.push_back(i);
+    }
+    return hits;
+}
+
+TEST(ShapeBoxIndex, AnswersAsALoopOverTheDrawingThroughEdits)
+{
+    std::mt19937 random(7);
+    const auto coordinate = [&] { return float(random() % 20000) / 100.0f; };
+    TShapeList drawing;
+    for (int i = 0; i < 500; ++i) {
+        const TPointF a{coordinate(), coordinate()};
+        switch (i % 5) {
+        case 0:
+            drawing.add(line(a, {a.x + 200, a.y}), 0); // long: spans many cells
+            break;
+        case 1: {
+            auto circle = line(a, a);
+            circle->drawEllipsePath(a, 3, 3);
+            drawing.add(std::move(circle), 0);
+            break;
+        }
+        case 2: {
+            auto curve = line(a, a);
+            curve->drawBezierPath(a, {a.x + 30, a.y - 30}, {a.x - 5, a.y + 9}, {a.x + 4, a.y});
+            drawing.add(std::move(curve), 0);
+            break;
+        }
+        default:
+            drawing.add(line(a, {a.x + coordinate() / 40, a.y + coordinate() / 40}), 0);
+        }
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    drawing.add(line({nan, 0}, {5, 5}), 0);
+
+    TShapeBoxIndex index;
+    std::vector<int> found;
+    const auto agreeOnRandomAreas = [&] {
+        index.update(drawing);
+        for (int q = 0; q < 200; ++q) {
+            const TPointF c{coordinate() - 10, coordinate() - 10};
+            const float r = float(random() % 500) / 100.0f;
+            const TRectF area(c.x - r, c.y - r, c.x + r, c.y + r);
+            index.query(area, found);
+            ASSERT_EQ(found, plainQuery(drawing, area)) << q;
+        }
+    };
+    agreeOnRandomAreas();
+
+    // Edits through setters, builders and the list all reach the index.
+    drawing.at(3)->setEndPt({190, 190});
+    drawing.at(8)->drawLinePath({0, 0}, {1, 1});
+    drawing.takeAt(20);
+    drawing.exchange(1, 2);
+    drawing.insert(0, line({50, 50}, {51, 51}));
+    agreeOnRandomAreas();
+}
+
+TEST(ShapeBoxIndex, TheRevisionFollowsTheDrawingsShapesOnly)
+{
+    TShapeList drawing;
+    drawing.add(line({0, 0}, {1, 0}), 0);
+    const quint64 start = drawing.GeometryRevision();
+    drawing.at(0)->setColor(0xFF123456u);
+    drawing.at(0)->SetSelected(true);
+    EXPECT_EQ(drawing.GeometryRevision(), start) << "looks are not geometry";
+    drawing.at(0)->setStartPt({2, 2});
+    EXPECT_GT(drawing.GeometryRevision(), start);
+
+    std::unique_ptr<TKV_Path> taken = drawing.takeAt(0);
+    const quint64 afterTake = drawing.GeometryRevision();
+    taken->drawLinePath({5, 5}, {6, 6});
+    std::unique_ptr<TKV_Path> copy = drawing.Count() ? nullptr : taken->createCopy();
+    copy->setEndPt({9, 9});
+    EXPECT_EQ(drawing.GeometryRevision(), afterTake) << "shapes out of the drawing report nothing";
+
+    // A moved drawing keeps counting its shapes' changes.
+    drawing.add(std::move(taken), 0);
+    TShapeList moved = std::move(drawing);
+    const quint64 beforeEdit = moved.GeometryRevision();
+    moved.at(0)->setEndPt({7, 7});
+    EXPECT_GT(moved.GeometryRevision(), beforeEdit);
+}
+
+} // namespace
