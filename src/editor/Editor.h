@@ -17,6 +17,7 @@
 #include "editor/settings/AppDataFolders.h"
 #include "editor/settings/KV_Options.h"
 #include "editor/snapping/SnapState.h"
+#include "editor/snapping/Snapping.h"
 #include "editor/view/DisplayToggles.h"
 #include "editor/view/PanelVisibility.h"
 #include "editor/view/ViewTransform.h"
@@ -93,6 +94,8 @@ class TEditor : private TDocumentObserver {
     const TSelection& Selection() const { return FSelection; }
     TSnapState& Snap() { return FSnap; }
     const TSnapState& Snap() const { return FSnap; }
+    TSnapping& Snapping() { return FSnapping; }
+    const TSnapping& Snapping() const { return FSnapping; }
     TToolRegistry& Tools() { return FTools; }
     const TToolRegistry& Tools() const { return FTools; }
     TMouseDispatcher& Mouse() { return FMouse; }
@@ -240,6 +243,7 @@ class TEditor : private TDocumentObserver {
     TLayerModes FLayers{*this};
     TSelection FSelection;
     TSnapState FSnap;
+    TSnapping FSnapping{*this};
     TToolRegistry FTools;
     TMouseDispatcher FMouse{*this};
     TCanvasPainter FPainter{*this};

@@ -2,6 +2,7 @@
 
 #include "editor/document/UndoHistory.h"
 #include "model/Intersection.h"
+#include "model/ShapeBoxIndex.h"
 #include "model/ShapeList.h"
 
 #include <QString>
@@ -84,6 +85,14 @@ class TDocument {
     // "wallet.kvd - Tandrel ver2.4.2", or "Tandrel ver2.4.2" without a name.
     static QString captionFor(const QString& fileName);
 
+    // The broad phase over the drawing's shapes, brought up to date first (it rebuilds only
+    // after the drawing's geometry changed).
+    const TShapeBoxIndex& shapeIndex() const
+    {
+        FShapeIndex.update(FPathList);
+        return FShapeIndex;
+    }
+
     // ---- intersections ----
     // Drops every record of the shape (before it changes or leaves the drawing).
     void deleteIntersectionsOfShape(int shapeId) { FIntersections.removeOfShape(shapeId); }
@@ -139,6 +148,7 @@ class TDocument {
     TShapeList FPathList;
     TIntersections FIntersections;
     TUndoHistory FHistory;
+    mutable TShapeBoxIndex FShapeIndex;
     TDocumentObserver* FObserver = nullptr;
     IMandalaCopies* FMandalaCopies = nullptr;
     QString FFilename;
