@@ -7,7 +7,7 @@
 
 namespace {
 
-// A shape whose box covers more cells than this is answered to every query instead.
+// A shape whose body covers more cells than this is answered to every query instead.
 constexpr double kMaxCellsPerShape = 64;
 
 bool isFinite(const TRectF& box)
@@ -16,30 +16,51 @@ bool isFinite(const TRectF& box)
            std::isfinite(box.Bottom);
 }
 
-// An inverted box (Left > Right) holds no point and meets nothing.
+bool isFinite(const TPointF& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// An inverted box (Left > Right) holds no point and meets nothing: a shape without outline.
 bool holdsNothing(const TRectF& box)
 {
     return box.Left > box.Right || box.Top > box.Bottom;
 }
 
+bool isFinite(const TShapeBoxes& boxes)
+{
+    return (holdsNothing(boxes.Body) || isFinite(boxes.Body)) && isFinite(boxes.Start) &&
+           isFinite(boxes.End);
+}
+
+TRectF pointBox(const TPointF& p)
+{
+    return {p.x, p.y, p.x, p.y};
+}
+
 } // namespace
 
-TRectF TShapeBoxIndex::reachBoxOf(const TKV_Path& shape)
+bool TShapeBoxes::touches(const TRectF& area) const
 {
-    TRectF box = shape.pathSegments().box.united(shape.StartPt()).united(shape.EndPt());
+    return Body.touches(area) || area.contains(Start) || area.contains(End);
+}
+
+TShapeBoxes TShapeBoxIndex::boxesOf(const TKV_Path& shape)
+{
+    TRectF body = shape.pathSegments().box;
     for (const TPointF& p : shape.getControlPoints(true, false))
-        box = box.united(p);
+        body = body.united(p);
     switch (shape.Kind()) {
     case TShapeKind::Bezier:
-        box = box.united(shape.BezierCp1()).united(shape.BezierCp2());
+        body = body.united(shape.BezierCp1()).united(shape.BezierCp2());
         break;
     case TShapeKind::Dot:
     case TShapeKind::Hole:
     case TShapeKind::Ellipse:
-        box = box.united(shape.storedCenter());
+        body = body.united(shape.storedCenter());
         break;
     case TShapeKind::Text:
-        box = box.united(shape.StartPt() + TPointF{shape.TextRadius(), 0});
+        body = body.united(shape.StartPt() + TPointF{shape.TextRadius(), 0});
         break;
     case TShapeKind::Line:
     case TShapeKind::Arc:
@@ -47,7 +68,7 @@ TRectF TShapeBoxIndex::reachBoxOf(const TKV_Path& shape)
     case TShapeKind::Unknown:
         break;
     }
-    return box;
+    return {body, shape.StartPt(), shape.EndPt()};
 }
 
 void TShapeBoxIndex::update(const TShapeList& drawing)
@@ -56,6 +77,29 @@ void TShapeBoxIndex::update(const TShapeList& drawing)
         int(FBoxes.size()) == drawing.Count())
         return;
     rebuild(drawing);
+}
+
+template <class F> bool TShapeBoxIndex::forCellsOf(int index, F&& visit) const
+{
+    const TShapeBoxes& boxes = FBoxes[size_t(index)];
+    if (!isFinite(boxes))
+        return false;
+    int x0, y0, x1, y1;
+    if (cellRange(boxes.Body, x0, y0, x1, y1)) {
+        if (double(x1 - x0 + 1) * double(y1 - y0 + 1) > kMaxCellsPerShape)
+            return false;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x)
+                visit(size_t(y) * size_t(FColumns) + size_t(x));
+        }
+    }
+    // An end inside the body is found through the body's cells already.
+    for (const TPointF& end : {boxes.Start, boxes.End}) {
+        if (boxes.Body.contains(end) || !cellRange(pointBox(end), x0, y0, x1, y1))
+            continue;
+        visit(size_t(y0) * size_t(FColumns) + size_t(x0));
+    }
+    return true;
 }
 
 void TShapeBoxIndex::rebuild(const TShapeList& drawing)
@@ -68,19 +112,24 @@ void TShapeBoxIndex::rebuild(const TShapeList& drawing)
     FSeen.assign(size_t(n), 0);
     FQuery = 0;
 
-    // The grid spans the finite boxes; its cells are about as many as the shapes.
+    // The grid spans the finite bodies and ends; its cells are about as many as the shapes.
     double left = 0, top = 0, right = 0, bottom = 0;
     bool any = false;
-    for (int i = 0; i < n; ++i) {
-        const TRectF box = reachBoxOf(*drawing.at(i));
-        FBoxes[size_t(i)] = box;
+    const auto span = [&](const TRectF& box) {
         if (!isFinite(box) || holdsNothing(box))
-            continue;
+            return;
         left = any ? std::min(left, double(box.Left)) : box.Left;
         top = any ? std::min(top, double(box.Top)) : box.Top;
         right = any ? std::max(right, double(box.Right)) : box.Right;
         bottom = any ? std::max(bottom, double(box.Bottom)) : box.Bottom;
         any = true;
+    };
+    for (int i = 0; i < n; ++i) {
+        const TShapeBoxes boxes = boxesOf(*drawing.at(i));
+        FBoxes[size_t(i)] = boxes;
+        span(boxes.Body);
+        span(pointBox(boxes.Start));
+        span(pointBox(boxes.End));
     }
     const double width = std::max(right - left, 1e-3);
     const double height = std::max(bottom - top, 1e-3);
@@ -94,33 +143,16 @@ void TShapeBoxIndex::rebuild(const TShapeList& drawing)
     // Two passes: count per cell, then fill.
     const size_t cells = size_t(FColumns) * size_t(FRows);
     FCellStart.assign(cells + 1, 0);
-    const auto forCells = [&](int i, auto&& visit) {
-        const TRectF& box = FBoxes[size_t(i)];
-        int x0, y0, x1, y1;
-        if (!isFinite(box) || !cellRange(box, x0, y0, x1, y1) ||
-            double(x1 - x0 + 1) * double(y1 - y0 + 1) > kMaxCellsPerShape)
-            return false;
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x)
-                visit(size_t(y) * size_t(FColumns) + size_t(x));
-        }
-        return true;
-    };
     for (int i = 0; i < n; ++i) {
-        if (holdsNothing(FBoxes[size_t(i)]) && isFinite(FBoxes[size_t(i)]))
-            continue; // meets no area
-        if (!forCells(i, [&](size_t c) { ++FCellStart[c + 1]; }))
+        if (!forCellsOf(i, [&](size_t c) { ++FCellStart[c + 1]; }))
             FAlways.push_back(i);
     }
     for (size_t c = 0; c < cells; ++c)
         FCellStart[c + 1] += FCellStart[c];
     FItems.assign(size_t(FCellStart[cells]), 0);
     std::vector<int> fill(FCellStart.begin(), FCellStart.end() - 1);
-    for (int i = 0; i < n; ++i) {
-        if (holdsNothing(FBoxes[size_t(i)]) && isFinite(FBoxes[size_t(i)]))
-            continue;
-        forCells(i, [&](size_t c) { FItems[size_t(fill[c]++)] = i; });
-    }
+    for (int i = 0; i < n; ++i)
+        forCellsOf(i, [&](size_t c) { FItems[size_t(fill[c]++)] = i; });
 }
 
 bool TShapeBoxIndex::cellRange(const TRectF& box, int& x0, int& y0, int& x1, int& y1) const

@@ -8,34 +8,53 @@
 class TKV_Path;
 class TShapeList;
 
-// A broad phase over the shapes of one drawing: a uniform grid of boxes, each box covering all
-// that the editor's geometric queries look at on its shape (outline, ends, grip points, control
-// points, centre, the snap point of a text). A query gives the drawing indexes of the shapes whose
-// box meets a rectangle, in drawing order, so that callers that test those shapes exactly get the
-// same results in the same order as a loop over the whole drawing. Shapes with a box of
-// non-finite coordinates, or spanning much of the drawing, are always among the answers.
+// What of a shape the editor's geometric queries look at: its body (outline, grip points, control
+// points, centre, the snap point of a text) and its two ends. The ends are kept apart because some
+// shapes never set them (a stitching hole's end stays at the origin): one box around all would
+// stretch across the drawing.
+struct TShapeBoxes {
+    TRectF Body;
+    TPointF Start;
+    TPointF End;
+
+    bool touches(const TRectF& area) const;
+    // Body and both ends in one box.
+    TRectF reach() const { return Body.united(Start).united(End); }
+};
+
+// A broad phase over the shapes of one drawing: a uniform grid holding each shape's body box and
+// its two ends. A query gives the drawing indexes of the shapes of which something meets a
+// rectangle, in drawing order, so that callers that test those shapes exactly get the same results
+// in the same order as a loop over the whole drawing. Shapes with non-finite coordinates, or a
+// body spanning much of the drawing, are always among the answers.
 class TShapeBoxIndex {
   public:
     // Makes the index hold this drawing as it is now; rebuilds only when the drawing is another
     // one or its geometry revision moved on.
     void update(const TShapeList& drawing);
-    // The drawing indexes of the shapes whose box meets `area` (touching counts), ascending.
+    // The drawing indexes of the shapes whose body or an end meets `area` (touching counts),
+    // ascending.
     void query(const TRectF& area, std::vector<int>& out) const;
 
     int count() const { return int(FBoxes.size()); }
-    const TRectF& boxOf(int index) const { return FBoxes[size_t(index)]; }
+    // The body and both ends of the shape at `index` in one box.
+    TRectF boxOf(int index) const { return FBoxes[size_t(index)].reach(); }
 
-    // The box the index keeps for a shape.
-    static TRectF reachBoxOf(const TKV_Path& shape);
+    static TShapeBoxes boxesOf(const TKV_Path& shape);
+    // boxesOf(shape).reach().
+    static TRectF reachBoxOf(const TKV_Path& shape) { return boxesOf(shape).reach(); }
 
   private:
     void rebuild(const TShapeList& drawing);
     bool cellRange(const TRectF& box, int& x0, int& y0, int& x1, int& y1) const;
+    // Calls visit(cell) for every cell of the shape's parts; false (and no call) when the shape
+    // belongs to the always-answered ones.
+    template <class F> bool forCellsOf(int index, F&& visit) const;
 
     const TShapeList* FDrawing = nullptr;
     quint64 FRevision = 0;
-    std::vector<TRectF> FBoxes;
-    // Shapes in no cell: boxes that are not finite or cover too many cells.
+    std::vector<TShapeBoxes> FBoxes;
+    // Shapes in no cell: not finite, or a body covering too many cells.
     std::vector<int> FAlways;
     // The grid: cell (x, y) holds FItems[FCellStart[c] .. FCellStart[c + 1]), c = y * FColumns + x.
     float FOriginX = 0, FOriginY = 0, FCell = 1;

@@ -20,8 +20,10 @@ std::vector<int> plainQuery(const TShapeList& drawing, const TRectF& area)
 {
     std::vector<int> hits;
     for (int i = 0; i < drawing.Count(); ++i) {
-        const TRectF box = TShapeBoxIndex::reachBoxOf(*drawing.at(i));
-        if (box.touches(area) || !std::isfinite(box.Left + box.Top + box.Right + box.Bottom))
+        const TShapeBoxes b = TShapeBoxIndex::boxesOf(*drawing.at(i));
+        const bool finite = std::isfinite(b.Start.x + b.Start.y + b.End.x + b.End.y) &&
+                            std::isfinite(b.Body.Left + b.Body.Top - b.Body.Right - b.Body.Bottom);
+        if (b.touches(area) || !finite)
             hits.push_back(i);
     }
     return hits;
@@ -56,6 +58,12 @@ TEST(ShapeBoxIndex, AnswersAsALoopOverTheDrawingThroughEdits)
     }
     const float nan = std::numeric_limits<float>::quiet_NaN();
     drawing.add(line({nan, 0}, {5, 5}), 0);
+    // A hole whose end was never set: the end stays at the origin, far from its body.
+    auto hole = line({150, 150}, {150, 150});
+    hole->setShapeType(QStringLiteral("S_HOLE"));
+    hole->drawDotPath({150, 150}, 0.5f);
+    hole->setEndPt({0, 0});
+    drawing.add(std::move(hole), 0);
 
     TShapeBoxIndex index;
     std::vector<int> found;
@@ -70,6 +78,11 @@ TEST(ShapeBoxIndex, AnswersAsALoopOverTheDrawingThroughEdits)
         }
     };
     agreeOnRandomAreas();
+    // The hole is found at its body and at its stray end, and nowhere between.
+    index.query({149, 149, 151, 151}, found);
+    EXPECT_TRUE(std::count(found.begin(), found.end(), drawing.Count() - 1));
+    index.query({75, -1, 76, 1}, found);
+    EXPECT_FALSE(std::count(found.begin(), found.end(), drawing.Count() - 1));
 
     // Edits through setters, builders and the list all reach the index.
     drawing.at(3)->setEndPt({190, 190});
