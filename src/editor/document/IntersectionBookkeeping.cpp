@@ -38,8 +38,9 @@ bool meetsNothing(const TKV_Path& s)
            s.is(TShapeKind::Dot);
 }
 
-// Dimension lines also stay out of the records of a single shape.
-bool meetsNothingAlone(const TKV_Path& s)
+// The records of a single shape also leave out dimension lines (the recalculation lets them join
+// other shapes' ends).
+bool isLeftOutOfShapeRecords(const TKV_Path& s)
 {
     return meetsNothing(s) || s.IsDimensionLine();
 }
@@ -47,6 +48,12 @@ bool meetsNothingAlone(const TKV_Path& s)
 bool isLineBezierOrArc(const TKV_Path& s)
 {
     return s.is(TShapeKind::Line) || s.is(TShapeKind::Bezier) || s.is(TShapeKind::Arc);
+}
+
+// An arc stores its radius as width, an ellipse its diameter.
+double circleRadiusOf(const TKV_Path& circle)
+{
+    return circle.is(TShapeKind::Arc) ? double(circle.Width()) : double(circle.Width()) / 2;
 }
 
 // The ends of `shape` that lie on the circle, then, with fewer than two, where a line touches a
@@ -90,7 +97,7 @@ class TShapePairing {
 
     void pairWith(const TKV_Path& other)
     {
-        if (&other == &FShape || meetsNothingAlone(other) ||
+        if (&other == &FShape || isLeftOutOfShapeRecords(other) ||
             !FDrawing.layerVisible(other.LayerID()))
             return;
         if (other.LayerID() != FLayer &&
@@ -141,15 +148,10 @@ bool isCircleLike(const TKV_Path& shape)
            std::fabs(double(shape.Width()) - double(shape.Height())) <= kCircleTolerance;
 }
 
-double circleRadiusOf(const TKV_Path& circle)
-{
-    return circle.is(TShapeKind::Arc) ? double(circle.Width()) : double(circle.Width()) / 2;
-}
-
 void calcIntersectionsOfShape(const TShapeList& drawing, TIntersections& list,
                               const TKV_Path& shape, const TShapeBoxIndex* broadPhase)
 {
-    if (meetsNothingAlone(shape))
+    if (isLeftOutOfShapeRecords(shape))
         return;
     TShapePairing pairing(drawing, list, shape);
     const TRectF reach = TShapeBoxIndex::reachBoxOf(shape);
@@ -167,7 +169,7 @@ void calcIntersectionsOfShape(const TShapeList& drawing, TIntersections& list,
 void calcIntersectionsOfShape(const TShapeList& drawing, const std::vector<const TKV_Path*>& shapes,
                               TIntersections& list, const TKV_Path& shape)
 {
-    if (meetsNothingAlone(shape))
+    if (isLeftOutOfShapeRecords(shape))
         return;
     TShapePairing pairing(drawing, list, shape);
     for (const TKV_Path* other : shapes)

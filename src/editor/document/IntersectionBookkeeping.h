@@ -19,8 +19,6 @@ class TShapeList;
 
 // An arc or ellipse whose width and height agree within 0.01 mm.
 bool isCircleLike(const TKV_Path& shape);
-// Its radius: an arc stores its radius as width, an ellipse its diameter.
-double circleRadiusOf(const TKV_Path& circle);
 
 // Adds to `list` the points where `shape` meets the other shapes of `drawing`, visited in drawing
 // order:
