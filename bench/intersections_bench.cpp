@@ -1,13 +1,18 @@
 // All meeting points of a large drawing (every pair i < j, as "Recalc Intersections" does), with
 // the finder and with a plain loop that compares every piece of one outline with every piece of
-// the other. Before timing, both must give exactly the same records on the generated drawings
-// and on a dense random one; the program stops otherwise. The times are printed side by side.
+// the other; the recalculation through the drawing's broad phase against the loop over every
+// pair; the meeting points of one shape with the drawing, through the broad phase and with a loop
+// over every shape; and what one rebuild of the broad phase costs. Before timing, each pair of
+// ways must give exactly the same records, in the same order, on the generated drawings and on a
+// dense random one; the program stops otherwise. The times are printed side by side.
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"
 
+#include "editor/document/IntersectionBookkeeping.h"
 #include "model/Geometry.h"
 #include "model/IntersectionFinder.h"
 #include "model/KV_Path.h"
+#include "model/ShapeBoxIndex.h"
 #include "model/ShapeList.h"
 #include "platform/NumberText.h"
 
@@ -15,6 +20,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -176,14 +182,19 @@ std::vector<TIntersection> calcIntersections(TKV_Path& path1, TKV_Path& path2,
 
 // ---- drawings ----
 
+// The generated drawing; its free paths (holes and texts) get their ends at the corners of their
+// boxes, as every free path the program makes does, instead of at the origin.
 TShapeList* generatedDrawing(int shapeCount)
 {
     static std::map<int, std::unique_ptr<TShapeList>> drawings;
     auto& d = drawings[shapeCount];
     if (!d) {
         d = std::make_unique<TShapeList>();
-        for (auto& s : buildShapes(generateWalletDrawing(shapeCount)))
+        for (auto& s : buildShapes(generateWalletDrawing(shapeCount))) {
+            if (s->is(TShapeKind::Other))
+                s->getBoundary(true);
             d->add(std::move(s), 0);
+        }
     }
     return d.get();
 }
@@ -299,6 +310,70 @@ bool checkSameRecords(const QString& what, const TShapeList& drawing, bool force
     return same;
 }
 
+// ---- the bookkeeping: recalculation and one shape ----
+
+// The broad phase over a generated drawing (which lives for the whole run), built once.
+const TShapeBoxIndex& indexOf(const TShapeList& drawing)
+{
+    static std::map<const TShapeList*, std::unique_ptr<TShapeBoxIndex>> indexes;
+    auto& index = indexes[&drawing];
+    if (!index)
+        index = std::make_unique<TShapeBoxIndex>();
+    index->update(drawing);
+    return *index;
+}
+
+// The kinds of shapes the one-shape benchmarks sample; "all" is every kind that meets others.
+const TShapeKind kSampledKinds[] = {TShapeKind::Line, TShapeKind::Arc, TShapeKind::Bezier,
+                                    TShapeKind::Ellipse};
+const char* const kSampleNames[] = {"all", "lines", "arcs", "Beziers", "ellipses"};
+
+// Every step-th shape of the drawing that meets others (holes and texts return at once), of the
+// sampled kind (0 all, else 1 + its place in kSampledKinds).
+std::vector<const TKV_Path*> sampleShapes(const TShapeList& drawing, int step, int kind = 0)
+{
+    std::vector<const TKV_Path*> sample;
+    for (int i = 0; i < drawing.Count(); i += step) {
+        const TKV_Path& s = *drawing.at(i);
+        for (int k = 0; k < int(std::size(kSampledKinds)); ++k)
+            if (s.is(kSampledKinds[k]) && (kind == 0 || kind == k + 1))
+                sample.push_back(&s);
+    }
+    return sample;
+}
+
+// Stops the program when the recalculation through the broad phase, the loop over every pair
+// with the same finder and the plain loops disagree; and when the records of single shapes found
+// through the broad phase differ from those of the loop over all shapes.
+bool checkBookkeeping(const QString& what, const TShapeList& drawing, int sampleStep)
+{
+    TShapeBoxIndex index;
+    index.update(drawing);
+    TIntersections broad, loop;
+    recalcIntersections(drawing, broad, &index);
+    recalcIntersections(drawing, loop);
+    const auto plain = plainAllPairs(drawing);
+    const bool sameRecalc =
+        sameRecords(broad.items(), loop.items()) && sameRecords(broad.items(), plain);
+
+    bool sameShapes = true;
+    const auto sample = sampleShapes(drawing, sampleStep);
+    for (const TKV_Path* shape : sample) {
+        TIntersections viaIndex, viaLoop;
+        calcIntersectionsOfShape(drawing, viaIndex, *shape, &index);
+        calcIntersectionsOfShape(drawing, viaLoop, *shape);
+        sameShapes = sameShapes && sameRecords(viaIndex.items(), viaLoop.items());
+    }
+    print(what + QStringLiteral(": recalculation ") + QString::number(broad.Count()) +
+          QStringLiteral(" records, every pair ") + QString::number(loop.Count()) +
+          QStringLiteral(", plain loops ") + QString::number(plain.size()) +
+          (sameRecalc ? QStringLiteral(", identical") : QStringLiteral(", DIFFERENT")) +
+          QStringLiteral("; ") + QString::number(sample.size()) +
+          QStringLiteral(" single shapes ") +
+          (sameShapes ? QStringLiteral("identical") : QStringLiteral("DIFFERENT")));
+    return sameRecalc && sameShapes;
+}
+
 // ---- benchmarks ----
 
 void BM_FinderAllPairs(benchmark::State& state)
@@ -323,6 +398,73 @@ BENCHMARK(BM_PlainAllPairs)->Arg(2000)->Unit(benchmark::kMillisecond);
 // Slow: a few rounds only.
 BENCHMARK(BM_PlainAllPairs)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond);
 
+void BM_RecalcBroadPhase(benchmark::State& state)
+{
+    const TShapeList& drawing = *generatedDrawing(int(state.range(0)));
+    const TShapeBoxIndex& index = indexOf(drawing);
+    TIntersections list;
+    for (auto _ : state) {
+        recalcIntersections(drawing, list, &index);
+        benchmark::DoNotOptimize(list.Count());
+    }
+}
+BENCHMARK(BM_RecalcBroadPhase)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_RecalcEveryPair(benchmark::State& state)
+{
+    const TShapeList& drawing = *generatedDrawing(int(state.range(0)));
+    TIntersections list;
+    for (auto _ : state) {
+        recalcIntersections(drawing, list);
+        benchmark::DoNotOptimize(list.Count());
+    }
+}
+BENCHMARK(BM_RecalcEveryPair)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalcEveryPair)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// One shape after another of a sample spread over the drawing, each into an emptied list.
+template <bool viaIndex> void shapeRecords(benchmark::State& state)
+{
+    const TShapeList& drawing = *generatedDrawing(int(state.range(0)));
+    const TShapeBoxIndex& index = indexOf(drawing);
+    const auto sample = sampleShapes(drawing, 7, int(state.range(1)));
+    TIntersections list;
+    size_t next = 0;
+    for (auto _ : state) {
+        list.Clear();
+        calcIntersectionsOfShape(drawing, list, *sample[next], viaIndex ? &index : nullptr);
+        next = (next + 1) % sample.size();
+        benchmark::DoNotOptimize(list.Count());
+    }
+}
+
+void BM_ShapeBroadPhase(benchmark::State& state)
+{
+    shapeRecords<true>(state);
+}
+BENCHMARK(BM_ShapeBroadPhase)
+    ->ArgsProduct({{10000}, {0, 1, 2, 3, 4}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_ShapeEveryShape(benchmark::State& state)
+{
+    shapeRecords<false>(state);
+}
+BENCHMARK(BM_ShapeEveryShape)
+    ->ArgsProduct({{10000}, {0, 1, 2, 3, 4}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_IndexRebuild(benchmark::State& state)
+{
+    const TShapeList& drawing = *generatedDrawing(int(state.range(0)));
+    for (auto _ : state) {
+        TShapeBoxIndex index;
+        index.update(drawing);
+        benchmark::DoNotOptimize(index.count());
+    }
+}
+BENCHMARK(BM_IndexRebuild)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // Keeps the time of every run to print the finder and the plain loops side by side.
 class TSideBySideReporter : public benchmark::ConsoleReporter {
   public:
@@ -336,21 +478,65 @@ class TSideBySideReporter : public benchmark::ConsoleReporter {
 
     void printTable() const
     {
-        print(QStringLiteral("\nshapes   finder ms   plain ms   plain / finder"));
+        print(QStringLiteral("\nAll pairs, finder against the plain loop"));
+        print(QStringLiteral("shapes   finder ms   plain ms   plain / finder"));
         for (const auto& [shapes, times] : FTimes) {
-            const auto finder = times.find("BM_FinderAllPairs");
-            const auto loops = times.find("BM_PlainAllPairs");
-            if (finder == times.end() || loops == times.end())
-                continue;
-            print(QString::fromStdString(shapes).leftJustified(9) +
-                  numbertext::fixed(finder->second, 1).rightJustified(10) +
-                  numbertext::fixed(loops->second, 1).rightJustified(11) +
-                  numbertext::fixed(loops->second / finder->second, 1).rightJustified(17));
+            const double finder = timeOf(times, "BM_FinderAllPairs");
+            const double loops = timeOf(times, "BM_PlainAllPairs");
+            if (finder > 0 && loops > 0)
+                print(QString::fromStdString(shapes).leftJustified(9) + column(finder, 10) +
+                      column(loops, 11) + column(loops / finder, 17));
         }
+
+        print(QStringLiteral("\nRecalculation, broad phase against every pair (same finder) and "
+                             "the plain loop"));
+        print(QStringLiteral("shapes   broad ms   every pair ms   plain ms   every pair / broad"
+                             "   plain / broad"));
+        for (const auto& [shapes, times] : FTimes) {
+            const double broad = timeOf(times, "BM_RecalcBroadPhase");
+            const double everyPair = timeOf(times, "BM_RecalcEveryPair");
+            const double loops = timeOf(times, "BM_PlainAllPairs");
+            if (broad > 0 && everyPair > 0 && loops > 0)
+                print(QString::fromStdString(shapes).leftJustified(9) + column(broad, 8, 2) +
+                      column(everyPair, 16) + column(loops, 11) + column(everyPair / broad, 21) +
+                      column(loops / broad, 16));
+        }
+
+        print(QStringLiteral("\nOne shape's records, broad phase (warm) against every shape"));
+        print(
+            QStringLiteral("shapes   sample     broad us   every shape us   every shape / broad"));
+        for (const auto& [args, times] : FTimes) {
+            const double broad = timeOf(times, "BM_ShapeBroadPhase");
+            const double everyShape = timeOf(times, "BM_ShapeEveryShape");
+            const QStringList shapesAndKind = QString::fromStdString(args).split(u'/');
+            if (broad > 0 && everyShape > 0 && shapesAndKind.size() == 2)
+                print(shapesAndKind[0].leftJustified(9) +
+                      QString::fromLatin1(kSampleNames[shapesAndKind[1].toInt()]).leftJustified(9) +
+                      column(broad, 10, 2) + column(everyShape, 17) +
+                      column(everyShape / broad, 22));
+        }
+
+        print(QStringLiteral("\nOne rebuild of the broad phase"));
+        for (const auto& [shapes, times] : FTimes)
+            if (const double rebuild = timeOf(times, "BM_IndexRebuild"); rebuild > 0)
+                print(QString::fromStdString(shapes).leftJustified(9) + column(rebuild, 8, 2) +
+                      QStringLiteral(" ms"));
     }
 
   private:
-    std::map<std::string, std::map<std::string, double>> FTimes;
+    using TTimes = std::map<std::string, double>;
+
+    static double timeOf(const TTimes& times, const char* benchmark)
+    {
+        const auto found = times.find(benchmark);
+        return found == times.end() ? 0 : found->second;
+    }
+    static QString column(double value, int width, int decimals = 1)
+    {
+        return numbertext::fixed(value, decimals).rightJustified(width);
+    }
+
+    std::map<std::string, TTimes> FTimes;
 };
 
 } // namespace
@@ -364,6 +550,10 @@ int main(int argc, char** argv)
     // Forced is how two lines are brought to their crossing.
     same = checkSameRecords(QStringLiteral("300 random lines, forced"), *randomDrawing(300, true),
                             true) &&
+           same;
+    same = checkBookkeeping(QStringLiteral("2,000 shapes"), *generatedDrawing(2000), 1) && same;
+    same = checkBookkeeping(QStringLiteral("10,000 shapes"), *generatedDrawing(10000), 10) && same;
+    same = checkBookkeeping(QStringLiteral("600 random shapes"), *randomDrawing(600, false), 1) &&
            same;
     if (!same)
         return 1;

@@ -8,6 +8,7 @@
 #include "editor/ShiftState.h"
 #include "editor/ToolRegistry.h"
 #include "editor/document/Document.h"
+#include "editor/document/RecalcIntersectionsCommand.h"
 #include "editor/language/Language.h"
 #include "editor/layers/LayerModes.h"
 #include "editor/mouse/MouseDispatcher.h"
@@ -138,6 +139,7 @@ class TEditor : private TDocumentObserver {
     void actRedoExecute() { FDocument->redo(); }
     void actOpenOptionsExecute();
     void actCloseExecute();
+    void btnRecalcIntersectionsClick() { recalcIntersectionsCommand(*this); }
     // "View All": fits the drawing into the canvas.
     void actResetViewExecute();
     // A tool button was pressed.

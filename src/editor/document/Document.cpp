@@ -1,6 +1,6 @@
 #include "editor/document/Document.h"
 
-#include "model/IntersectionFinder.h"
+#include "editor/document/IntersectionBookkeeping.h"
 #include "platform/Clock.h"
 #include "platform/Version.h"
 
@@ -53,33 +53,9 @@ QString TDocument::captionFor(const QString& fileName)
     return name.isEmpty() ? program : name + QStringLiteral(" - ") + program;
 }
 
-namespace {
-
-// Stitching holes, texts, template paths and dimension lines have no intersections.
-bool meetsNothing(const TKV_Path& shape)
-{
-    return shape.is(TShapeKind::Hole) || shape.is(TShapeKind::Text) ||
-           shape.is(TShapeKind::Other) || shape.IsDimensionLine();
-}
-
-} // namespace
-
 void TDocument::calcIntersectionsOfShape(const TKV_Path& shape)
 {
-    if (meetsNothing(shape))
-        return;
-    const int layer = shape.LayerID();
-    const bool independent = FPathList.IsIndependentLayer(layer);
-    for (const auto& owned : FPathList.shapes()) {
-        const TKV_Path& other = *owned;
-        if (&other == &shape || meetsNothing(other) || !FPathList.layerVisible(other.LayerID()))
-            continue;
-        if (other.LayerID() != layer &&
-            (independent || FPathList.IsIndependentLayer(other.LayerID())))
-            continue;
-        for (const TIntersection& ict : calcIntersections(other, shape, nullptr, false))
-            FIntersections.Add(ict);
-    }
+    ::calcIntersectionsOfShape(FPathList, FIntersections, shape, &shapeIndex());
 }
 
 void TDocument::takeUndoSnapshot()

@@ -96,9 +96,8 @@ class TDocument {
     // ---- intersections ----
     // Drops every record of the shape (before it changes or leaves the drawing).
     void deleteIntersectionsOfShape(int shapeId) { FIntersections.removeOfShape(shapeId); }
-    // Adds the points where the shape meets the other shapes of the drawing: shapes on hidden
-    // layers, on another layer when either layer is independent, and stitching holes, texts,
-    // template paths and dimension lines meet nothing.
+    // Adds the points where the shape meets the other shapes of the drawing, found through the
+    // broad phase (the rules are those of ::calcIntersectionsOfShape).
     void calcIntersectionsOfShape(const TKV_Path& shape);
 
     // ---- observers ----
