@@ -454,6 +454,28 @@ BENCHMARK(BM_ShapeEveryShape)
     ->ArgsProduct({{10000}, {0, 1, 2, 3, 4}})
     ->Unit(benchmark::kMicrosecond);
 
+// The same shapes against every other shape with the plain finder (no caches, no box tests), under
+// the pairing rules of a new shape (visible layers, the independent-layer rule). It leaves out the
+// circle-end records, which only make the bookkeeping's own loop slower.
+void BM_ShapePlain(benchmark::State& state)
+{
+    TShapeList& drawing = *generatedDrawing(int(state.range(0)));
+    const auto sample = sampleShapes(drawing, 7, int(state.range(1)));
+    size_t next = 0;
+    for (auto _ : state) {
+        TKV_Path& shape = *const_cast<TKV_Path*>(sample[next]);
+        size_t records = 0;
+        for (const auto& other : drawing.shapes()) {
+            if (other.get() == &shape || !drawing.layerVisible(other->LayerID()))
+                continue;
+            records += plain::calcIntersections(*other, shape, &drawing, false).size();
+        }
+        next = (next + 1) % sample.size();
+        benchmark::DoNotOptimize(records);
+    }
+}
+BENCHMARK(BM_ShapePlain)->ArgsProduct({{10000}, {0, 1, 2, 3, 4}})->Unit(benchmark::kMicrosecond);
+
 void BM_IndexRebuild(benchmark::State& state)
 {
     const TShapeList& drawing = *generatedDrawing(int(state.range(0)));
@@ -502,18 +524,20 @@ class TSideBySideReporter : public benchmark::ConsoleReporter {
                       column(loops / broad, 16));
         }
 
-        print(QStringLiteral("\nOne shape's records, broad phase (warm) against every shape"));
-        print(
-            QStringLiteral("shapes   sample     broad us   every shape us   every shape / broad"));
+        print(QStringLiteral("\nOne shape's records, broad phase (warm) against every shape (same "
+                             "finder) and the plain loop"));
+        print(QStringLiteral("shapes   sample     broad us   every shape us   plain us"
+                             "   every shape / broad   plain / broad"));
         for (const auto& [args, times] : FTimes) {
             const double broad = timeOf(times, "BM_ShapeBroadPhase");
             const double everyShape = timeOf(times, "BM_ShapeEveryShape");
+            const double loops = timeOf(times, "BM_ShapePlain");
             const QStringList shapesAndKind = QString::fromStdString(args).split(u'/');
-            if (broad > 0 && everyShape > 0 && shapesAndKind.size() == 2)
+            if (broad > 0 && everyShape > 0 && loops > 0 && shapesAndKind.size() == 2)
                 print(shapesAndKind[0].leftJustified(9) +
                       QString::fromLatin1(kSampleNames[shapesAndKind[1].toInt()]).leftJustified(9) +
-                      column(broad, 10, 2) + column(everyShape, 17) +
-                      column(everyShape / broad, 22));
+                      column(broad, 10, 2) + column(everyShape, 17) + column(loops, 11) +
+                      column(everyShape / broad, 22) + column(loops / broad, 16));
         }
 
         print(QStringLiteral("\nOne rebuild of the broad phase"));

@@ -184,38 +184,58 @@ std::vector<TIntersection> findCrossings(const TKV_Path& path1, TRole role1, con
     const TRectF box1 = path1.boundary();
     const TRectF box2 = path2.boundary();
 
-    // path2's pieces that take part, and the box around them.
+    // path2's pieces that take part, and the box around them, in runs of consecutive pieces
+    // with a box each: a piece of path1 skips a whole run whose box it cannot meet. A flattened
+    // curve keeps neighbouring pieces together, so most runs are skipped at once; the pieces
+    // that remain are visited in their order, so the records come out as without the runs.
     constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr size_t kRunLength = 8;
+    struct TRun {
+        TRectF box;
+        size_t begin;
+        size_t end;
+    };
     TRectF reach2(inf, inf, -inf, -inf);
     std::vector<const TPathSegment*> pieces2;
+    std::vector<TRun> runs;
     for (const TPathSegment& p2 : path2.pathSegments().segments) {
         if (p2.a == p2.b || (!force && role2 == TRole::Line && beyondOneSide(p2, box1)))
             continue;
+        if (pieces2.size() % kRunLength == 0)
+            runs.push_back({p2.box, pieces2.size(), pieces2.size()});
         pieces2.push_back(&p2);
         reach2 = reach2.united(p2.box);
+        runs.back().box = runs.back().box.united(p2.box);
+        runs.back().end = pieces2.size();
     }
 
     std::vector<TIntersection> found;
+    const auto tryPair = [&](const TPathSegment& p1, const TPathSegment& p2) {
+        if (!force && !piecesMayMeet(p1.box, p2.box))
+            return;
+        TPointF pt;
+        if (!candidatePoint(p1, p2, pt))
+            return;
+        if (!force && !(withinPiece(pt, p1.box) && withinPiece(pt, p2.box)))
+            return;
+        const bool seen =
+            std::any_of(found.begin(), found.end(),
+                        [&pt](const TIntersection& r) { return sameToHundredth(r.Point, pt); });
+        if (seen)
+            return;
+        const bool isCrossing = !(isEndOf(pt, path1) && isEndOf(pt, path2));
+        found.push_back({pt, path1.ID(), path2.ID(), isCrossing});
+    };
     for (const TPathSegment& p1 : path1.pathSegments().segments) {
         if (p1.length < kShortPiece || (!force && role1 == TRole::Line && beyondOneSide(p1, box2)))
             continue;
         if (!force && !piecesMayMeet(p1.box, reach2))
             continue;
-        for (const TPathSegment* p2 : pieces2) {
-            if (!force && !piecesMayMeet(p1.box, p2->box))
+        for (const TRun& run : runs) {
+            if (!force && !piecesMayMeet(p1.box, run.box))
                 continue;
-            TPointF pt;
-            if (!candidatePoint(p1, *p2, pt))
-                continue;
-            if (!force && !(withinPiece(pt, p1.box) && withinPiece(pt, p2->box)))
-                continue;
-            const bool seen =
-                std::any_of(found.begin(), found.end(),
-                            [&pt](const TIntersection& r) { return sameToHundredth(r.Point, pt); });
-            if (seen)
-                continue;
-            const bool isCrossing = !(isEndOf(pt, path1) && isEndOf(pt, path2));
-            found.push_back({pt, path1.ID(), path2.ID(), isCrossing});
+            for (size_t k = run.begin; k < run.end; ++k)
+                tryPair(p1, *pieces2[k]);
         }
     }
     return found;
