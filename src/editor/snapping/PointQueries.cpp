@@ -31,6 +31,14 @@ TRectF squareAround(const TPointF& p, double halfSide)
     return TRectF(p.x, p.y, p.x, p.y).inflated(h, h);
 }
 
+// Distance from p to the nearest point of the box; 0 inside it.
+double distanceToBox(const TPointF& p, const TRectF& box)
+{
+    const double dx = std::max({double(box.Left) - p.x, 0.0, double(p.x) - box.Right});
+    const double dy = std::max({double(box.Top) - p.y, 0.0, double(p.y) - box.Bottom});
+    return std::hypot(dx, dy);
+}
+
 bool endsAShape(const TKV_Path& shape)
 {
     return shape.is(TShapeKind::Line) || shape.is(TShapeKind::Bezier) || shape.is(TShapeKind::Arc);
@@ -104,12 +112,15 @@ std::vector<TKV_Path*> TSnapping::findShapesEndingAt(const TPointF& pt) const
 TSnapping::TNearestGrip TSnapping::nearestGripWithin(const TPointF& pt, double maxDistance) const
 {
     const TShapeList& drawing = FEditor.Document().PathList();
+    const TShapeBoxIndex& boxes = FEditor.Document().shapeIndex();
     TNearestGrip nearest;
     const auto searchAmong = [&](const std::vector<int>& shapes) {
         nearest = TNearestGrip();
         for (const int i : shapes) {
             const TKV_Path& shape = *drawing.at(i);
-            if (!offersGripPoints(shape))
+            // A shape whose box lies farther than the nearest point so far has none nearer.
+            if ((nearest.shapeIndex >= 0 && distanceToBox(pt, boxes.boxOf(i)) > nearest.distance) ||
+                !offersGripPoints(shape))
                 continue;
             for (const TPointF& p : shape.getControlPoints(true, false)) {
                 const double d = pickDistance(pt, p);

@@ -5,6 +5,7 @@
 
 #include "model/Geometry.h"
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -139,6 +140,36 @@ TEST_F(BroadPhaseTest, AnswersAsTheLoopOverEveryShape)
             ASSERT_EQ(foundFast, foundPlain) << pt.x << "," << pt.y;
             ASSERT_TRUE(a.isExactly(b)) << pt.x << "," << pt.y;
             snaps += foundFast ? 1 : 0;
+
+            // The grip points offered are those of the shape with the nearest grip point.
+            const TKV_Path* nearest = nullptr;
+            TPointF nearestGrip;
+            double nearestDistance = 0;
+            for (const auto& s : drawing().shapes()) {
+                if (!drawing().layerVisible(s->LayerID()))
+                    continue;
+                for (const TPointF& g : s->getControlPoints(true, false)) {
+                    const double d = std::hypot(double(g.x) - pt.x, double(g.y) - pt.y);
+                    if (!nearest || d < nearestDistance) {
+                        nearest = s.get();
+                        nearestGrip = g;
+                        nearestDistance = d;
+                    }
+                }
+            }
+            ASSERT_NE(nearest, nullptr);
+            bool isOtherOrText = false;
+            const std::vector<TPointF> grips = snapping().getGripPointsNear(pt, isOtherOrText);
+            ASSERT_FALSE(grips.empty());
+            EXPECT_EQ(isOtherOrText,
+                      nearest->is(TShapeKind::Other) || nearest->is(TShapeKind::Text));
+            if (isOtherOrText) {
+                EXPECT_TRUE(grips.front().isExactly(nearestGrip));
+            } else {
+                const std::vector<TPointF> all = nearest->getControlPoints(true, false);
+                EXPECT_TRUE(grips.front().isExactly(all.front()));
+                EXPECT_TRUE(grips.back().isExactly(all.back()));
+            }
         }
     }
     // The points were not all in empty space.
