@@ -102,9 +102,9 @@ TEST_F(ShapePickingTest, HiddenLineTypesAndLayersAndOtherLayersAreNotHit)
     fromCatalog.setCatalogGUID(QUuid::createUuid());
 
     EXPECT_TRUE(at({5, 0}, Plain, false, true).empty());
-    EXPECT_EQ(at({5, 10}, Plain).size(), 1u);
+    EXPECT_EQ(idsOf(at({5, 10}, Plain)), std::vector<int>{fromCatalog.ID()});
     EXPECT_TRUE(at({5, 20}, Plain).empty());
-    EXPECT_EQ(at({5, 20}, Plain, false, true).size(), 1u);
+    EXPECT_EQ(idsOf(at({5, 20}, Plain, false, true)), std::vector<int>{onOtherLayer.ID()});
     drawing().setLayerVisible(otherLayer, false);
     EXPECT_TRUE(at({5, 20}, Plain, false, true).empty());
 }
