@@ -33,7 +33,7 @@ struct TEdgeDraggingInfo {
 // feels the same at every zoom. Shapes are visited through the drawing's broad phase, in drawing
 // order, so the answers are those of a loop over the whole drawing.
 //
-// Shape pointers in the answers belong to the drawing and stay valid until it changes.
+// Shape pointers in the answers belong to the list asked about and stay valid until it changes.
 class TSnapping {
   public:
     // Radius of the snap search of the mouse and of conversions with snapping, in pixels.
