@@ -31,6 +31,7 @@ void TEditor::connectAreas()
     addViewGestures(*this);
     FPallets.addBanner(FPainter);
     FLayers.addBanners(FPainter);
+    connectSnapping(*this);
 }
 
 void TEditor::setServices(IProjectFiles* projectFiles, ILibraryStore* libraries)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "editor/snapping/IntersectionPointIndex.h"
+#include "editor/snapping/SnapGestures.h"
+#include "editor/snapping/SnapHighlights.h"
 #include "model/Intersection.h"
 #include "platform/PointF.h"
+#include "platform/RectF.h"
 
 #include <optional>
 #include <vector>
@@ -28,18 +32,104 @@ struct TEdgeDraggingInfo {
 // the cursor. Radii are given in canvas pixels and converted with the current scale, so picking
 // feels the same at every zoom. Shapes are visited through the drawing's broad phase, in drawing
 // order, so the answers are those of a loop over the whole drawing.
+//
+// Shape pointers in the answers belong to the list asked about and stay valid until it changes.
 class TSnapping {
   public:
-    explicit TSnapping(TEditor& editor) : FEditor(editor) {}
+    // Radius of the snap search of the mouse and of conversions with snapping, in pixels.
+    static constexpr float kMouseSnapRadius = 5.0f;
+
+    explicit TSnapping(TEditor& editor);
     TSnapping(const TSnapping&) = delete;
     TSnapping& operator=(const TSnapping&) = delete;
 
+    // ---- shapes under a point ----
+    // The shapes of `list` hit at `pt` (mm), topmost first. The pick radius is c * sqrt(2)
+    // pixels with c = 7 (use7px), 10 (tenPx) or 4; shapes of hidden line types (unless from the
+    // leather catalog) and of hidden layers are never hit, nor, unless allLayers, shapes of other
+    // layers than the active one. The nearest outline hit gets its clicked path index. With tenPx,
+    // of several hits only the nearest stays, and those with an end at the snapped point.
+    std::vector<TKV_Path*> findShapesAt(const TShapeList& list, bool use7px, const TPointF& pt,
+                                        bool tenPx, bool includeOther, bool allLayers) const;
+    // findShapesAt at the drawing point under the canvas point (x, y), without snapping.
+    std::vector<TKV_Path*> findShapesAtScreenPos(const TShapeList& list, bool use7px, bool tenPx,
+                                                 bool includeOther, bool allLayers, float x,
+                                                 float y) const;
+    // The first shape under the canvas point (4-pixel setting, all layers; template paths only
+    // when nothing else is there) that is not on the active layer; null when none.
+    TKV_Path* findShapeOnOtherLayerAt(float x, float y) const;
+    // The first selected shape under the canvas point (7-pixel setting, all layers; template
+    // paths only when nothing else is there); null when none.
+    TKV_Path* findSelectedShapeAt(float x, float y) const;
+
+    // ---- snap search ----
+    // The snap target nearest the canvas point (x, y) within radiusPx pixels, at a distance
+    // above 0: grip points and Bezier control points of the shapes of `list` (template paths
+    // never; selected shapes not when excludeSelected; stitching holes not when excludeHoles), a
+    // text's snap point, the extra snap targets, the drawing's intersections, and when nothing
+    // else is in reach, the nearest grid point. The first of equally near targets wins. False
+    // when none is in reach; `pt` is then left as it was.
+    bool findSnapPoint(const TShapeList& list, bool excludeSelected, float x, float y,
+                       float radiusPx, TPointF& pt, bool excludeHoles) const;
+    // The snap target of the mouse at a canvas point: findSnapPoint over the drawing, 5 pixels.
+    std::optional<TPointF> snapTargetAt(const TPointF& screen) const;
+
+    // ---- points of the drawing ----
     // The shape ends and intersections nearest `pt` within 0.1 mm (all of them on ties).
     std::vector<TEdgeDraggingInfo> findNearestEdgesAt(const TPointF& pt) const;
+    // The lines, Beziers and arcs with their start within 0.1 mm of `pt`, and those with their
+    // end there, in drawing order; a shape with both ends there is listed twice.
+    std::vector<TKV_Path*> findShapesEndingAt(const TPointF& pt) const;
+    // The grip points offered near `pt`: those of the shape (on a visible layer) with the grip
+    // point nearest `pt`, every second one left out where they crowd closer than 13 pixels; of a
+    // template path or text only that nearest point, and isOtherOrText is set. Empty when no shape
+    // has grip points.
+    std::vector<TPointF> getGripPointsNear(const TPointF& pt, bool& isOtherOrText) const;
     // Appends to the extra snap targets the points where the tangents from `pt` touch the circles
     // on visible layers.
     void addTangentSnapPoints(const TPointF& pt);
+    // |a - b| when it is not above limit, else -1.
+    static float distIfWithin(float a, float b, float limit);
+
+    // ---- what gestures tell, what the cursor shows ----
+    TSnapGestures& Gestures() { return FGestures; }
+    const TSnapGestures& Gestures() const { return FGestures; }
+    TSnapHighlights& Highlights() { return FHighlights; }
+    const TSnapHighlights& Highlights() const { return FHighlights; }
+
+    // The grip points near `pt` as getGripPointsNear, when the nearest one lies within
+    // `maxDistance` mm; empty otherwise. Looks only at the shapes within that reach.
+    std::vector<TPointF> gripPointsWithin(const TPointF& pt, double maxDistance,
+                                          bool& isOtherOrText) const;
 
   private:
+    struct TNearestGrip {
+        int shapeIndex = -1;
+        double distance = 0;
+    };
+
+    // The indexes of the shapes of `list` that may reach into `area`, ascending: the broad
+    // phase's answer for the document's drawing, every index for any other list.
+    void candidatesNear(const TShapeList& list, const TRectF& area, std::vector<int>& out) const;
+    // Picking skips the shape: hidden line type (unless from the catalog), hidden layer, or
+    // another layer than the active one unless allLayers.
+    bool isHiddenFromPicking(const TKV_Path& shape, bool allLayers) const;
+    // Shapes whose grip points are offered: on a visible layer, and not selected while ends or
+    // shapes are being dragged.
+    bool offersGripPoints(const TKV_Path& shape) const;
+    TNearestGrip nearestGripWithin(const TPointF& pt, double maxDistance) const;
+    std::vector<TPointF> gripPointsOf(int shapeIndex, const TPointF& pt, bool& isOtherOrText) const;
+    // The drawing's intersections as an index, brought in step with the list first.
+    const TIntersectionPointIndex& intersectionIndex() const;
+
     TEditor& FEditor;
+    TSnapGestures FGestures;
+    TSnapHighlights FHighlights;
+    mutable TIntersectionPointIndex FIntersectionIndex;
 };
+
+// Connects snapping to the rest of the editor at its construction: the mouse's snap point and
+// the coordinate conversion with snapping search the drawing within 5 pixels (off while Ctrl is
+// held); after each move the snap targets near the cursor are highlighted, and painted with the
+// cursor marker.
+void connectSnapping(TEditor& editor);

@@ -1,0 +1,466 @@
+// What every mouse move over the canvas asks: one hit test (the 10-pixel setting of a click,
+// with its disambiguation) and one snap search (5 pixels), on the 10,000-shape drawing with its
+// intersections, at the view a user works in (10 pixels per mm) and at View All. The editor's
+// queries (broad phase over the drawing, an index of the intersection points) are set beside
+// plain loops over every shape and every intersection that follow the picking rules word by
+// word. Before timing, both must give the same answers at every mouse position (the same shapes
+// in the same order, the same clicked segments, the same snap point); the program stops
+// otherwise. The times per move are printed side by side.
+#include "support/DrawingGenerator.h"
+#include "support/GeneratedShapes.h"
+
+#include "editor/Editor.h"
+#include "editor/EditorHost.h"
+#include "editor/tools/SelectTool.h"
+#include "model/Geometry.h"
+#include "model/IntersectionFinder.h"
+#include "platform/NumberText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cmath>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int kShapes = 10000;
+constexpr int kWidth = 1600;
+constexpr int kHeight = 1000;
+constexpr int kPositions = 512;
+
+void print(const QString& line)
+{
+    std::cout << line.toStdString() << std::endl;
+}
+
+// ---- the plain loops: the picking rules over every shape, without any index ----
+
+namespace plain {
+
+bool findSnapPoint(const TEditor& editor, const TShapeList& list, bool excludeSelected, float x,
+                   float y, float radiusPx, TPointF& pt, bool excludeHoles)
+{
+    const TViewTransform& view = editor.View();
+    const TPointF c = view.screenXYToReal(x, y, false);
+    const double R = double(radiusPx) / view.Scale().x;
+    bool taken = false;
+    double best = 0;
+    const auto tryPoint = [&](const TPointF& p, double radius) {
+        const double d = std::hypot(double(c.x) - p.x, double(c.y) - p.y);
+        if (d > 0 && d <= radius && (!taken || d < best)) {
+            taken = true;
+            best = d;
+            pt = p;
+        }
+    };
+    for (const auto& owned : list.shapes()) {
+        const TKV_Path& s = *owned;
+        if ((excludeSelected && s.Selected()) || s.is(TShapeKind::Other))
+            continue;
+        if (s.is(TShapeKind::Text)) {
+            if (s.TextRadius() > 0)
+                tryPoint(s.StartPt() + TPointF{s.TextRadius(), 0}, R);
+        } else if (s.is(TShapeKind::Hole) && excludeHoles) {
+            continue;
+        } else {
+            for (const TPointF& p : s.getControlPoints(true, false))
+                tryPoint(p, R);
+            if (s.is(TShapeKind::Bezier)) {
+                tryPoint(s.BezierCp1(), R);
+                tryPoint(s.BezierCp2(), R);
+            }
+        }
+        for (const TPointF& p : editor.Snap().snapPoints())
+            tryPoint(p, R);
+    }
+    const TDocument& document = editor.Document();
+    for (const TIntersection& ict : document.Intersections()) {
+        if (excludeSelected) {
+            const TKV_Path* s1 = document.findShapeByID(ict.PathID1);
+            const TKV_Path* s2 = document.findShapeByID(ict.PathID2);
+            if ((s1 && s1->Selected()) || (s2 && s2->Selected()))
+                continue;
+        }
+        tryPoint(ict.Point, R);
+    }
+    const TSnapGestures& gestures = editor.Snapping().Gestures();
+    if (!taken && editor.Display().ShowGrid() &&
+        (!editor.Tools().isPressed(TSelectTool::toolName()) || gestures.ControlPointDragging ||
+         gestures.EdgeDragging || gestures.MandalaCenterMoving)) {
+        const double tick = editor.Painter().GridTick();
+        tryPoint({float(std::nearbyint(double(c.x) / tick) * tick),
+                  float(std::nearbyint(double(c.y) / tick) * tick)},
+                 gestures.ShapeDragging ? R / 3 : R);
+    }
+    return taken;
+}
+
+std::vector<TKV_Path*> findShapesAt(const TEditor& editor, const TShapeList& list, bool use7px,
+                                    const TPointF& pt, bool tenPx, bool includeOther,
+                                    bool allLayers)
+{
+    const TViewTransform& view = editor.View();
+    const float c = use7px ? 7 : tenPx ? 10 : 4;
+    const TPointF o = view.screenXYToReal(0, 0, false);
+    const TPointF e = view.screenXYToReal(c, c, false);
+    const double r = std::hypot(double(o.x) - e.x, double(o.y) - e.y);
+    const TShapeList& drawing = editor.Document().PathList();
+    const TPalletList& pallets = editor.PalletList();
+
+    std::vector<TKV_Path*> hits;
+    TKV_Path* nearest = nullptr;
+    double nearestDistance = 0;
+    for (int i = list.Count() - 1; i >= 0; --i) {
+        TKV_Path* s = list.at(i);
+        const TDrawPallet* pallet = pallets.at(pallets.findPalletOfShape(*s));
+        if (pallet && !pallet->IsVisible() && s->CatalogGUID().isNull())
+            continue;
+        if (!drawing.layerVisible(s->LayerID()))
+            continue;
+        if (!allLayers && s->LayerID() != editor.Layers().ActiveLayer())
+            continue;
+        bool hit = false;
+        const auto& el = s->Data().elements();
+        for (size_t j = 1; j < el.size(); ++j) {
+            if (el[j].Kind != TPathPointKind::LineTo)
+                continue;
+            const TPointF a = el[j - 1].Point, b = el[j].Point;
+            const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+            const double t = (double(pt.x) - a.x) * dx + (double(pt.y) - a.y) * dy;
+            const double L = dx * dx + dy * dy;
+            if (L == 0)
+                continue; // no length, no direction: never hit
+            double d;
+            if (t < 0)
+                d = std::hypot(double(pt.x) - a.x, double(pt.y) - a.y);
+            else if (t > L)
+                d = std::hypot(double(pt.x) - b.x, double(pt.y) - b.y);
+            else
+                d = std::fabs((double(a.x) - pt.x) * dy - (double(a.y) - pt.y) * dx) / std::sqrt(L);
+            if (r > d) {
+                if (!hit)
+                    hits.push_back(s);
+                hit = true;
+                if (!nearest || d < nearestDistance) {
+                    nearest = s;
+                    nearestDistance = d;
+                    s->setClickedPathIndex(int(j));
+                }
+            }
+        }
+        if (hit)
+            continue;
+        if (s->is(TShapeKind::Dot) || s->is(TShapeKind::Hole)) {
+            const TPointF m = s->storedCenter();
+            const double d = std::hypot(double(pt.x) - m.x, double(pt.y) - m.y);
+            if (d < r) {
+                hits.push_back(s);
+                if (!nearest || d < nearestDistance) {
+                    nearest = s;
+                    nearestDistance = d;
+                }
+            }
+        } else if (s->is(TShapeKind::Ellipse)) {
+            if (isSamePoint(s->storedCenter(), pt, 0))
+                hits.push_back(s);
+        } else if (s->is(TShapeKind::Text) || (s->is(TShapeKind::Other) && includeOther)) {
+            if (s->isAPointInsideShape(pt))
+                hits.push_back(s);
+        }
+    }
+    if (tenPx && hits.size() >= 2) {
+        const TPointF screen = view.realToScreen(pt);
+        TPointF z;
+        if (!findSnapPoint(editor, drawing, false, screen.x, screen.y, 5, z, false))
+            z = view.screenToReal(screen, false);
+        for (int k = int(hits.size()) - 1; k >= 0 && hits.size() > 1; --k) {
+            const TKV_Path* h = hits[size_t(k)];
+            if (h != nearest && !isSamePoint(z, h->StartPt(), 0) && !isSamePoint(z, h->EndPt(), 0))
+                hits.erase(hits.begin() + k);
+        }
+    }
+    return hits;
+}
+
+} // namespace plain
+
+// ---- the scene ----
+
+class TSilentHost : public IEditorHost {
+  public:
+    void repaintCanvas() override {}
+    void setCaption(const QString&) override {}
+    void setWaitCursor(bool) override {}
+    TMsgDlgBtn messageDlg(const QString&, TMsgDlgType, TMsgDlgButtons) override
+    {
+        return TMsgDlgBtn::OK;
+    }
+    void updateActionStates() override {}
+    void repaintPalletPanels() override {}
+    void refreshControls() override {}
+    void languageChanged() override {}
+    void closeMainWindow() override {}
+};
+
+enum TView { WorkView, ViewAll };
+
+struct TSnappingScene {
+    QTemporaryDir folder;
+    TSilentHost host;
+    std::unique_ptr<TEditor> editor;
+    TPointF scale[2], offset[2];
+    std::vector<TPointF> positions[2];
+
+    TSnappingScene()
+    {
+        TEditorEnvironment environment;
+        environment.dataLocation = folder.path();
+        environment.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
+        editor = std::make_unique<TEditor>(host, environment);
+        editor->FormCreate();
+        editor->pboxResize(kWidth, kHeight);
+        TShapeList& drawing = editor->PathList();
+        for (auto& shape : buildShapes(generateWalletDrawing(kShapes))) {
+            // The generated holes and texts are free paths that hold only their outline; their
+            // ends and centre would stay at the origin, and every query near it would find them
+            // all. The program gives a template path the corners of its box as its ends and the
+            // mean of its points as its centre, as here.
+            if (shape->is(TShapeKind::Other))
+                shape->getBoundary(true);
+            drawing.add(std::move(shape), 0);
+        }
+        addIntersections();
+
+        editor->actResetViewExecute();
+        scale[ViewAll] = editor->View().Scale();
+        offset[ViewAll] = editor->View().Offset();
+        // The work view: 10 pixels per mm, over the middle of the drawing.
+        const TRectF all = editor->View().getVisibleRect(kWidth, kHeight);
+        const TPointF middle = all.centerPoint();
+        scale[WorkView] = {10, 10};
+        offset[WorkView] = {kWidth / 2.0f - middle.x * 10, kHeight / 2.0f - middle.y * 10};
+        for (const TView view : {WorkView, ViewAll})
+            positions[view] = mousePositions(view);
+    }
+
+    // Every pair of shapes whose boxes come near each other, found with the drawing's broad
+    // phase (all pairs would take minutes).
+    void addIntersections()
+    {
+        const TShapeList& drawing = editor->PathList();
+        const TShapeBoxIndex& index = editor->Document().shapeIndex();
+        TIntersections& intersections = editor->Document().Intersections();
+        std::vector<int> near;
+        for (int i = 0; i < drawing.Count(); ++i) {
+            index.query(index.boxOf(i).inflated(0.2f, 0.2f), near);
+            for (const int j : near) {
+                if (j <= i)
+                    continue;
+                for (const TIntersection& ict :
+                     calcIntersections(*drawing.at(i), *drawing.at(j), &drawing, false))
+                    intersections.Add(ict);
+            }
+        }
+    }
+
+    void setView(TView view)
+    {
+        editor->View().setScale(scale[view]);
+        editor->View().setOffset(offset[view]);
+        editor->repaintCanvas();
+    }
+
+    // Half of the positions anywhere on the canvas, half a few pixels from a grip point of a shape
+    // in view.
+    std::vector<TPointF> mousePositions(TView view)
+    {
+        setView(view);
+        std::mt19937 random(1234u + unsigned(view));
+        std::uniform_real_distribution<float> x(0, kWidth), y(0, kHeight), jitter(-8, 8);
+        const TRectF visible = editor->View().getVisibleRect(kWidth, kHeight);
+        std::vector<TKV_Path*> inView;
+        for (const auto& s : editor->PathList().shapes()) {
+            if (visible.contains(s->StartPt()))
+                inView.push_back(s.get());
+        }
+        std::vector<TPointF> result;
+        while (int(result.size()) < kPositions) {
+            if (result.size() % 2 == 0 || inView.empty()) {
+                result.push_back({x(random), y(random)});
+                continue;
+            }
+            const TKV_Path* s = inView[random() % inView.size()];
+            const std::vector<TPointF> grips = s->getControlPoints(true, false);
+            const TPointF p = editor->View().realToScreen(grips[random() % grips.size()]);
+            result.push_back({p.x + jitter(random), p.y + jitter(random)});
+        }
+        return result;
+    }
+};
+
+TSnappingScene& scene()
+{
+    static TSnappingScene s;
+    return s;
+}
+
+// ---- one move ----
+
+struct TMoveAnswer {
+    std::vector<TKV_Path*> hits;
+    bool snapped = false;
+    TPointF snap;
+};
+
+TMoveAnswer fastMove(TEditor& editor, const TPointF& mouse)
+{
+    TMoveAnswer answer;
+    const TPointF pt = editor.View().screenToReal(mouse, false);
+    answer.hits = editor.Snapping().findShapesAt(editor.PathList(), false, pt, true, false, false);
+    answer.snapped = editor.Snapping().findSnapPoint(editor.PathList(), false, mouse.x, mouse.y, 5,
+                                                     answer.snap, false);
+    return answer;
+}
+
+TMoveAnswer plainMove(TEditor& editor, const TPointF& mouse)
+{
+    TMoveAnswer answer;
+    const TPointF pt = editor.View().screenToReal(mouse, false);
+    answer.hits = plain::findShapesAt(editor, editor.PathList(), false, pt, true, false, false);
+    answer.snapped = plain::findSnapPoint(editor, editor.PathList(), false, mouse.x, mouse.y, 5,
+                                          answer.snap, false);
+    return answer;
+}
+
+// Runs a move with every clicked segment index reset first, and returns them all after it.
+template <typename Move>
+std::vector<int> clickedIndexesAfter(TEditor& editor, Move move, TMoveAnswer& answer)
+{
+    const TShapeList& drawing = editor.PathList();
+    for (const auto& s : drawing.shapes())
+        s->setClickedPathIndex(-7);
+    answer = move();
+    std::vector<int> indexes;
+    indexes.reserve(size_t(drawing.Count()));
+    for (const auto& s : drawing.shapes())
+        indexes.push_back(s->ClickedPathIndex());
+    return indexes;
+}
+
+bool checkSameAnswers(TView view, const QString& name)
+{
+    TSnappingScene& s = scene();
+    s.setView(view);
+    TEditor& editor = *s.editor;
+    int hits = 0, snaps = 0, mismatches = 0;
+    for (const TPointF& mouse : s.positions[view]) {
+        TMoveAnswer fast, slow;
+        const auto fastIndexes = clickedIndexesAfter(
+            editor, [&] { return fastMove(editor, mouse); }, fast);
+        const auto slowIndexes = clickedIndexesAfter(
+            editor, [&] { return plainMove(editor, mouse); }, slow);
+        const bool same = fast.hits == slow.hits && fast.snapped == slow.snapped &&
+                          (!fast.snapped || fast.snap.isExactly(slow.snap)) &&
+                          fastIndexes == slowIndexes;
+        mismatches += same ? 0 : 1;
+        hits += int(fast.hits.size());
+        snaps += fast.snapped ? 1 : 0;
+    }
+    print(name + QStringLiteral(" (scale ") + numbertext::fixed(editor.View().Scale().x, 1) +
+          QStringLiteral("): ") + QString::number(s.positions[view].size()) +
+          QStringLiteral(" mouse positions, ") + QString::number(hits) +
+          QStringLiteral(" shapes hit, ") + QString::number(snaps) + QStringLiteral(" snaps, ") +
+          (mismatches == 0 ? QStringLiteral("identical to the plain loops")
+                           : QString::number(mismatches) + QStringLiteral(" DIFFERENT")));
+    return mismatches == 0;
+}
+
+// ---- benchmarks: the argument is the view ----
+
+template <typename Move> void runMoves(benchmark::State& state, Move move)
+{
+    TSnappingScene& s = scene();
+    const TView view = TView(state.range(0));
+    s.setView(view);
+    const std::vector<TPointF>& positions = s.positions[view];
+    size_t k = 0;
+    for (auto _ : state) {
+        TMoveAnswer answer = move(*s.editor, positions[k]);
+        benchmark::DoNotOptimize(answer.hits.data());
+        k = (k + 1) % positions.size();
+    }
+    state.counters["scale"] = s.editor->View().Scale().x;
+}
+
+void BM_SnappingMove(benchmark::State& state)
+{
+    runMoves(state, fastMove);
+}
+BENCHMARK(BM_SnappingMove)->Arg(WorkView)->Arg(ViewAll)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainMove(benchmark::State& state)
+{
+    runMoves(state, plainMove);
+}
+BENCHMARK(BM_PlainMove)->Arg(WorkView)->Arg(ViewAll)->Unit(benchmark::kMicrosecond);
+
+// Keeps the time of every run to print the editor's queries and the plain loops side by side.
+class TSideBySideReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& reports) override
+    {
+        ConsoleReporter::ReportRuns(reports);
+        for (const Run& run : reports)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                FTimes[run.run_name.args][run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+
+    void printTable() const
+    {
+        print(
+            QStringLiteral("\nview (per mouse move)   snapping us   plain us   plain / snapping"));
+        for (const auto& [view, times] : FTimes) {
+            const auto fast = times.find("BM_SnappingMove");
+            const auto loops = times.find("BM_PlainMove");
+            if (fast == times.end() || loops == times.end())
+                continue;
+            const QString name =
+                view == "0" ? QStringLiteral("10 px/mm") : QStringLiteral("View All");
+            print(name.leftJustified(22) + numbertext::fixed(fast->second, 1).rightJustified(14) +
+                  numbertext::fixed(loops->second, 1).rightJustified(11) +
+                  numbertext::fixed(loops->second / fast->second, 1).rightJustified(19));
+        }
+    }
+
+  private:
+    std::map<std::string, std::map<std::string, double>> FTimes;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    print(QString::number(scene().editor->PathList().Count()) + QStringLiteral(" shapes, ") +
+          QString::number(scene().editor->Document().Intersections().Count()) +
+          QStringLiteral(" intersections"));
+    bool same = checkSameAnswers(WorkView, QStringLiteral("10 px/mm"));
+    same = checkSameAnswers(ViewAll, QStringLiteral("View All")) && same;
+    if (!same)
+        return 1;
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TSideBySideReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reporter.printTable();
+    return 0;
+}

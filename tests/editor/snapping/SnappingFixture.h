@@ -1,0 +1,84 @@
+#pragma once
+
+#include "editor/StartedEditor.h"
+#include "editor/document/DocumentEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+// A started editor at the first view (10 pixels per mm, origin at the canvas corner), with
+// helpers that add shapes through the edit path, so that their intersections are found.
+class SnappingFixture : public ::testing::Test {
+  protected:
+    static constexpr TAlphaColor kColor = 0xFF00FFFFu;
+
+    TEditor& editor() { return *m_started.editor; }
+    TSnapping& snapping() { return editor().Snapping(); }
+    TShapeList& drawing() { return editor().PathList(); }
+
+    static std::unique_ptr<TKV_Path> newShape()
+    {
+        return std::make_unique<TKV_Path>(0, kColor, 1.0f, TStrokeDash::Solid, -1);
+    }
+    TKV_Path& add(std::unique_ptr<TKV_Path> shape, int layer = 0)
+    {
+        TDocumentEdit edit(editor().Document());
+        TKV_Path* added = edit.add(std::move(shape), layer);
+        edit.commit();
+        return *added;
+    }
+    TKV_Path& addLine(TPointF a, TPointF b, int layer = 0)
+    {
+        auto line = newShape();
+        line->drawLinePath(a, b);
+        return add(std::move(line), layer);
+    }
+    TKV_Path& addCircle(TPointF center, float diameter, int layer = 0)
+    {
+        auto circle = newShape();
+        circle->drawEllipsePath(center, diameter, diameter);
+        return add(std::move(circle), layer);
+    }
+    // A free path through the points (a template path unless given another type).
+    TKV_Path& addPolyline(const std::vector<TPointF>& points,
+                          const QString& type = shapetype::Other, int layer = 0)
+    {
+        auto shape = newShape();
+        TPathData path;
+        path.MoveTo(points.front());
+        for (size_t i = 1; i < points.size(); ++i)
+            path.LineTo(points[i]);
+        shape->setData(path);
+        shape->setShapeType(type);
+        shape->setStartPt(points.front());
+        shape->setEndPt(points.back());
+        return add(std::move(shape), layer);
+    }
+
+    // Ids of shapes, for comparing answers.
+    static std::vector<int> idsOf(const std::vector<TKV_Path*>& shapes)
+    {
+        std::vector<int> ids;
+        for (const TKV_Path* s : shapes)
+            ids.push_back(s->ID());
+        return ids;
+    }
+
+    TStartedEditor m_started;
+};
+
+// A tool that draws shapes: the canvas follows the mouse and the grid is offered for snapping.
+class TDrawingToolStub : public ITool {
+  public:
+    static QString toolName() { return QStringLiteral("sbDrawStub"); }
+    QString name() const override { return toolName(); }
+    QString caption() const override { return QStringLiteral("Draw"); }
+    TToolTraits traits() const override
+    {
+        TToolTraits traits;
+        traits.DrawsShapes = true;
+        return traits;
+    }
+};
