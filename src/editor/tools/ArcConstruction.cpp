@@ -76,7 +76,8 @@ std::optional<TArcGeometry> arcThroughThreePoints(TPointF start, TPointF end, TP
     TPointF centre;
     if (!arcCenterStatus(start, end, p3, centre))
         return std::nullopt;
-    const TPointF middle((start.x + end.x) / 2, (start.y + end.y) / 2);
+    const TPointF middle(float((double(start.x) + end.x) / 2),
+                         float((double(start.y) + end.y) / 2));
     if (isSamePoint(centre, middle, kSameToHundredth)) {
         // A semicircle would sweep clockwise whichever side p3 is on: p3 is moved a hair
         // inside the circle, so that the centre moves off the chord, away from p3's side.

@@ -85,11 +85,6 @@ TPointF TDrawingTool::cursorPoint() const
     return FEditor.View().screenToReal(FEditor.Mouse().LastMousePos(), false);
 }
 
-bool TDrawingTool::shiftHeld() const
-{
-    return FEditor.Mouse().LastShiftState().testFlag(TShiftStateFlag::Shift);
-}
-
 QPointF TDrawingTool::toScreen(const TPointF& p) const
 {
     return FEditor.View().realToScreen(p).toQPointF();

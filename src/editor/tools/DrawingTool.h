@@ -58,7 +58,6 @@ class TDrawingTool : public ITool {
     // Where the cursor points in the drawing: the snap point unless Ctrl is held or there is none,
     // else the drawing point under the mouse.
     TPointF cursorPoint() const;
-    bool shiftHeld() const;
     QPointF toScreen(const TPointF& p) const;
     // Each clicked point as a small yellow ring.
     void paintClickedPoints(TCanvas& canvas) const;
