@@ -4,6 +4,7 @@
 #include "editor/EditorServices.h"
 #include "editor/mouse/ViewGestures.h"
 #include "editor/settings/OptionsDialogPort.h"
+#include "editor/tools/DrawingTools.h"
 #include "editor/tools/SelectTool.h"
 #include "editor/tools/ToolSwitch.h"
 
@@ -27,6 +28,7 @@ TEditor::~TEditor()
 void TEditor::connectAreas()
 {
     FTools.add(std::make_unique<TSelectTool>());
+    addDrawingTools(*this);
     FTools.setSwitchListener([this](ITool& pressed) { applyToolSwitch(*this, pressed); });
     addViewGestures(*this);
     FPallets.addBanner(FPainter);

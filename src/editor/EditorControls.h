@@ -4,15 +4,41 @@
 
 #include <QString>
 
+// The drawing tools' controls of the side panel: the line, rectangle, ellipse and arc pages.
+struct TDrawingToolControls {
+    // Line: one of the three angle modes; the angle of "Relative:" in degrees; a fixed length.
+    bool rbLineAngleNone = true;
+    bool rbLineRelativeAngle = false;
+    bool rbLineHorizontal = false;
+    double nbLineAngle = 45;
+    bool chkLineLength = false;
+    double nbLineLength = 10;
+    // Rectangle: fixed sizes, always towards +x and +y from the first corner.
+    bool chkRectWidth = false;
+    double nbRectWidth = 30;
+    bool chkRectHeight = false;
+    double nbRectHeight = 30;
+    // Circle and ellipse: a fixed diameter, and with it a height of its own.
+    bool chkEllipseXlen = false;
+    double nbEllipseXlen = 10;
+    bool chkEllipseYlen = false;
+    double nbEllipseYlen = 10;
+    // Arc: one of the three modes: by radius, by the semicircle ratio (percent), by three points
+    // (checked at start).
+    bool rbArc_R = false;
+    double nbRforArc = 20;
+    bool rbArc_HalfMoonRatio = false;
+    double nbArc_HalfMoonRatio = 100;
+    bool rbArc_3_points = false;
+};
+
 // The values of the main window's controls that the editor's logic reads or sets, named after
 // the controls. The widgets write into it and are refreshed from it (IEditorHost::refreshControls).
 // The controls the settings file keeps come from TSettingsControls.
-struct TEditorControls : TSettingsControls {
+struct TEditorControls : TSettingsControls, TDrawingToolControls {
     // The page shown in the side panel's top tabs (the pressed tool's).
     QString tabConTop = QStringLiteral("tabTop_Home");
     bool btnRecalcIntersectionsVisible = true;
-    // Arc tool: by three points (checked) or by centre.
-    bool rbArc_3_points = false;
     // Tracing images are painted while checked ("Opacity:").
     bool chkOpacity = true;
     // "No layer highlight": shapes of other layers are not dimmed.

@@ -1,6 +1,7 @@
 #include "editor/ui/MainWindow.h"
 
 #include "editor/ui/CanvasWidget.h"
+#include "editor/ui/DrawingToolPages.h"
 #include "editor/ui/GuardedCall.h"
 #include "editor/ui/PalletColumn.h"
 #include "editor/ui/SidePanel.h"
@@ -208,6 +209,7 @@ void TfrmTandrel::buildPanels()
 
     // The editor's own panel.
     addSidePanel(new TPalletColumn(this));
+    addDrawingToolPages(*this);
 }
 
 void TfrmTandrel::addSidePanel(TSidePanel* panel)

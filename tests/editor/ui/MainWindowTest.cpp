@@ -54,7 +54,10 @@ TEST_F(MainWindowTest, OpensWithCaptionMenusAndBlackCanvas)
     ASSERT_NE(window.canvas(), nullptr);
     const QImage shot = window.canvas()->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::black));
+    // Near the middle, between the grid lines (10 pixels apart in the first view).
+    const auto betweenGridLines = [](int length) { return length / 2 / 10 * 10 + 5; };
+    EXPECT_EQ(shot.pixelColor(betweenGridLines(shot.width()), betweenGridLines(shot.height())),
+              QColor(Qt::black));
     window.close();
 }
 
@@ -141,9 +144,10 @@ TEST_F(MainWindowTest, SubsystemsAddPanelsMenuRowsAndToolButtons)
         QString topTab() const override { return QStringLiteral("tabTop_Fake"); }
     };
     editor.Tools().add(std::make_unique<TFakeTool>());
-    auto* home = new TFakePanel(QStringLiteral("tabTop_Home"));
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabConTop"));
+    ASSERT_NE(tabs, nullptr);
+    const int pages = tabs->count();
     auto* fake = new TFakePanel(QStringLiteral("tabTop_Fake"));
-    window.addSidePanel(home);
     window.addSidePanel(fake);
     window.start();
 
@@ -154,11 +158,9 @@ TEST_F(MainWindowTest, SubsystemsAddPanelsMenuRowsAndToolButtons)
     EXPECT_EQ(rows[1]->objectName(), QStringLiteral("actFake"));
     EXPECT_EQ(rows[2]->objectName(), QStringLiteral("actShowHideGrid"));
 
-    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabConTop"));
-    ASSERT_NE(tabs, nullptr);
-    EXPECT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->count(), pages + 1);
     EXPECT_EQ(fake->binds, 1);
-    EXPECT_EQ(tabs->currentWidget(), home);
+    EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("tabTop_Home"));
 
     auto* button = window.findChild<QToolButton*>(QStringLiteral("sbFake"));
     ASSERT_NE(button, nullptr);

@@ -1,0 +1,110 @@
+#include "editor/ui/ControlPage.h"
+
+#include "editor/Editor.h"
+#include "editor/tools/PanelRanges.h"
+#include "editor/ui/ExpressionNumberBox.h"
+#include "editor/ui/GuardedCall.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kDecimals = 2;
+
+} // namespace
+
+TControlPage::TControlPage(const QString& pageName, const QString& caption, QWidget* parent)
+    : TSidePanel(parent)
+{
+    setObjectName(pageName);
+    setWindowTitle(caption);
+}
+
+void TControlPage::bind(TEditor& editor)
+{
+    FEditor = &editor;
+    auto* column = new QVBoxLayout(this);
+    FRows = new QGridLayout;
+    FRows->setColumnStretch(1, 1);
+    column->addLayout(FRows);
+    column->addStretch(1);
+    buildRows();
+    refresh();
+}
+
+void TControlPage::refresh()
+{
+    FRefreshing = true;
+    for (const auto& refresher : FRefreshers)
+        refresher();
+    updateDependentStates();
+    FRefreshing = false;
+}
+
+void TControlPage::changed()
+{
+    updateDependentStates();
+    runGuarded(FEditor->Host(), [this] { FEditor->repaintOverlays(); });
+}
+
+QCheckBox* TControlPage::addCheckBox(int row, const QString& name, const QString& caption,
+                                     TBoolField field)
+{
+    auto* box = new QCheckBox(caption, this);
+    box->setObjectName(name);
+    FRows->addWidget(box, row, 0);
+    connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
+        if (FRefreshing)
+            return;
+        FEditor->Controls().*field = on;
+        changed();
+    });
+    FRefreshers.push_back([this, box, field] { box->setChecked(FEditor->Controls().*field); });
+    return box;
+}
+
+QRadioButton* TControlPage::addRadioButton(int row, QButtonGroup* group, const QString& name,
+                                           const QString& caption, TBoolField field)
+{
+    auto* button = new QRadioButton(caption, this);
+    button->setObjectName(name);
+    group->addButton(button);
+    FRows->addWidget(button, row, 0);
+    // The button turned off by its sibling reports too, so every field of the group follows.
+    connect(button, &QRadioButton::toggled, this, [this, field](bool on) {
+        if (FRefreshing)
+            return;
+        FEditor->Controls().*field = on;
+        changed();
+    });
+    FRefreshers.push_back(
+        [this, button, field] { button->setChecked(FEditor->Controls().*field); });
+    return button;
+}
+
+TExpressionNumberBox* TControlPage::addNumberBox(int row, const QString& name,
+                                                 const TNumberRange& range, TNumberField field,
+                                                 QAbstractButton* ticks)
+{
+    auto* box = new TExpressionNumberBox(name, range.Min, range.Max, range.Step, kDecimals, this);
+    box->selectAllOnClick();
+    FRows->addWidget(box, row, 1);
+    connect(box, &QDoubleSpinBox::valueChanged, this, [this, field](double value) {
+        if (FRefreshing)
+            return;
+        FEditor->Controls().*field = value;
+        changed();
+    });
+    if (ticks) {
+        // Typing a value means it is to be used: its check box or radio button is checked.
+        connect(box->findChild<QLineEdit*>(), &QLineEdit::textEdited, ticks,
+                [ticks] { ticks->setChecked(true); });
+    }
+    FRefreshers.push_back([this, box, field] { box->setValue(FEditor->Controls().*field); });
+    return box;
+}
