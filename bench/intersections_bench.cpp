@@ -182,19 +182,17 @@ std::vector<TIntersection> calcIntersections(TKV_Path& path1, TKV_Path& path2,
 
 // ---- drawings ----
 
-// The generated drawing; its free paths (holes and texts) get their ends at the corners of their
-// boxes, as every free path the program makes does, instead of at the origin.
+// The generated drawing, its free paths (holes and texts) with their ends placed.
 TShapeList* generatedDrawing(int shapeCount)
 {
     static std::map<int, std::unique_ptr<TShapeList>> drawings;
     auto& d = drawings[shapeCount];
     if (!d) {
         d = std::make_unique<TShapeList>();
-        for (auto& s : buildShapes(generateWalletDrawing(shapeCount))) {
-            if (s->is(TShapeKind::Other))
-                s->getBoundary(true);
+        auto shapes = buildShapes(generateWalletDrawing(shapeCount));
+        placeTemplateEnds(shapes);
+        for (auto& s : shapes)
             d->add(std::move(s), 0);
-        }
     }
     return d.get();
 }

@@ -225,15 +225,10 @@ struct TSnappingScene {
         editor->FormCreate();
         editor->pboxResize(kWidth, kHeight);
         TShapeList& drawing = editor->PathList();
-        for (auto& shape : buildShapes(generateWalletDrawing(kShapes))) {
-            // The generated holes and texts are free paths that hold only their outline; their
-            // ends and centre would stay at the origin, and every query near it would find them
-            // all. The program gives a template path the corners of its box as its ends and the
-            // mean of its points as its centre, as here.
-            if (shape->is(TShapeKind::Other))
-                shape->getBoundary(true);
+        auto shapes = buildShapes(generateWalletDrawing(kShapes));
+        placeTemplateEnds(shapes);
+        for (auto& shape : shapes)
             drawing.add(std::move(shape), 0);
-        }
         addIntersections();
 
         editor->actResetViewExecute();

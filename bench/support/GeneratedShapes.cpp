@@ -41,3 +41,11 @@ std::vector<std::unique_ptr<TKV_Path>> buildShapes(const std::vector<GeneratedSh
         shapes.push_back(buildShape(g, ++id));
     return shapes;
 }
+
+void placeTemplateEnds(std::vector<std::unique_ptr<TKV_Path>>& shapes)
+{
+    for (auto& shape : shapes) {
+        if (shape->is(TShapeKind::Other))
+            shape->getBoundary(true);
+    }
+}
