@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QUuid>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -99,6 +100,13 @@ class TKV_Path {
         noteGeometry();
     }
     float Height() const { return FHeight; }
+    // Width and height that agree within this many mm make an ellipse or an arc a circle.
+    static constexpr double kCircleTolerance = 0.01;
+    static bool isCircleSize(double width, double height)
+    {
+        return std::fabs(width - height) <= kCircleTolerance;
+    }
+    bool hasCircleSize() const { return isCircleSize(FWidth, FHeight); }
     void setHeight(float v)
     {
         FHeight = v;

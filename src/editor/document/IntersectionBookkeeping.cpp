@@ -12,8 +12,8 @@
 
 namespace {
 
-// Width and height of a circle agree within this (mm); a tangent meets the circle within it too.
-constexpr double kCircleTolerance = 0.01;
+// A tangent meets the circle within this (mm).
+constexpr double kCircleTolerance = TKV_Path::kCircleTolerance;
 // An end lies on a circle when its squared distance from the centre is this close to r² (mm²).
 constexpr double kEndOnCircleSquared = 0.28;
 // General meeting points this close to a circle's end or tangent record are the same point (mm).
@@ -144,8 +144,7 @@ bool areFarApartCircles(const TKV_Path& a, const TKV_Path& b)
 
 bool isCircleLike(const TKV_Path& shape)
 {
-    return (shape.is(TShapeKind::Ellipse) || shape.is(TShapeKind::Arc)) &&
-           std::fabs(double(shape.Width()) - double(shape.Height())) <= kCircleTolerance;
+    return (shape.is(TShapeKind::Ellipse) || shape.is(TShapeKind::Arc)) && shape.hasCircleSize();
 }
 
 void calcIntersectionsOfShape(const TShapeList& drawing, TIntersections& list,

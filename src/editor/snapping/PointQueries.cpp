@@ -22,8 +22,6 @@ constexpr double kGripThinning = 13;
 constexpr double kGripFirstReach = 16;
 constexpr double kGripReachGrowth = 4;
 constexpr int kGripReachSteps = 8;
-// Width and height of a circle agree within this (mm).
-constexpr float kCircleTolerance = 0.01f;
 
 TRectF squareAround(const TPointF& p, double halfSide)
 {
@@ -199,8 +197,7 @@ void TSnapping::addTangentSnapPoints(const TPointF& pt)
     for (const auto& owned : drawing.shapes()) {
         const TKV_Path& shape = *owned;
         if (!shape.is(TShapeKind::Ellipse) || shape.LayerID() < 0 ||
-            !drawing.layerVisible(shape.LayerID()) ||
-            std::fabs(double(shape.Width()) - shape.Height()) > kCircleTolerance)
+            !drawing.layerVisible(shape.LayerID()) || !shape.hasCircleSize())
             continue;
         TPointF first, second;
         if (!calcTangentPointsToCircle(shape, pt, first, second))

@@ -13,8 +13,6 @@
 
 namespace {
 
-// Radii that differ by no more than this make a circle.
-constexpr float kCircleTolerance = 0.01f;
 // Where the width is written over the centre, in pixels.
 constexpr double kWidthLabelRise = 30;
 constexpr float kCentreDotRadius = 3;
@@ -45,7 +43,7 @@ TMadeShapes TCircleTool::handleCircleToolClick(const TPointF& point, TShiftState
         return made;
 
     std::vector<std::unique_ptr<TKV_Path>> shapes;
-    if (std::fabs(r.x - r.y) <= kCircleTolerance) {
+    if (TKV_Path::isCircleSize(r.x, r.y)) {
         auto circle = newShape();
         circle->drawEllipsePath(o, 2 * r.x, 2 * r.x);
         shapes.push_back(std::move(circle));
