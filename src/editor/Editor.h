@@ -243,7 +243,7 @@ class TEditor : private TDocumentObserver {
     TPanelVisibility FPanels{*this};
     TPallets FPallets{*this};
     TLayerModes FLayers{*this};
-    TSelection FSelection;
+    TSelection FSelection{*this};
     TSnapState FSnap;
     TSnapping FSnapping{*this};
     TToolRegistry FTools;

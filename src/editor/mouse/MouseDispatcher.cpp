@@ -48,6 +48,12 @@ void TMouseDispatcher::paintOverlay(TCanvas& canvas) const
         FGesture->paintOverlay(canvas);
 }
 
+void TMouseDispatcher::beginGesture(std::unique_ptr<IMouseGesture> gesture)
+{
+    FGesture = std::move(gesture);
+    FEditor.repaintOverlays();
+}
+
 void TMouseDispatcher::pboxMouseDown(TMouseButton button, TShiftState shift, float x, float y)
 {
     const TMouseEvent event{button, shift, {x, y}};
@@ -137,6 +143,8 @@ void TMouseDispatcher::pboxDblClick()
 
 void TMouseDispatcher::pboxMouseWheel(TShiftState shift, int wheelDelta)
 {
+    if (wheelDelta == 0)
+        return;
     const int delta = FEditor.Options().FReverseMouseWheelZoomDirection ? -wheelDelta : wheelDelta;
     FWheelHandlers.firstThat([&](const TWheelHandler& handler) { return handler(delta, shift); });
     FEditor.repaintCanvas();

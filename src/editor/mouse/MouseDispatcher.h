@@ -32,12 +32,17 @@ class TMouseDispatcher {
     void addDoubleClickHandler(int rank, TDoubleClickHandler handler);
     void addWheelHandler(int rank, TWheelHandler handler);
 
+    // Starts a gesture without a press (pasted shapes hang on the mouse until the next click): it
+    // takes the moves, with or without a button, and ends at the next release.
+    void beginGesture(std::unique_ptr<IMouseGesture> gesture);
+
     // ---- the canvas's handlers (positions in canvas pixels) ----
     void pboxMouseDown(TMouseButton button, TShiftState shift, float x, float y);
     void pboxMouseMove(TShiftState shift, float x, float y);
     void pboxMouseUp(TMouseButton button, TShiftState shift, float x, float y);
     // The second press of a double click has just been handled as a press.
     void pboxDblClick();
+    // A zero delta (some devices send one) does nothing.
     void pboxMouseWheel(TShiftState shift, int wheelDelta);
 
     // ---- state ----

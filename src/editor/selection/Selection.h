@@ -1,11 +1,58 @@
 #pragma once
 
 #include "editor/view/ViewBoundary.h"
+#include "platform/PointF.h"
 
-// The selection's bookkeeping beside the shapes' own selected flags: the boxes of the selected
-// groups, kept until their shapes move.
+#include <vector>
+
+class TEditor;
+class TKV_Path;
+
+// The point that leads a shape drag (the grabbed grip point) or that rotation and scaling turn
+// about when the user set it by hand.
+struct TRotationCentre {
+    TPointF Point;
+    // A centre is set (FIsRotationCenterSpecified).
+    bool Specified = false;
+    // It was set by hand, so a release does not clear it (FIsSnapPointManuallySet).
+    bool ManuallySet = false;
+};
+
+// What is selected, beside the shapes' own selected flags: the count of the last look, the
+// references that outlive a command (as shape ids, looked up when used), the rotation centre and
+// the boxes of the selected groups, kept until their shapes move.
 class TSelection {
   public:
+    explicit TSelection(TEditor& editor) : FEditor(editor) {}
+    TSelection(const TSelection&) = delete;
+    TSelection& operator=(const TSelection&) = delete;
+
+    // ---- what is selected ----
+    // The selected shapes in drawing order; of a mandala set only its first selected copy; dots
+    // and stitching holes left out when asked. Counts every selected shape (SelectionCount).
+    std::vector<TKV_Path*> getSelectedShapes(bool excludeDots, bool excludeHoles);
+    // The selected shapes without those types, every mandala copy counted.
+    int countSelectedShapes(bool excludeDots, bool excludeHoles) const;
+    // The number of selected shapes at the last look (FSelectionCount).
+    int SelectionCount() const { return FSelectionCount; }
+    void setSelectionCount(int count) { FSelectionCount = count; }
+    // Deselects every shape and clears what a selection leaves on the shapes (the manual-click
+    // mark, the temporary fields), the count and an automatic rotation centre; the action states
+    // follow. A change of the selection, not of the drawing: no undo step. True when a shape was
+    // selected.
+    bool deselectAll();
+
+    // ---- references that outlive a command: shape ids, -1 for none ----
+    // The first shape the user selected by clicking (FFirstSelection).
+    int FirstSelection() const { return FFirstSelection; }
+    void setFirstSelection(int shapeId) { FFirstSelection = shapeId; }
+    // The selected shape under the last right click; the context menu's commands act on it.
+    int LastRightClickItem() const { return FLastRightClickItem; }
+    void setLastRightClickItem(int shapeId) { FLastRightClickItem = shapeId; }
+    TRotationCentre& RotationCentre() { return FRotationCentre; }
+    const TRotationCentre& RotationCentre() const { return FRotationCentre; }
+
+    // ---- boxes of groups ----
     // The box of the drawing's shapes of this group, computed on the first request and kept.
     TRectF groupBoundary(const TShapeList& drawing, int groupId) const
     {
@@ -14,7 +61,14 @@ class TSelection {
     // Shapes moved in ways the cache cannot follow (undo, redo): every box is found again.
     void resetGroupBoundaries() { FGroupBoxes = TGroupBoundaryCache(); }
     void resetGroupBoundary(int groupId) { FGroupBoxes.remove(groupId); }
+    // The boxes of the groups of the selected shapes (they are moving).
+    void resetSelectedGroupBoundaries();
 
   private:
+    TEditor& FEditor;
+    int FSelectionCount = 0;
+    int FFirstSelection = -1;
+    int FLastRightClickItem = -1;
+    TRotationCentre FRotationCentre;
     mutable TGroupBoundaryCache FGroupBoxes;
 };

@@ -1,0 +1,72 @@
+#include "editor/selection/Selection.h"
+
+#include "editor/Editor.h"
+#include "editor/EditorHost.h"
+
+#include <algorithm>
+
+namespace {
+
+bool leftOut(const TKV_Path& shape, bool excludeDots, bool excludeHoles)
+{
+    return (excludeDots && shape.is(TShapeKind::Dot)) ||
+           (excludeHoles && shape.is(TShapeKind::Hole));
+}
+
+} // namespace
+
+std::vector<TKV_Path*> TSelection::getSelectedShapes(bool excludeDots, bool excludeHoles)
+{
+    std::vector<TKV_Path*> selected;
+    std::vector<int> mandalaSets;
+    FSelectionCount = 0;
+    for (const auto& owned : FEditor.PathList().shapes()) {
+        TKV_Path& shape = *owned;
+        if (!shape.Selected())
+            continue;
+        ++FSelectionCount;
+        if (leftOut(shape, excludeDots, excludeHoles))
+            continue;
+        if (const int set = shape.MandalaID(); set != 0) {
+            if (std::find(mandalaSets.begin(), mandalaSets.end(), set) != mandalaSets.end())
+                continue;
+            mandalaSets.push_back(set);
+        }
+        selected.push_back(&shape);
+    }
+    return selected;
+}
+
+int TSelection::countSelectedShapes(bool excludeDots, bool excludeHoles) const
+{
+    const auto& shapes = FEditor.PathList().shapes();
+    return int(std::count_if(shapes.begin(), shapes.end(), [&](const auto& shape) {
+        return shape->Selected() && !leftOut(*shape, excludeDots, excludeHoles);
+    }));
+}
+
+bool TSelection::deselectAll()
+{
+    FSelectionCount = 0;
+    bool changed = false;
+    for (const auto& shape : FEditor.PathList().shapes()) {
+        shape->setIsManuallyClicked(false);
+        if (shape->Selected()) {
+            shape->SetSelected(false);
+            shape->clearTempParams();
+            changed = true;
+        }
+    }
+    FRotationCentre.Specified = false;
+    FRotationCentre.ManuallySet = false;
+    FEditor.Host().updateActionStates();
+    return changed;
+}
+
+void TSelection::resetSelectedGroupBoundaries()
+{
+    for (const auto& shape : FEditor.PathList().shapes()) {
+        if (shape->Selected() && shape->GroupID() > 0)
+            FGroupBoxes.remove(shape->GroupID());
+    }
+}
