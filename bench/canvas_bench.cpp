@@ -3,6 +3,7 @@
 // repaint that follows a mouse move (the cached image of the static layers, then the overlays).
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"
+#include "support/SilentHost.h"
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
@@ -22,22 +23,6 @@ namespace {
 constexpr int kShapes = 10000;
 constexpr int kWidth = 1600;
 constexpr int kHeight = 1000;
-
-class TSilentHost : public IEditorHost {
-  public:
-    void repaintCanvas() override {}
-    void setCaption(const QString&) override {}
-    void setWaitCursor(bool) override {}
-    TMsgDlgBtn messageDlg(const QString&, TMsgDlgType, TMsgDlgButtons) override
-    {
-        return TMsgDlgBtn::OK;
-    }
-    void updateActionStates() override {}
-    void repaintPalletPanels() override {}
-    void refreshControls() override {}
-    void languageChanged() override {}
-    void closeMainWindow() override {}
-};
 
 struct TCanvasScene {
     QTemporaryDir folder;

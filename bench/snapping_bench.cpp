@@ -8,6 +8,7 @@
 // otherwise. The times per move are printed side by side.
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"
+#include "support/SilentHost.h"
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
@@ -190,22 +191,6 @@ std::vector<TKV_Path*> findShapesAt(const TEditor& editor, const TShapeList& lis
 } // namespace plain
 
 // ---- the scene ----
-
-class TSilentHost : public IEditorHost {
-  public:
-    void repaintCanvas() override {}
-    void setCaption(const QString&) override {}
-    void setWaitCursor(bool) override {}
-    TMsgDlgBtn messageDlg(const QString&, TMsgDlgType, TMsgDlgButtons) override
-    {
-        return TMsgDlgBtn::OK;
-    }
-    void updateActionStates() override {}
-    void repaintPalletPanels() override {}
-    void refreshControls() override {}
-    void languageChanged() override {}
-    void closeMainWindow() override {}
-};
 
 enum TView { WorkView, ViewAll };
 

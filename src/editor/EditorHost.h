@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PointF.h"
+
 #include <QFlags>
 #include <QString>
 
@@ -37,4 +39,7 @@ class IEditorHost {
     virtual void languageChanged() = 0;
     // Closes the main window (which runs the close query first).
     virtual void closeMainWindow() = 0;
+    // Opens the popup menu of that name (TMenuRegistry) at a point of the canvas (pixels) and
+    // returns at once; its commands run as the user picks them.
+    virtual void popupMenu(const QString& menuName, const TPointF& canvasPos) = 0;
 };

@@ -14,10 +14,10 @@ template <class TMenus> auto* findMenu(TMenus& menus, const QString& name)
 
 } // namespace
 
-void TMenuRegistry::addMenu(const QString& name, const QString& caption)
+void TMenuRegistry::addMenu(const QString& name, const QString& caption, TMenuKind kind)
 {
     if (!find(name))
-        FMenus.push_back({name, caption, {}});
+        FMenus.push_back({name, caption, {}, kind});
 }
 
 const TMenu* TMenuRegistry::find(const QString& name) const

@@ -3,20 +3,26 @@
 #include <QString>
 #include <vector>
 
-// One menu of the main window's menu bar.
+// Where a menu shows: in the menu bar, only as a submenu of other menus, or as a popup over the
+// canvas.
+enum class TMenuKind { Bar, Sub, Popup };
+
+// One menu of the main window.
 struct TMenu {
-    QString name;              // "miFile"
-    QString caption;           // "&File"
-    std::vector<QString> rows; // action names; an empty name is a separator
+    QString name;    // "miFile"
+    QString caption; // "&File"
+    // Action names; the name of another menu makes a submenu; an empty name is a separator.
+    std::vector<QString> rows;
+    TMenuKind kind = TMenuKind::Bar;
 };
 
 // The menus of the main window and the actions in them, as rows beside the action rows. Each
-// subsystem adds its rows when it registers its actions; the window builds its menu bar from
-// them, so a new row needs no edit of the window.
+// subsystem adds its rows when it registers its actions; the window builds its menus from them,
+// so a new row needs no edit of the window.
 class TMenuRegistry {
   public:
-    // Adds a menu at the end of the menu bar; a menu of that name stays where it is.
-    void addMenu(const QString& name, const QString& caption);
+    // Adds a menu (at the end of the menu bar for a bar menu); a menu of that name stays as it is.
+    void addMenu(const QString& name, const QString& caption, TMenuKind kind = TMenuKind::Bar);
     // Adds a row for the action (or a separator, for an empty name) to the menu: before the row
     // of the action `before` when the menu has it, else at the end. False when there is no such
     // menu.

@@ -20,6 +20,7 @@ class TFakeEditorHost : public IEditorHost {
     int languageChanges = 0;
     int waitCursorDepth = 0;
     bool closeRequested = false;
+    QStringList popups;
 
     void repaintCanvas() override { ++repaints; }
     void setCaption(const QString& text) override { caption = text; }
@@ -39,4 +40,5 @@ class TFakeEditorHost : public IEditorHost {
     void refreshControls() override { ++controlRefreshes; }
     void languageChanged() override { ++languageChanges; }
     void closeMainWindow() override { closeRequested = true; }
+    void popupMenu(const QString& menuName, const TPointF&) override { popups << menuName; }
 };

@@ -292,12 +292,21 @@ void TfrmTandrel::buildMenus()
             group->addAction(a);
         }
     }
-    for (const TMenu& entry : FEditor->Menus().menus()) {
-        QMenu* menu = menuBar()->addMenu(entry.caption);
+    // Submenus and popups first, so that rows can name them.
+    const TMenuRegistry& menus = FEditor->Menus();
+    for (const TMenu& entry : menus.menus()) {
+        QMenu* menu = entry.kind == TMenuKind::Bar ? menuBar()->addMenu(entry.caption)
+                                                   : new QMenu(entry.caption, this);
         menu->setObjectName(entry.name);
+        FQMenus.insert(entry.name, menu);
+    }
+    for (const TMenu& entry : menus.menus()) {
+        QMenu* menu = FQMenus.value(entry.name);
         for (const QString& row : entry.rows) {
             if (row.isEmpty())
                 menu->addSeparator();
+            else if (QMenu* submenu = FQMenus.value(row))
+                menu->addMenu(submenu);
             else if (QAction* a = FQActions.value(row))
                 menu->addAction(a);
         }
@@ -457,6 +466,14 @@ void TfrmTandrel::refreshControls()
 void TfrmTandrel::languageChanged()
 {
     // The built-in phrases come with the translation table; until then the English captions stay.
+}
+
+void TfrmTandrel::popupMenu(const QString& menuName, const TPointF& canvasPos)
+{
+    if (QMenu* menu = FQMenus.value(menuName)) {
+        updateActionStates();
+        menu->popup(pbox->mapToGlobal(canvasPos.toQPointF().toPoint()));
+    }
 }
 
 void TfrmTandrel::closeMainWindow()

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class QButtonGroup;
 class QCheckBox;
 class QTabWidget;
@@ -56,6 +57,7 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     void refreshControls() override;
     void languageChanged() override;
     void closeMainWindow() override;
+    void popupMenu(const QString& menuName, const TPointF& canvasPos) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,6 +91,7 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     QTimer* TimerPrint = nullptr;
     QTimer* TimerUpdateCheck = nullptr;
     QHash<QString, QAction*> FQActions;
+    QHash<QString, QMenu*> FQMenus;
     std::vector<TSidePanel*> FSidePanels;
     bool FStarted = false;
 };
