@@ -5,6 +5,15 @@
 
 void TActionRegistry::add(TEditorAction action)
 {
+    // A key runs one command only: Qt runs neither of two actions that share a shortcut. The
+    // action registered first keeps it; the other stays reachable from its menu.
+    const bool keyTaken =
+        !action.shortcut.isEmpty() &&
+        std::any_of(FActions.begin(), FActions.end(), [&](const TEditorAction& other) {
+            return other.name != action.name && other.shortcut == action.shortcut;
+        });
+    if (keyTaken)
+        action.shortcut.clear();
     if (TEditorAction* existing = findForChange(action.name))
         *existing = std::move(action);
     else

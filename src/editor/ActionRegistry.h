@@ -31,7 +31,8 @@ struct TEditorAction {
 // the entries by name, so that the editor never includes the subsystems above it.
 class TActionRegistry {
   public:
-    // Adds the action, or replaces the registered action of the same name in its place.
+    // Adds the action, or replaces the registered action of the same name in its place. A
+    // shortcut another action has already is dropped.
     void add(TEditorAction action);
     // Gives a registered action its command (and, when given, its enabled test). False when no
     // action has that name.

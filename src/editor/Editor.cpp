@@ -2,6 +2,7 @@
 
 #include "editor/EditorHost.h"
 #include "editor/EditorServices.h"
+#include "editor/mouse/RightClickMenu.h"
 #include "editor/mouse/ViewGestures.h"
 #include "editor/settings/OptionsDialogPort.h"
 #include "editor/tools/DrawingTools.h"
@@ -34,6 +35,7 @@ void TEditor::connectAreas()
     FPallets.addBanner(FPainter);
     FLayers.addBanners(FPainter);
     connectSnapping(*this);
+    addRightClickMenu(*this);
 }
 
 void TEditor::setServices(IProjectFiles* projectFiles, ILibraryStore* libraries)

@@ -198,6 +198,66 @@ TEST_F(MainWindowTest, TheCanvasHandsMouseAndWheelToTheEditor)
     window.close();
 }
 
+TEST_F(MainWindowTest, DoubleClicksAndModifiersReachTheEditorAsNeutralValues)
+{
+    TfrmTandrel window(environment());
+    window.start();
+    window.show();
+    TEditor& editor = window.editor();
+    TCanvasWidget* canvas = window.canvas();
+    int doubleClicks = 0;
+    std::vector<TCanvasClick> clicks;
+    editor.Mouse().addDoubleClickHandler(0, [&](const TMouseEvent&) { return ++doubleClicks; });
+    editor.Mouse().addClickHandler(clickrank::Selection, [&](const TCanvasClick& click) {
+        clicks.push_back(click);
+        return true;
+    });
+    const auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+        const QPointF pos(200, 150);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        QMouseEvent event(type, pos, canvas->mapToGlobal(pos), button, held, keys);
+        QApplication::sendEvent(canvas, &event);
+    };
+    const auto doubleClick = [&](Qt::MouseButton button) {
+        send(QEvent::MouseButtonPress, button, Qt::NoModifier);
+        send(QEvent::MouseButtonRelease, button, Qt::NoModifier);
+        send(QEvent::MouseButtonDblClick, button, Qt::NoModifier);
+        send(QEvent::MouseButtonRelease, button, Qt::NoModifier);
+    };
+
+    doubleClick(Qt::LeftButton);
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(clicks.size(), 1u) << "the release closing a double click does nothing";
+
+    // A right double click is two right clicks; the view does not keep panning.
+    const TPointF offset = editor.View().Offset();
+    doubleClick(Qt::RightButton);
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_FALSE(editor.View().IsScreenDragging());
+    EXPECT_EQ(editor.View().Offset(), offset);
+
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_FALSE(clicks.empty());
+    EXPECT_TRUE(clicks.back().Shift.testFlag(TShiftStateFlag::Ctrl));
+    EXPECT_TRUE(clicks.back().Shift.testFlag(TShiftStateFlag::Shift));
+    EXPECT_FALSE(clicks.back().Shift.testFlag(TShiftStateFlag::Alt));
+
+    // Shift + wheel pans sideways; a wheel step of nothing changes nothing.
+    const auto wheel = [&](QPoint angle, Qt::KeyboardModifiers keys) {
+        QWheelEvent event({200, 150}, canvas->mapToGlobal(QPointF(200, 150)), {}, angle,
+                          Qt::NoButton, keys, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas, &event);
+    };
+    const TPointF before = editor.View().Offset();
+    wheel({0, 120}, Qt::ShiftModifier);
+    EXPECT_EQ(editor.View().Offset(), (before + TPointF{60, 0}));
+    const TPointF scale = editor.View().Scale();
+    wheel({0, 0}, Qt::NoModifier);
+    EXPECT_EQ(editor.View().Scale(), scale);
+    window.close();
+}
+
 TEST(MainWindowLayout, PaletteColumnStandsApartUpTo1080Pixels)
 {
     EXPECT_TRUE(TfrmTandrel::usesSeparatePaletteColumn(1080));

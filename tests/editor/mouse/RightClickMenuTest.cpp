@@ -1,0 +1,59 @@
+#include "editor/StartedEditor.h"
+#include "editor/document/DocumentEdit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RightClickMenuTest : public ::testing::Test {
+  protected:
+    TEditor& editor() { return *m_started.editor; }
+    // A line from (10, 10) to (50, 10) mm: canvas (100, 100) to (500, 100).
+    int addLine(float y, int layer, bool selected)
+    {
+        auto line = std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 1, TStrokeDash::Solid, -1);
+        line->drawLinePath({10, y}, {50, y});
+        line->SetSelected(selected);
+        TDocumentEdit edit(editor().Document());
+        return edit.add(std::move(line), layer)->ID();
+    }
+    void rightClick(float x, float y, float moveBy = 0)
+    {
+        editor().pboxMouseDown(TMouseButton::Right, {}, x, y);
+        editor().pboxMouseUp(TMouseButton::Right, {}, x + moveBy, y);
+    }
+
+    TStartedEditor m_started;
+};
+
+TEST_F(RightClickMenuTest, OpensOverSelectedShapesAndNamesTheOneUnderTheMouse)
+{
+    const int selected = addLine(10, 0, true);
+    addLine(30, 0, false);
+
+    rightClick(300, 100);
+    ASSERT_EQ(m_started.host.popups, QStringList{QStringLiteral("pmForSelectedItems")});
+    EXPECT_EQ(editor().Selection().LastRightClickItem(), selected);
+
+    rightClick(300, 300); // over the unselected line: the menu still acts on the selection
+    EXPECT_EQ(m_started.host.popups.size(), 2);
+    EXPECT_EQ(editor().Selection().LastRightClickItem(), -1);
+
+    rightClick(300, 100, 5); // a right drag pans
+    EXPECT_EQ(m_started.host.popups.size(), 2);
+}
+
+TEST_F(RightClickMenuTest, WithoutASelectionOnlyAShapeOfAnotherLayerOpensIt)
+{
+    addLine(10, 0, false);
+    const int layer = editor().PathList().addLayer(-1, QString(), true);
+    addLine(30, layer, false);
+
+    rightClick(300, 100);
+    rightClick(600, 500);
+    EXPECT_TRUE(m_started.host.popups.isEmpty());
+    rightClick(300, 300);
+    EXPECT_EQ(m_started.host.popups.size(), 1);
+}
+
+} // namespace
