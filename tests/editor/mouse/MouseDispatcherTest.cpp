@@ -65,7 +65,7 @@ class MouseDispatcherTest : public ::testing::Test {
     {
         // Ranked before the pan: it wins a right press with Shift.
         mouse().addGestureSource(gesturerank::ControlPoint, std::make_unique<TFakeSource>(log));
-        mouse().addClickHandler(clickrank::Selection, [this](const TCanvasClick& click) {
+        mouse().addClickHandler(clickrank::Selection - 1, [this](const TCanvasClick& click) {
             clicks.push_back(click);
             return true;
         });

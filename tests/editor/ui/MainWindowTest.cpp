@@ -208,7 +208,7 @@ TEST_F(MainWindowTest, DoubleClicksAndModifiersReachTheEditorAsNeutralValues)
     int doubleClicks = 0;
     std::vector<TCanvasClick> clicks;
     editor.Mouse().addDoubleClickHandler(0, [&](const TMouseEvent&) { return ++doubleClicks; });
-    editor.Mouse().addClickHandler(clickrank::Selection, [&](const TCanvasClick& click) {
+    editor.Mouse().addClickHandler(clickrank::Selection - 1, [&](const TCanvasClick& click) {
         clicks.push_back(click);
         return true;
     });
