@@ -56,4 +56,31 @@ TEST_F(RightClickMenuTest, WithoutASelectionOnlyAShapeOfAnotherLayerOpensIt)
     EXPECT_EQ(m_started.host.popups.size(), 1);
 }
 
+TEST_F(RightClickMenuTest, TheRightClickedShapeEnablesTheCommandsOfItsKind)
+{
+    addLine(10, 0, true);
+    auto arc = std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 1, TStrokeDash::Solid, -1);
+    // A half circle of radius 10 mm round (30, 40), through (30, 30) at canvas (300, 300).
+    arc->drawArcPath({30, 40}, {10, 10}, {20, 40}, {40, 40}, 180);
+    arc->SetSelected(true);
+    {
+        TDocumentEdit edit(editor().Document());
+        edit.add(std::move(arc), 0);
+    }
+    const auto enabled = [&](const char* name) {
+        const TEditorAction* action = editor().Actions().find(QString::fromLatin1(name));
+        return action && action->enabled && action->enabled();
+    };
+    const struct {
+        float y;
+        bool line, arc;
+    } cases[] = {{100, true, false}, {300, false, true}, {550, false, false}};
+    for (const auto& c : cases) {
+        rightClick(300, c.y);
+        EXPECT_EQ(enabled("actMakeSelectedLineHorizontal"), c.line) << c.y;
+        EXPECT_EQ(enabled("actMakeSelectedLineVertical"), c.line) << c.y;
+        EXPECT_EQ(enabled("actDrawGoldenSpiral"), c.arc) << c.y;
+    }
+}
+
 } // namespace
