@@ -1,8 +1,8 @@
 #include "editor/dragging/DragGestures.h"
 
 #include "editor/Editor.h"
-#include "editor/dragging/DragState.h"
 #include "editor/dragging/EdgeDrag.h"
+#include "editor/dragging/EdgeDragState.h"
 #include "editor/dragging/Grabbing.h"
 #include "model/KV_Path.h"
 
@@ -112,8 +112,8 @@ std::unique_ptr<IMouseGesture> TShapeDragSource::startOnMove(const TMouseEvent& 
     const TShapeList& drawing = FEditor.PathList();
     const float x = event.Pos.x;
     const float y = event.Pos.y;
-    std::vector<TKV_Path*> hits = snapping.findShapesAtScreenPos(drawing, true, false, false,
-                                                                 false, x, y);
+    std::vector<TKV_Path*> hits =
+        snapping.findShapesAtScreenPos(drawing, true, false, false, false, x, y);
     if (hits.empty())
         hits = snapping.findShapesAtScreenPos(drawing, true, false, true, false, x, y);
     bool start = std::any_of(hits.begin(), hits.end(),

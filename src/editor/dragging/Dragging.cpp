@@ -3,8 +3,8 @@
 #include "editor/Editor.h"
 #include "editor/dragging/CircleTangentSnap.h"
 #include "editor/dragging/DragGestures.h"
-#include "editor/dragging/DragState.h"
 #include "editor/dragging/EdgeDragPoints.h"
+#include "editor/dragging/EdgeDragState.h"
 
 #include <memory>
 
@@ -38,6 +38,8 @@ void connectDragging(TEditor& editor)
 void beginPasteDrag(TEditor& editor)
 {
     TMouseDispatcher& mouse = editor.Mouse();
-    mouse.beginGesture(
-        std::make_unique<TShapeDragGesture>(editor, mouse.LastMousePos(), true));
+    // The mouse already drives a gesture (a paste while dragging): the shapes stay where they are.
+    if (mouse.activeGesture())
+        return;
+    mouse.beginGesture(std::make_unique<TShapeDragGesture>(editor, mouse.LastMousePos(), true));
 }

@@ -9,5 +9,6 @@ class TEditor;
 void connectDragging(TEditor& editor);
 
 // The selected (just pasted) shapes follow the mouse, with or without a button held, until the
-// next release places them: their intersections are found again and the placing is one undo step.
+// next release places them: their intersections are found again and the placing is one undo step
+// (when they moved). Nothing happens while another gesture holds the mouse.
 void beginPasteDrag(TEditor& editor);

@@ -2,8 +2,8 @@
 
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
-#include "editor/dragging/DragState.h"
 #include "editor/dragging/EdgeDragPoints.h"
+#include "editor/dragging/EdgeDragState.h"
 #include "model/KV_Path.h"
 
 #include <cmath>

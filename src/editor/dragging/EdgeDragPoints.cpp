@@ -1,7 +1,7 @@
 #include "editor/dragging/EdgeDragPoints.h"
 
 #include "editor/Editor.h"
-#include "editor/dragging/DragState.h"
+#include "editor/dragging/EdgeDragState.h"
 #include "model/Geometry.h"
 #include "model/KV_Path.h"
 
@@ -23,8 +23,8 @@ double distance(const TPointF& a, const TPointF& b)
 
 } // namespace
 
-float calcArcSweepFromDrag(const TPointF& fixed, TPointF& moving, bool invert,
-                           const TKV_Path& arc, bool ctrlHeld)
+float calcArcSweepFromDrag(const TPointF& fixed, TPointF& moving, bool invert, const TKV_Path& arc,
+                           bool ctrlHeld)
 {
     const TPointF c = arc.storedCenter();
     double a = calcAngleBetween(calcUnitVector(c, fixed), calcUnitVector(c, moving));
@@ -83,8 +83,8 @@ TEdgeDragPoints calcEdgeDraggingPoints(const TEditor& editor, const TEdgeDragSta
                 break;
             case TShapeKind::Line:
                 if (shift)
-                    points.Start = alongDirection(points.End, storedEnd, storedStart,
-                                                  distance(points.End, p));
+                    points.Start =
+                        alongDirection(points.End, storedEnd, storedStart, distance(points.End, p));
                 break;
             default:
                 break;

@@ -20,5 +20,5 @@ TEdgeDragPoints calcEdgeDraggingPoints(const TEditor& editor, const TEdgeDragSta
 // arc's circle. The angle between the ends snaps to whole multiples of 5 degrees within 1 degree,
 // else to whole degrees within 0.1, unless Ctrl is held. `invert` for a dragged start. The sweep
 // keeps the sign of the stored one.
-float calcArcSweepFromDrag(const TPointF& fixed, TPointF& moving, bool invert,
-                           const TKV_Path& arc, bool ctrlHeld);
+float calcArcSweepFromDrag(const TPointF& fixed, TPointF& moving, bool invert, const TKV_Path& arc,
+                           bool ctrlHeld);

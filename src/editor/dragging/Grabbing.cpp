@@ -54,8 +54,8 @@ std::vector<TPointF> gripCandidates(TKV_Path& shape)
         const TRectF box = shape.getBoundary(false);
         const float midX = (box.Left + box.Right) / 2;
         const float midY = (box.Top + box.Bottom) / 2;
-        return {{box.Left, box.Top},  {box.Right, box.Bottom}, {box.Right, box.Top},
-                {box.Left, box.Bottom}, {midX, box.Top},       {box.Left, midY},
+        return {{box.Left, box.Top},    {box.Right, box.Bottom}, {box.Right, box.Top},
+                {box.Left, box.Bottom}, {midX, box.Top},         {box.Left, midY},
                 {midX, box.Bottom},     {box.Right, midY}};
     }
     default:

@@ -62,9 +62,9 @@ TShapeDrag::TShapeDrag(TEditor& editor, const TPointF& firstMousePos)
 
 TShapeDrag::TPose TShapeDrag::poseOf(const TKV_Path& shape)
 {
-    return {shape.ID(),         shape.StartPt(), shape.EndPt(),  shape.storedCenter(),
-            shape.BezierCp1(),  shape.BezierCp2(), shape.Width(), shape.Height(),
-            shape.SweepAngle()};
+    return {shape.ID(),           shape.StartPt(),   shape.EndPt(),
+            shape.storedCenter(), shape.BezierCp1(), shape.BezierCp2(),
+            shape.Width(),        shape.Height(),    shape.SweepAngle()};
 }
 
 bool TShapeDrag::TPose::isExactly(const TPose& o) const

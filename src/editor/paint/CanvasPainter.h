@@ -108,9 +108,9 @@ class TCanvasPainter {
     TShapeStrokeContext shapeStrokeContext(const TPaintTarget& target) const;
 
     // ---- shapes under a drag ----
-    // These shapes (ids in drawing order) move with the mouse: they are left out of the static layers and painted in
-    // the overlay pass (with the boxes of their groups), so that a move paints only them over the
-    // cached image. Setting and clearing them repaint everything once.
+    // These shapes (ids in drawing order) move with the mouse: they are left out of the static
+    // layers and painted in the overlay pass (with the boxes of their groups), so that a move
+    // paints only them over the cached image. Setting and clearing them repaint everything once.
     void setMovingShapes(std::vector<int> shapeIds);
     void clearMovingShapes();
     bool isMoving(int shapeId) const;

@@ -132,7 +132,12 @@ TEST_F(ShapeDragTest, MovedShapesAreFoundWhereTheyAreWhileTheDragRuns)
 
     press({15, 10});
     moveTo({15.5f, 10});
+    // The moves leave the broad phase and the cached static layer as they are.
+    const quint64 indexRevision = document().shapeIndex().revision();
+    const quint64 staticRevision = editor().StaticRevision();
     moveTo({15, 30});
+    EXPECT_EQ(document().shapeIndex().revision(), indexRevision);
+    EXPECT_EQ(editor().StaticRevision(), staticRevision);
     const std::vector<TKV_Path*> hits = editor().Snapping().findShapesAtScreenPos(
         editor().PathList(), false, false, false, true, 150, 300);
     ASSERT_EQ(hits.size(), 1u);
