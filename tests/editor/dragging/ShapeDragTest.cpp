@@ -43,6 +43,25 @@ TEST_F(ShapeDragTest, TheLeadingPointSnapsToAnotherShapesEndButNotToASelectedOne
     expectPointNear(byId(a).StartPt(), {20.2f, 10});
 }
 
+TEST_F(ShapeDragTest, WithoutALeadingPointTheEndNearestATargetSnapsTheWholeSelection)
+{
+    const int a = addLine({10, 10}, {20, 10}).ID();
+    // Selected, so no target: its end lies 1 pixel from where a's end goes.
+    const int c = addLine({30.1f, 10}, {30.1f, 0}).ID();
+    addLine({30.2f, 10}, {30.2f, 20}, false); // 2 pixels from there
+
+    // Pasted shapes hang on the mouse without a grip point to lead them.
+    hover({50, 50});
+    beginPasteDrag(editor());
+    hover({60, 50});
+    editor().pboxMouseDown(TMouseButton::Left, {}, 600, 500);
+    release({60, 50});
+
+    expectPointNear(byId(a).StartPt(), {20.2f, 10});
+    expectPointNear(byId(a).EndPt(), {30.2f, 10});
+    expectPointNear(byId(c).StartPt(), {40.3f, 10});
+}
+
 TEST_F(ShapeDragTest, TheCentreHandleOfACircleSnapsToTheGrid)
 {
     const int id = addCircle({20, 20}, 10).ID();
