@@ -3,7 +3,9 @@
 #include "editor/Editor.h"
 #include "model/KV_Path.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -11,6 +13,8 @@ namespace {
 // and dots within the other.
 constexpr double kEndGrabRadius = 10;
 constexpr double kHandleGrabRadius = 7;
+// Canvas points are converted to the drawing rounded to 0.001 mm.
+constexpr double kRoundingSlack = 0.002;
 
 bool within(const TViewTransform& view, const TPointF& pos, const TPointF& real, double radius)
 {
@@ -71,9 +75,19 @@ bool collectDraggableEdges(TEditor& editor, std::vector<TEdgeDraggingInfo>& edge
     edges.clear();
     circleHandle = false;
     const TViewTransform& view = editor.View();
-    const bool singleSelection = editor.Selection().countSelectedShapes(false, false) == 1;
-    for (const auto& owned : editor.PathList().shapes()) {
-        TKV_Path& shape = *owned;
+    // Every end, centre and box corner within the larger radius lies in this square, and with
+    // it the box of its shape: the broad phase names every shape that may be grabbed, in
+    // drawing order.
+    const TPointF real = view.screenToReal(pos, false);
+    const double reach =
+        kEndGrabRadius / std::min(view.Scale().x, view.Scale().y) * 1.001 + kRoundingSlack;
+    std::vector<int> near;
+    editor.Document().shapeIndex().query(
+        TRectF(real.x, real.y, real.x, real.y).inflated(float(reach), float(reach)), near);
+    const TShapeList& drawing = editor.PathList();
+    std::optional<bool> singleSelection;
+    for (const int i : near) {
+        TKV_Path& shape = *drawing.at(i);
         if (!shape.Selected())
             continue;
         switch (shape.Kind()) {
@@ -108,7 +122,11 @@ bool collectDraggableEdges(TEditor& editor, std::vector<TEdgeDraggingInfo>& edge
         }
         case TShapeKind::Dot:
         case TShapeKind::Hole:
-            if (singleSelection && within(view, pos, shape.StartPt(), kHandleGrabRadius))
+            if (!within(view, pos, shape.StartPt(), kHandleGrabRadius))
+                break;
+            if (!singleSelection)
+                singleSelection = editor.Selection().countSelectedShapes(false, false) == 1;
+            if (*singleSelection)
                 edges.push_back(entryOf(shape, true));
             break;
         default:
