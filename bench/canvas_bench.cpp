@@ -1,13 +1,19 @@
 // A repaint of the whole canvas of the 10,000-shape drawing at 1600 x 1000, with the drawing in
 // view and its intersections shown: a full repaint (background, grid, shapes, overlays), and the
 // repaint that follows a mouse move (the cached image of the static layers, then the overlays).
+// Then one step of a drag of 50 selected shapes: the mouse move (the shapes move, snap and are
+// hit-tested) with the repaint it asks for (the overlays over the cached static layers, which
+// leave the dragged shapes out), beside the same move followed by a full repaint. Before timing
+// the drag checks that its moves rebuild neither the static layers nor the broad phase.
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"
 #include "support/SilentHost.h"
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/dragging/Dragging.h"
 #include "model/IntersectionFinder.h"
+#include "platform/NumberText.h"
 #include "platform/PainterCanvas.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +22,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <iostream>
+#include <map>
 #include <memory>
 
 namespace {
@@ -114,6 +122,122 @@ void BM_OverlayRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_OverlayRepaint)->Unit(benchmark::kMillisecond);
 
+constexpr int kDraggedShapes = 50;
+
+// 50 shapes from the middle of the drawing are selected and hang on the mouse (the paste drag:
+// the same drag as one started by a press) for the lifetime of this object; the release places
+// them.
+class TDragUnderWay {
+  public:
+    explicit TDragUnderWay(TEditor& editor) : FEditor(editor)
+    {
+        const int first = editor.PathList().Count() / 2;
+        for (int i = first; i < first + kDraggedShapes; ++i)
+            editor.PathList().at(i)->SetSelected(true);
+        editor.pboxMouseMove({}, FStart.x, FStart.y);
+        beginPasteDrag(editor);
+        step();
+    }
+    ~TDragUnderWay()
+    {
+        FEditor.pboxMouseDown(TMouseButton::Left, {}, FPos.x, FPos.y);
+        FEditor.pboxMouseUp(TMouseButton::Left, {}, FPos.x, FPos.y);
+        FEditor.Selection().deselectAll();
+    }
+    TDragUnderWay(const TDragUnderWay&) = delete;
+    TDragUnderWay& operator=(const TDragUnderWay&) = delete;
+
+    // One mouse move of a pixel, back and forth, so that the shapes stay where they are.
+    void step()
+    {
+        FPos = FPos.x == FStart.x ? FStart + TPointF(1, 0) : FStart;
+        FEditor.pboxMouseMove({}, FPos.x, FPos.y);
+    }
+
+  private:
+    TEditor& FEditor;
+    const TPointF FStart{kWidth / 2.0f, kHeight / 2.0f};
+    TPointF FPos = FStart;
+};
+
+void BM_DragStep(benchmark::State& state)
+{
+    TEditor& editor = *scene().editor;
+    TDragUnderWay drag(editor);
+    QImage staticLayers(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&staticLayers);
+        TPainterCanvas canvas(painter);
+        editor.paintStaticLayers(canvas);
+    }
+    // The moves must leave the cached image and the broad phase as they are.
+    const quint64 staticRevision = editor.StaticRevision();
+    const quint64 indexRevision = editor.Document().shapeIndex().revision();
+    for (int i = 0; i < 4; ++i)
+        drag.step();
+    if (editor.StaticRevision() != staticRevision ||
+        editor.Document().shapeIndex().revision() != indexRevision) {
+        state.SkipWithError("a drag step rebuilt the static layers or the broad phase");
+        return;
+    }
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        drag.step();
+        QPainter painter(&image);
+        painter.drawImage(QPoint(0, 0), staticLayers);
+        TPainterCanvas canvas(painter);
+        editor.paintOverlays(canvas);
+    }
+    state.counters["dragged"] = kDraggedShapes;
+}
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
+
+void BM_DragStepWithFullRepaint(benchmark::State& state)
+{
+    TEditor& editor = *scene().editor;
+    TDragUnderWay drag(editor);
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        drag.step();
+        QPainter painter(&image);
+        TPainterCanvas canvas(painter);
+        editor.pboxPaint(canvas);
+    }
+    state.counters["dragged"] = kDraggedShapes;
+}
+BENCHMARK(BM_DragStepWithFullRepaint)->Unit(benchmark::kMillisecond);
+
+// Keeps the time of every run to print the drag step beside the full repaint.
+class TSideBySideReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& reports) override
+    {
+        ConsoleReporter::ReportRuns(reports);
+        for (const Run& run : reports)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                FTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+
+    void printTable() const
+    {
+        const auto step = FTimes.find("BM_DragStep");
+        const auto full = FTimes.find("BM_DragStepWithFullRepaint");
+        if (step == FTimes.end() || full == FTimes.end())
+            return;
+        std::cout
+            << "\ndrag step of " << kDraggedShapes << " shapes   overlay ms   full repaint ms"
+            << "   full / overlay\n"
+            << QString(26, QLatin1Char(' ')).toStdString()
+            << numbertext::fixed(step->second, 2).rightJustified(11).toStdString()
+            << numbertext::fixed(full->second, 2).rightJustified(18).toStdString()
+            << numbertext::fixed(full->second / step->second, 1).rightJustified(17).toStdString()
+            << std::endl;
+    }
+
+  private:
+    std::map<std::string, double> FTimes;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -121,7 +245,11 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TSideBySideReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    reporter.printTable();
     return 0;
 }

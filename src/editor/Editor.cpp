@@ -2,6 +2,7 @@
 
 #include "editor/EditorHost.h"
 #include "editor/EditorServices.h"
+#include "editor/dragging/Dragging.h"
 #include "editor/mouse/RightClickMenu.h"
 #include "editor/mouse/ViewGestures.h"
 #include "editor/settings/OptionsDialogPort.h"
@@ -35,6 +36,7 @@ void TEditor::connectAreas()
     FPallets.addBanner(FPainter);
     FLayers.addBanners(FPainter);
     connectSnapping(*this);
+    connectDragging(*this);
     addRightClickMenu(*this);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -73,10 +74,40 @@ TShapeBoxes TShapeBoxIndex::boxesOf(const TKV_Path& shape)
 
 void TShapeBoxIndex::update(const TShapeList& drawing)
 {
-    if (FDrawing == &drawing && FRevision == drawing.GeometryRevision() &&
-        int(FBoxes.size()) == drawing.Count())
+    if (FDrawing == &drawing && int(FBoxes.size()) == drawing.Count() &&
+        (FRevision == drawing.GeometryRevision() || !FFloating.empty()))
         return;
     rebuild(drawing);
+}
+
+void TShapeBoxIndex::floatShapes(const TShapeList& drawing, const std::vector<int>& indexes)
+{
+    update(drawing);
+    for (const int i : indexes) {
+        if (i < 0 || i >= count() || FIsFloating[size_t(i)] ||
+            std::binary_search(FAlways.begin(), FAlways.end(), i))
+            continue;
+        FIsFloating[size_t(i)] = true;
+        FFloating.push_back(i);
+    }
+    std::sort(FFloating.begin(), FFloating.end());
+}
+
+void TShapeBoxIndex::landShapes()
+{
+    if (FFloating.empty())
+        return;
+    FFloating.clear();
+    FDrawing = nullptr;
+}
+
+TRectF TShapeBoxIndex::boxOf(int index) const
+{
+    if (FIsFloating[size_t(index)]) {
+        constexpr float inf = std::numeric_limits<float>::infinity();
+        return TRectF(-inf, -inf, inf, inf);
+    }
+    return FBoxes[size_t(index)].reach();
 }
 
 template <class F> bool TShapeBoxIndex::forCellsOf(int index, F&& visit) const
@@ -109,6 +140,8 @@ void TShapeBoxIndex::rebuild(const TShapeList& drawing)
     const int n = drawing.Count();
     FBoxes.resize(size_t(n));
     FAlways.clear();
+    FFloating.clear();
+    FIsFloating.assign(size_t(n), false);
     FSeen.assign(size_t(n), 0);
     FQuery = 0;
 
@@ -175,12 +208,16 @@ bool TShapeBoxIndex::cellRange(const TRectF& box, int& x0, int& y0, int& x1, int
 void TShapeBoxIndex::query(const TRectF& area, std::vector<int>& out) const
 {
     out.assign(FAlways.begin(), FAlways.end());
+    out.insert(out.end(), FFloating.begin(), FFloating.end());
     int x0, y0, x1, y1;
     if (cellRange(area, x0, y0, x1, y1)) {
         if (++FQuery == 0) {
             std::fill(FSeen.begin(), FSeen.end(), 0);
             FQuery = 1;
         }
+        // Floating shapes still sit in the cells of where they were.
+        for (const int i : FFloating)
+            FSeen[size_t(i)] = FQuery;
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
                 const size_t c = size_t(y) * size_t(FColumns) + size_t(x);

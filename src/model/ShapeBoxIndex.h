@@ -36,9 +36,21 @@ class TShapeBoxIndex {
     // ascending.
     void query(const TRectF& area, std::vector<int>& out) const;
 
+    // Shapes that a drag moves at every mouse move float: they are answered to every query, and
+    // the drawing's geometry revision moving on does not rebuild the index while they float.
+    // Meanwhile only these shapes may change; a drawing with another count of shapes is indexed
+    // afresh, which ends the float. Brings the index up to date first.
+    void floatShapes(const TShapeList& drawing, const std::vector<int>& indexes);
+    // Ends the float: the next update rebuilds the index.
+    void landShapes();
+    bool hasFloatingShapes() const { return !FFloating.empty(); }
+    // The geometry revision of the drawing that the index holds; it stands still while shapes
+    // float.
+    quint64 revision() const { return FRevision; }
+
     int count() const { return int(FBoxes.size()); }
-    // The body and both ends of the shape at `index` in one box.
-    TRectF boxOf(int index) const { return FBoxes[size_t(index)].reach(); }
+    // The body and both ends of the shape at `index` in one box; unbounded for a floating shape.
+    TRectF boxOf(int index) const;
 
     static TShapeBoxes boxesOf(const TKV_Path& shape);
     // boxesOf(shape).reach().
@@ -56,6 +68,9 @@ class TShapeBoxIndex {
     std::vector<TShapeBoxes> FBoxes;
     // Shapes in no cell: not finite, or a body covering too many cells.
     std::vector<int> FAlways;
+    // Floating shapes (not among FAlways), ascending, and a mark per shape.
+    std::vector<int> FFloating;
+    std::vector<bool> FIsFloating;
     // The grid: cell (x, y) holds FItems[FCellStart[c] .. FCellStart[c + 1]), c = y * FColumns + x.
     float FOriginX = 0, FOriginY = 0, FCell = 1;
     int FColumns = 0, FRows = 0;

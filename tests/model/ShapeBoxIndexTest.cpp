@@ -119,4 +119,41 @@ TEST(ShapeBoxIndex, TheRevisionFollowsTheDrawingsShapesOnly)
     EXPECT_GT(moved.GeometryRevision(), beforeEdit);
 }
 
+TEST(ShapeBoxIndex, FloatingShapesAreAnsweredWithoutARebuildUntilTheyLand)
+{
+    TShapeList drawing;
+    for (int i = 0; i < 20; ++i)
+        drawing.add(line({float(i) * 10, 0}, {float(i) * 10, 5}), 0);
+    TShapeBoxIndex index;
+    index.floatShapes(drawing, {3, 7});
+    const quint64 revision = index.revision();
+
+    // The floating shapes move far away; the index stays as it was and still answers them.
+    drawing.at(3)->drawLinePath({500, 500}, {505, 500});
+    drawing.at(7)->drawLinePath({600, 600}, {605, 600});
+    index.update(drawing);
+    EXPECT_EQ(index.revision(), revision);
+    std::vector<int> out;
+    index.query(TRectF(499, 499, 506, 501), out);
+    EXPECT_EQ(out, (std::vector<int>{3, 7}));
+    index.query(TRectF(-1, -1, 31, 6), out);
+    EXPECT_EQ(out, (std::vector<int>{0, 1, 2, 3, 7})) << "each answered once, in drawing order";
+    EXPECT_TRUE(std::isinf(index.boxOf(3).Right));
+
+    // Landed, the index holds the drawing as it is.
+    index.landShapes();
+    index.update(drawing);
+    EXPECT_EQ(index.revision(), drawing.GeometryRevision());
+    index.query(TRectF(499, 499, 506, 501), out);
+    EXPECT_EQ(out, plainQuery(drawing, TRectF(499, 499, 506, 501)));
+
+    // A shape added while others float ends the float.
+    index.floatShapes(drawing, {3});
+    drawing.add(line({1000, 0}, {1001, 0}), 0);
+    index.update(drawing);
+    EXPECT_FALSE(index.hasFloatingShapes());
+    index.query(TRectF(999, -1, 1002, 1), out);
+    EXPECT_EQ(out, (std::vector<int>{20}));
+}
+
 } // namespace

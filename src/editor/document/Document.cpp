@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 
 namespace {
 
@@ -51,6 +52,17 @@ QString TDocument::captionFor(const QString& fileName)
     const QString name = fileName.mid(folderEnd + 1);
     const QString program = QStringLiteral("Tandrel ver") + QLatin1String(kAppVersion);
     return name.isEmpty() ? program : name + QStringLiteral(" - ") + program;
+}
+
+void TDocument::floatShapes(const std::vector<int>& shapeIds)
+{
+    const std::unordered_set<int> ids(shapeIds.begin(), shapeIds.end());
+    std::vector<int> indexes;
+    for (int i = 0; i < FPathList.Count(); ++i) {
+        if (ids.count(FPathList.at(i)->ID()))
+            indexes.push_back(i);
+    }
+    FShapeIndex.floatShapes(FPathList, indexes);
 }
 
 void TDocument::calcIntersectionsOfShape(const TKV_Path& shape)
@@ -101,6 +113,7 @@ void TDocument::restore(const TUndoSnapshot& snapshot, TRestoreKind kind)
     if (FObserver)
         FObserver->beforeRestore(kind);
     const TWaitCursorScope waitCursor(FObserver);
+    landShapes();
     snapshot.restoreInto(FPathList, FIntersections, kind == TRestoreKind::Undo);
     if (kind == TRestoreKind::Undo)
         FHistory.stepBack();

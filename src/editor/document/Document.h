@@ -92,6 +92,12 @@ class TDocument {
         FShapeIndex.update(FPathList);
         return FShapeIndex;
     }
+    // A drag moves these shapes at every mouse move: the broad phase answers them to every query
+    // instead of being rebuilt after each move. Until landShapes() only these shapes may change.
+    void floatShapes(const std::vector<int>& shapeIds);
+    // Ends the float; the broad phase is rebuilt when next asked. Committed edits and restores
+    // land the shapes too.
+    void landShapes() { FShapeIndex.landShapes(); }
 
     // ---- intersections ----
     // Drops every record of the shape (before it changes or leaves the drawing).

@@ -70,6 +70,8 @@ bool TDocumentEdit::commit()
 {
     if (!hasChanges())
         return false;
+    // Shapes floating for a drag have landed where the edit puts them.
+    FDocument.landShapes();
     if (IMandalaCopies* copies = FDocument.mandalaCopies(); copies && !FChanged.empty())
         copies->updateMandalaCopies(*this, std::vector<int>(FChanged)); // may add to FChanged
     for (const int id : FChanged) {

@@ -5,6 +5,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/paint/ShapePainter.h"
+#include "editor/view/ViewBoundary.h"
 #include "platform/Canvas.h"
 #include "platform/NumberText.h"
 
@@ -74,6 +75,7 @@ void TCanvasPainter::addEditorSteps()
     addStep(paintrank::Shapes, step(&TCanvasPainter::drawShapes));
     addStep(paintrank::GroupBoxes, step(&TCanvasPainter::drawGroupBoxes));
     addStep(paintrank::Intersections, step(&TCanvasPainter::drawIntersections));
+    addStep(paintrank::MovingShapes, step(&TCanvasPainter::drawMovingShapes));
     addStep(paintrank::SnapPoints, step(&TCanvasPainter::drawSnapPoints));
     addStep(paintrank::SnapMarker, step(&TCanvasPainter::drawSnapMarker));
     addStep(paintrank::ToolPreview, [this](TCanvas& canvas, const TPaintTarget& target) {
@@ -96,6 +98,28 @@ float TCanvasPainter::gridTickForScale(float scale)
             return tick;
     }
     return kGridTicks[std::size(kGridTicks) - 1];
+}
+
+void TCanvasPainter::setMovingShapes(std::vector<int> shapeIds)
+{
+    FMovingShapes = std::move(shapeIds);
+    FMovingSorted = FMovingShapes;
+    std::sort(FMovingSorted.begin(), FMovingSorted.end());
+    repaintCanvas();
+}
+
+void TCanvasPainter::clearMovingShapes()
+{
+    if (FMovingShapes.empty())
+        return;
+    FMovingShapes.clear();
+    FMovingSorted.clear();
+    repaintCanvas();
+}
+
+bool TCanvasPainter::isMoving(int shapeId) const
+{
+    return std::binary_search(FMovingSorted.begin(), FMovingSorted.end(), shapeId);
 }
 
 void TCanvasPainter::repaintCanvas()
@@ -233,33 +257,76 @@ void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
 
 void TCanvasPainter::drawShapes(TCanvas& canvas, const TPaintTarget& target) const
 {
-    const TShapeList& drawing = FEditor.Document().PathList();
-    const TPalletList& pallets = FEditor.PalletList();
     const TRectF visible =
         target.View->getVisibleRect(float(canvas.width()), float(canvas.height()));
-    const float scale = target.View->Scale().x;
     const TShapePaintContext paintContext = shapePaintContext(target);
     TShapePainter painter(paintContext);
     painter.beginPaint();
-    for (const auto& owned : drawing.shapes()) {
-        const TKV_Path& shape = *owned;
-        if (!target.IsPrinting && !meetsVisibleRect(shape, visible, scale))
+    const bool leaveOutMoving = !FMovingShapes.empty() && !target.IsPrinting;
+    for (const auto& owned : FEditor.Document().PathList().shapes()) {
+        if (leaveOutMoving && isMoving(owned->ID()))
             continue;
-        int palletIndex = shape.PalletIndex();
-        if (!pallets.isValidIndex(palletIndex))
-            palletIndex = pallets.findPalletOfShape(shape);
-        if (const TDrawPallet* pallet = pallets.at(palletIndex); pallet && !pallet->IsVisible())
-            continue;
-        if (!drawing.layerVisible(shape.LayerID()))
-            continue;
-        canvas.setStrokeDash(TStrokeDash::Solid);
-        painter.drawShape(canvas, shape, false);
+        drawShapeIfShown(painter, canvas, *owned, visible, target);
     }
     painter.finishPaint();
 }
 
+void TCanvasPainter::drawMovingShapes(TCanvas& canvas, const TPaintTarget& target) const
+{
+    if (FMovingShapes.empty() || target.IsPrinting)
+        return;
+    const TShapeList& drawing = FEditor.Document().PathList();
+    const TRectF visible =
+        target.View->getVisibleRect(float(canvas.width()), float(canvas.height()));
+    const TShapePaintContext paintContext = shapePaintContext(target);
+    TShapePainter painter(paintContext);
+    painter.beginPaint();
+    // The moving members of each selected group, for its box.
+    std::vector<std::pair<int, std::vector<TKV_Path*>>> groups;
+    for (const int id : FMovingShapes) {
+        TKV_Path* shape = drawing.findShapeByID(id);
+        if (!shape)
+            continue;
+        drawShapeIfShown(painter, canvas, *shape, visible, target);
+        if (!shape->Selected() || shape->GroupID() <= 0)
+            continue;
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [shape](const auto& g) { return g.first == shape->GroupID(); });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), {shape->GroupID(), {}});
+        group->second.push_back(shape);
+    }
+    painter.finishPaint();
+    // The boxes follow the moving members; the cached ones are found again when the drag ends.
+    for (const auto& group : groups)
+        drawGroupBox(canvas, target, getBoundaryOfShapes(group.second));
+    canvas.setStrokeDash(TStrokeDash::Solid);
+}
+
+void TCanvasPainter::drawShapeIfShown(TShapePainter& painter, TCanvas& canvas,
+                                      const TKV_Path& shape, const TRectF& visible,
+                                      const TPaintTarget& target) const
+{
+    const TShapeList& drawing = FEditor.Document().PathList();
+    const TPalletList& pallets = FEditor.PalletList();
+    if (!target.IsPrinting && !meetsVisibleRect(shape, visible, target.View->Scale().x))
+        return;
+    int palletIndex = shape.PalletIndex();
+    if (!pallets.isValidIndex(palletIndex))
+        palletIndex = pallets.findPalletOfShape(shape);
+    if (const TDrawPallet* pallet = pallets.at(palletIndex); pallet && !pallet->IsVisible())
+        return;
+    if (!drawing.layerVisible(shape.LayerID()))
+        return;
+    canvas.setStrokeDash(TStrokeDash::Solid);
+    painter.drawShape(canvas, shape, false);
+}
+
 void TCanvasPainter::drawGroupBoxes(TCanvas& canvas, const TPaintTarget& target) const
 {
+    // While a drag runs the boxes of the selected groups move with it, in the overlay pass.
+    if (!FMovingShapes.empty() && !target.IsPrinting)
+        return;
     const TShapeList& drawing = FEditor.Document().PathList();
     std::vector<int> groups;
     for (const auto& shape : drawing.shapes()) {
@@ -267,15 +334,19 @@ void TCanvasPainter::drawGroupBoxes(TCanvas& canvas, const TPaintTarget& target)
             std::find(groups.begin(), groups.end(), shape->GroupID()) == groups.end())
             groups.push_back(shape->GroupID());
     }
+    for (int group : groups)
+        drawGroupBox(canvas, target, FEditor.Selection().groupBoundary(drawing, group));
+    canvas.setStrokeDash(TStrokeDash::Solid);
+}
+
+void TCanvasPainter::drawGroupBox(TCanvas& canvas, const TPaintTarget& target,
+                                  const TRectF& box) const
+{
     canvas.setStrokeColor(kWhite);
     canvas.setStrokeDash(TStrokeDash::Dot);
     canvas.setStrokeThickness(1);
-    for (int group : groups) {
-        const TRectF box =
-            target.View->realRectToScreen(FEditor.Selection().groupBoundary(drawing, group));
-        canvas.DrawRect(box.toQRectF().normalized().adjusted(-2, -2, 2, 2));
-    }
-    canvas.setStrokeDash(TStrokeDash::Solid);
+    const TRectF onScreen = target.View->realRectToScreen(box);
+    canvas.DrawRect(onScreen.toQRectF().normalized().adjusted(-2, -2, 2, 2));
 }
 
 void TCanvasPainter::drawIntersections(TCanvas& canvas, const TPaintTarget& target) const

@@ -7,9 +7,13 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <vector>
 
 class QPointF;
 class TCanvas;
+class TKV_Path;
+class TShapePainter;
+struct TRectF;
 class TEditor;
 class TViewTransform;
 
@@ -38,6 +42,7 @@ inline constexpr int Shapes = 500;
 inline constexpr int GroupBoxes = 600;
 inline constexpr int MandalaGuides = 700;
 inline constexpr int Intersections = 800; // the first overlay
+inline constexpr int MovingShapes = 850;  // shapes under a drag, with their group boxes
 inline constexpr int SnapPoints = 900;
 inline constexpr int StitchPreview = 1000;
 inline constexpr int SnapMarker = 1100;
@@ -102,6 +107,14 @@ class TCanvasPainter {
     TShapePaintContext shapePaintContext(const TPaintTarget& target) const;
     TShapeStrokeContext shapeStrokeContext(const TPaintTarget& target) const;
 
+    // ---- shapes under a drag ----
+    // These shapes (ids in drawing order) move with the mouse: they are left out of the static
+    // layers and painted in the overlay pass (with the boxes of their groups), so that a move
+    // paints only them over the cached image. Setting and clearing them repaint everything once.
+    void setMovingShapes(std::vector<int> shapeIds);
+    void clearMovingShapes();
+    bool isMoving(int shapeId) const;
+
     // ---- repaint requests ----
     // Everything: the static layers are painted again.
     void repaintCanvas();
@@ -126,7 +139,12 @@ class TCanvasPainter {
     void drawBackground(TCanvas& canvas, const TPaintTarget& target) const;
     void drawGrid(TCanvas& canvas, const TPaintTarget& target) const;
     void drawShapes(TCanvas& canvas, const TPaintTarget& target) const;
+    void drawMovingShapes(TCanvas& canvas, const TPaintTarget& target) const;
+    // Paints the shape unless it lies outside the view or its line type or layer is hidden.
+    void drawShapeIfShown(TShapePainter& painter, TCanvas& canvas, const TKV_Path& shape,
+                          const TRectF& visible, const TPaintTarget& target) const;
     void drawGroupBoxes(TCanvas& canvas, const TPaintTarget& target) const;
+    void drawGroupBox(TCanvas& canvas, const TPaintTarget& target, const TRectF& box) const;
     void drawIntersections(TCanvas& canvas, const TPaintTarget& target) const;
     void drawSnapPoints(TCanvas& canvas, const TPaintTarget& target) const;
     void drawSnapMarker(TCanvas& canvas, const TPaintTarget& target) const;
@@ -137,6 +155,9 @@ class TCanvasPainter {
     TRankedList<TPaintStep> FSteps;
     TRankedList<TModeBanner> FBanners;
     std::vector<std::function<void(TShapePaintContext&)>> FShapeContexts;
+    // Ids of the shapes under a drag, in drawing order and ascending.
+    std::vector<int> FMovingShapes;
+    std::vector<int> FMovingSorted;
     float FGridTick = 1.0f;
     quint64 FStaticRevision = 0;
 };

@@ -42,9 +42,10 @@ bool TSnapping::offersGripPoints(const TKV_Path& shape) const
 
 const TIntersectionPointIndex& TSnapping::intersectionIndex() const
 {
-    // The list follows the drawing's geometry and its layers' visibility and independence.
+    // The list follows the drawing's geometry (as the broad phase holds it: a drag's moves leave
+    // the list alone) and its layers' visibility and independence.
     const TShapeList& drawing = FEditor.Document().PathList();
-    quint64 stamp = drawing.GeometryRevision();
+    quint64 stamp = FEditor.Document().shapeIndex().revision();
     for (const TLayer& layer : drawing.Layers())
         stamp = stamp * 31 + quint64(quint32(layer.ID)) * 4 + (layer.Visible ? 2 : 0) +
                 (layer.Independent ? 1 : 0);

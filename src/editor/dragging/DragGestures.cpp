@@ -1,0 +1,131 @@
+#include "editor/dragging/DragGestures.h"
+
+#include "editor/Editor.h"
+#include "editor/dragging/EdgeDrag.h"
+#include "editor/dragging/EdgeDragState.h"
+#include "editor/dragging/Grabbing.h"
+#include "model/KV_Path.h"
+
+#include <algorithm>
+
+namespace {
+
+// A rotation centre that the user did not set goes with the drag it led.
+void clearAutomaticRotationCentre(TEditor& editor)
+{
+    TRotationCentre& centre = editor.Selection().RotationCentre();
+    if (centre.ManuallySet)
+        return;
+    centre.Specified = false;
+    editor.Snapping().Gestures().RotationCenter.reset();
+}
+
+std::vector<int> shapeIdsOf(const TEditor& editor, const std::vector<TEdgeDraggingInfo>& edges)
+{
+    std::vector<int> ids;
+    for (const auto& owned : editor.Document().PathList().shapes()) {
+        const int id = owned->ID();
+        if (std::any_of(edges.begin(), edges.end(),
+                        [id](const TEdgeDraggingInfo& e) { return e.FKVPath == id; }))
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+} // namespace
+
+// ---- end drag ----
+
+TEdgeDragGesture::TEdgeDragGesture(TEditor& editor, std::shared_ptr<TEdgeDragState> drag)
+    : FEditor(editor), FDrag(std::move(drag))
+{
+    FDrag->EdgeDragging = true;
+    FEditor.Snapping().Gestures().EdgeDragging = true;
+    // A line's free end is offered the tangent points to the circles.
+    const TEdgeDraggingInfo& first = FDrag->DraggingEdges.front();
+    if (const TKV_Path* shape = FEditor.Document().findShapeByID(first.FKVPath);
+        shape && shape->is(TShapeKind::Line))
+        FEditor.Snapping().addTangentSnapPoints(first.FDraggingStartPt ? shape->EndPt()
+                                                                       : shape->StartPt());
+    FEditor.Display().setShow_intersections(true);
+    FEditor.Painter().setMovingShapes(shapeIdsOf(FEditor, FDrag->DraggingEdges));
+}
+
+bool TEdgeDragGesture::move(const TMouseEvent&)
+{
+    return true;
+}
+
+TGestureEnd TEdgeDragGesture::release(const TMouseEvent& event)
+{
+    const bool moved = !FEditor.Mouse().isClickWithoutMove(event.Pos);
+    FEditor.Snapping().Gestures().EdgeDragging = false;
+    clearAutomaticRotationCentre(FEditor);
+    FEditor.Painter().clearMovingShapes();
+    if (moved)
+        finishEdgeDrag(FEditor, *FDrag);
+    FDrag->EdgeDragging = false;
+    clearDraggingEdges(FEditor, *FDrag);
+    return moved ? TGestureEnd::Done : TGestureEnd::ClickFollows;
+}
+
+TEdgeDragSource::TEdgeDragSource(TEditor& editor, std::shared_ptr<TEdgeDragState> drag)
+    : FEditor(editor), FDrag(std::move(drag))
+{
+}
+
+std::unique_ptr<IMouseGesture> TEdgeDragSource::startOnMove(const TMouseEvent& event)
+{
+    if (!FEditor.Snap().StickyExists())
+        return nullptr;
+    bool circleHandle = false;
+    if (!collectDraggableEdges(FEditor, FDrag->DraggingEdges, false, event.Pos, circleHandle))
+        return nullptr;
+    return std::make_unique<TEdgeDragGesture>(FEditor, FDrag);
+}
+
+// ---- shape drag ----
+
+TShapeDragGesture::TShapeDragGesture(TEditor& editor, const TPointF& firstMousePos, bool pasted)
+    : FEditor(editor), FFirstMousePos(firstMousePos), FPasted(pasted), FDrag(editor, firstMousePos)
+{
+}
+
+bool TShapeDragGesture::move(const TMouseEvent& event)
+{
+    FDrag.dragSelectedShapes(event.Shift, event.Pos);
+    return true;
+}
+
+TGestureEnd TShapeDragGesture::release(const TMouseEvent& event)
+{
+    // A pressed drag released exactly where it started places nothing; a paste always does.
+    const bool placed = FPasted || !event.Pos.isExactly(FFirstMousePos);
+    FDrag.finish(placed);
+    clearAutomaticRotationCentre(FEditor);
+    return TGestureEnd::Done;
+}
+
+std::unique_ptr<IMouseGesture> TShapeDragSource::startOnMove(const TMouseEvent& event)
+{
+    TSnapping& snapping = FEditor.Snapping();
+    const TShapeList& drawing = FEditor.PathList();
+    const float x = event.Pos.x;
+    const float y = event.Pos.y;
+    std::vector<TKV_Path*> hits =
+        snapping.findShapesAtScreenPos(drawing, true, false, false, false, x, y);
+    if (hits.empty())
+        hits = snapping.findShapesAtScreenPos(drawing, true, false, true, false, x, y);
+    bool start = std::any_of(hits.begin(), hits.end(),
+                             [](const TKV_Path* shape) { return shape->Selected(); });
+    if (hits.empty()) {
+        // Nothing under the mouse: a handle of a selected circle starts the drag.
+        std::vector<TEdgeDraggingInfo> handles;
+        collectDraggableEdges(FEditor, handles, true, event.Pos, start);
+    }
+    if (!start)
+        return nullptr;
+    if (!FEditor.Selection().RotationCentre().Specified)
+        setRotationCenterFromGrip(FEditor, hits);
+    return std::make_unique<TShapeDragGesture>(FEditor, FEditor.Mouse().FirstMousePos(), false);
+}
