@@ -36,6 +36,7 @@ void TEditor::connectAreas()
     FLayers.addBanners(FPainter);
     connectSnapping(*this);
     addRightClickMenu(*this);
+    connectSelection(*this);
 }
 
 void TEditor::setServices(IProjectFiles* projectFiles, ILibraryStore* libraries)
