@@ -51,6 +51,16 @@ class SelectionFixture : public ::testing::Test {
         drawing().setLayerVisible(layer, visible);
         return layer;
     }
+    // Gives the shape the pen of a palette entry that no other shape has, and hides the entry.
+    void hideLineTypeOf(TKV_Path& shape)
+    {
+        TPalletList& pallets = editor().PalletList();
+        const int index = 5;
+        ASSERT_NE(pallets.at(index)->Color(), kColor);
+        shape.setColor(pallets.at(index)->Color());
+        shape.setDash(pallets.at(index)->Dash());
+        pallets.togglePalletVisible(index);
+    }
     // Ids of the selected shapes, in drawing order.
     std::vector<int> selectedIds()
     {

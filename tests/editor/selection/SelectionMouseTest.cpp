@@ -19,17 +19,6 @@ class RangeSelectionTest : public SelectionFixture {
         addLine({12, 21}, {18, 21}, addLayer(false));
         hideLineTypeOf(addLine({12, 23}, {18, 23}));
     }
-    // Gives the shape the pen of a palette entry that no other shape has, and hides the entry.
-    void hideLineTypeOf(TKV_Path& shape)
-    {
-        TPalletList& pallets = editor().PalletList();
-        const int index = 5;
-        ASSERT_NE(pallets.at(index)->Color(), kColor);
-        shape.setColor(pallets.at(index)->Color());
-        shape.setDash(pallets.at(index)->Dash());
-        pallets.togglePalletVisible(index);
-    }
-
     int inside = -1;
     int hole = -1;
     int outside = -1;
