@@ -15,8 +15,7 @@ constexpr int kChainSelectionRank = 500;
 
 bool isChainLink(const TKV_Path& shape)
 {
-    return shape.is(TShapeKind::Line) || shape.is(TShapeKind::Bezier) ||
-           shape.is(TShapeKind::Arc);
+    return shape.is(TShapeKind::Line) || shape.is(TShapeKind::Bezier) || shape.is(TShapeKind::Arc);
 }
 
 // The end of the shape away from the joint `p`: the farther of its two ends, so that a joint
@@ -24,7 +23,7 @@ bool isChainLink(const TKV_Path& shape)
 TPointF farEndFrom(const TKV_Path& shape, const TPointF& p)
 {
     return distanceOf(shape.StartPt(), p) <= distanceOf(shape.EndPt(), p) ? shape.EndPt()
-                                                                         : shape.StartPt();
+                                                                          : shape.StartPt();
 }
 
 } // namespace

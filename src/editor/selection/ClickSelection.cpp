@@ -7,13 +7,13 @@
 #include "editor/selection/SelectionQueries.h"
 #include "editor/tools/SelectTool.h"
 
-#include <algorithm>
 
 namespace {
 
 std::vector<TKV_Path*> shapesUnderClick(TEditor& editor, const TCanvasClick& click)
 {
-    const bool ctrlOrShift = click.Shift.testAnyFlags(TShiftStateFlag::Ctrl | TShiftStateFlag::Shift);
+    const bool ctrlOrShift =
+        click.Shift.testAnyFlags(TShiftStateFlag::Ctrl | TShiftStateFlag::Shift);
     const bool allLayers = click.Shift.testFlag(TShiftStateFlag::Alt);
     const TShapeList& drawing = editor.PathList();
     const TSnapping& snapping = editor.Snapping();

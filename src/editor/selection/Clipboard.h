@@ -32,7 +32,10 @@ class TClipboard {
     void setUseMousePasteMode(bool on) { FUseMousePasteMode = on; }
     // Runs after Paste has pasted, so that the pasted shapes follow the mouse until the next
     // click places them.
-    void setPasteDragStarter(std::function<void()> starter) { FPasteDragStarter = std::move(starter); }
+    void setPasteDragStarter(std::function<void()> starter)
+    {
+        FPasteDragStarter = std::move(starter);
+    }
 
     // ---- commands ----
     // Copy: the buffer holds copies of the selected shapes (every copy of a mandala set). Nothing

@@ -51,8 +51,8 @@ struct TAlignmentRow {
 };
 
 constexpr TAlignmentRow kAlignmentRows[] = {
-    {"actAlignLeft", TAlignment::Left},     {"actAlignRight", TAlignment::Right},
-    {"actAlignTop", TAlignment::Top},       {"actAlignBottom", TAlignment::Bottom},
+    {"actAlignLeft", TAlignment::Left},       {"actAlignRight", TAlignment::Right},
+    {"actAlignTop", TAlignment::Top},         {"actAlignBottom", TAlignment::Bottom},
     {"actAlignMiddleH", TAlignment::MiddleH}, {"actAlignMiddleV", TAlignment::MiddleV},
 };
 
@@ -88,8 +88,8 @@ void setHandlers(TEditor& editor)
     actions.setHandler(
         QStringLiteral("actDeselectAll"), [&editor] { actDeselectAllExecute(editor); }, created);
     actions.setHandler(
-        QStringLiteral("actCopyToClipboard"), [&clipboard] { clipboard.actCopyToClipboardExecute(); },
-        anySelected);
+        QStringLiteral("actCopyToClipboard"),
+        [&clipboard] { clipboard.actCopyToClipboardExecute(); }, anySelected);
     actions.setHandler(
         QStringLiteral("actCutToClipboard"), [&clipboard] { clipboard.actCutToClipboardExecute(); },
         anySelected);

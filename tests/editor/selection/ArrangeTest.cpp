@@ -24,8 +24,8 @@ TEST_F(ArrangeTest, SendToBackAndBringToFrontKeepOrReverseTheOrderOfTheSelection
     TKV_Path& m2 = addLine({0, 50}, {10, 50});
     m1.setMandalaID(3);
     m2.setMandalaID(3);
-    select({drawing().findShapeByID(a), drawing().findShapeByID(c),
-            drawing().findShapeByID(hole), &m2});
+    select({drawing().findShapeByID(a), drawing().findShapeByID(c), drawing().findShapeByID(hole),
+            &m2});
     const int m1Id = m1.ID();
     const int m2Id = m2.ID();
     const int steps = undoSteps();
@@ -50,8 +50,8 @@ TEST_F(ArrangeTest, AlignmentLinesShapesUpWithTheirCommonBoxAndMovesGroupsAsBloc
         TPointF lonelyStart; // where the line from (20, 20) to (30, 20) goes
     };
     const TCase cases[] = {
-        {TAlignment::Left, {0, 20}},    {TAlignment::Right, {30, 20}},
-        {TAlignment::Top, {20, 0}},     {TAlignment::Bottom, {20, 20}},
+        {TAlignment::Left, {0, 20}},     {TAlignment::Right, {30, 20}},
+        {TAlignment::Top, {20, 0}},      {TAlignment::Bottom, {20, 20}},
         {TAlignment::MiddleH, {15, 20}}, {TAlignment::MiddleV, {20, 10}},
     };
     for (const TCase& c : cases) {

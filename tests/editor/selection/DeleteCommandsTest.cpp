@@ -1,5 +1,5 @@
-#include "editor/document/TestShapes.h"
 #include "editor/selection/DeleteCommands.h"
+#include "editor/document/TestShapes.h"
 #include "editor/selection/DuplicateSearch.h"
 #include "editor/selection/SelectionFixture.h"
 
@@ -14,8 +14,8 @@ TDuplicates duplicatesByEveryPair(const TShapeList& drawing)
     std::vector<bool> duplicated(shapes.size());
     for (size_t j = 0; j < shapes.size(); ++j)
         for (size_t i = 0; i < j && !duplicated[j]; ++i)
-            duplicated[j] = shapes[i]->LayerID() == shapes[j]->LayerID() &&
-                            shapes[i]->isIdentical(*shapes[j]);
+            duplicated[j] =
+                shapes[i]->LayerID() == shapes[j]->LayerID() && shapes[i]->isIdentical(*shapes[j]);
     TDuplicates found;
     std::vector<int> sets;
     for (size_t j = 0; j < shapes.size(); ++j) {
