@@ -45,35 +45,37 @@ TEST_F(ArrangeTest, SendToBackAndBringToFrontKeepOrReverseTheOrderOfTheSelection
 
 TEST_F(ArrangeTest, AlignmentLinesShapesUpWithTheirCommonBoxAndMovesGroupsAsBlocks)
 {
+    // A group spanning (0, 0)-(40, 10) mm and a line from (-10, 20) to (0, 20): the common box
+    // is (-10, 0)-(40, 20).
     struct TCase {
         TAlignment alignment;
-        TPointF lonelyStart; // where the line from (20, 20) to (30, 20) goes
+        TPointF lineStart; // where the line's start goes
+        TPointF groupMove; // how far the group moves
     };
     const TCase cases[] = {
-        {TAlignment::Left, {0, 20}},     {TAlignment::Right, {30, 20}},
-        {TAlignment::Top, {20, 0}},      {TAlignment::Bottom, {20, 20}},
-        {TAlignment::MiddleH, {15, 20}}, {TAlignment::MiddleV, {20, 10}},
+        {TAlignment::Left, {-10, 20}, {-10, 0}},  {TAlignment::Right, {30, 20}, {0, 0}},
+        {TAlignment::Top, {-10, 0}, {0, 0}},      {TAlignment::Bottom, {-10, 20}, {0, 10}},
+        {TAlignment::MiddleH, {10, 20}, {-5, 0}}, {TAlignment::MiddleV, {-10, 10}, {0, 5}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(int(c.alignment));
         removeAllShapes();
-        // A group spanning (0, 0)-(40, 10) mm, of a line and a shorter line right of it.
         TKV_Path& g1 = addLine({0, 0}, {10, 10});
         TKV_Path& g2 = addLine({20, 5}, {40, 5});
         const int group = editor().getNewID();
         g1.setGroupID(group);
         g2.setGroupID(group);
-        TKV_Path& lonely = addLine({20, 20}, {30, 20});
-        select({&g1, &g2, &lonely});
-        const TPointF before = g1.StartPt();
+        TKV_Path& line = addLine({-10, 20}, {0, 20});
+        select({&g1, &g2, &line});
         const int steps = undoSteps();
 
         alignSelection(editor(), c.alignment);
-        EXPECT_NEAR(lonely.StartPt().x, c.lonelyStart.x, 1e-4);
-        EXPECT_NEAR(lonely.StartPt().y, c.lonelyStart.y, 1e-4);
-        const TPointF moved = g1.StartPt() - before;
-        EXPECT_NEAR(g2.StartPt().x - 20, moved.x, 1e-4) << "the group moves as one";
-        EXPECT_NEAR(g2.StartPt().y - 5, moved.y, 1e-4);
+        EXPECT_NEAR(line.StartPt().x, c.lineStart.x, 1e-4);
+        EXPECT_NEAR(line.StartPt().y, c.lineStart.y, 1e-4);
+        EXPECT_NEAR(g1.StartPt().x, c.groupMove.x, 1e-4);
+        EXPECT_NEAR(g1.StartPt().y, c.groupMove.y, 1e-4);
+        EXPECT_NEAR(g2.StartPt().x, 20 + c.groupMove.x, 1e-4);
+        EXPECT_NEAR(g2.StartPt().y, 5 + c.groupMove.y, 1e-4);
         EXPECT_EQ(undoSteps(), steps + 1);
     }
 }
