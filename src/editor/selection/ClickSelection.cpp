@@ -7,7 +7,6 @@
 #include "editor/selection/SelectionQueries.h"
 #include "editor/tools/SelectTool.h"
 
-
 namespace {
 
 std::vector<TKV_Path*> shapesUnderClick(TEditor& editor, const TCanvasClick& click)

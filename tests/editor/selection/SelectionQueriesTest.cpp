@@ -1,5 +1,5 @@
-#include "editor/selection/SelectionFixture.h"
 #include "editor/selection/SelectionQueries.h"
+#include "editor/selection/SelectionFixture.h"
 
 namespace {
 
