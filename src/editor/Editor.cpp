@@ -38,6 +38,7 @@ void TEditor::connectAreas()
     connectSnapping(*this);
     connectDragging(*this);
     addRightClickMenu(*this);
+    connectSelection(*this);
 }
 
 void TEditor::setServices(IProjectFiles* projectFiles, ILibraryStore* libraries)

@@ -112,9 +112,14 @@ void TMouseDispatcher::pboxMouseUp(TMouseButton button, TShiftState shift, float
 {
     const TMouseEvent event{button, shift, {x, y}};
     if (FDoubleClicked) {
-        // The release that closes a double click does nothing more.
+        // The release that closes a double click does nothing more than end the gesture its
+        // second press began.
         FDoubleClicked = false;
         FIsMouseDown = false;
+        if (const std::unique_ptr<IMouseGesture> gesture = std::move(FGesture)) {
+            gesture->release(event);
+            FEditor.repaintOverlays();
+        }
         return;
     }
     FIsMouseDown = false;

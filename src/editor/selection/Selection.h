@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/selection/Clipboard.h"
 #include "editor/view/ViewBoundary.h"
 #include "platform/PointF.h"
 
@@ -19,11 +20,11 @@ struct TRotationCentre {
 };
 
 // What is selected, beside the shapes' own selected flags: the count of the last look, the
-// references that outlive a command (as shape ids, looked up when used), the rotation centre and
-// the boxes of the selected groups, kept until their shapes move.
+// references that outlive a command (as shape ids, looked up when used), the rotation centre,
+// the boxes of the selected groups, kept until their shapes move, and the copy buffer.
 class TSelection {
   public:
-    explicit TSelection(TEditor& editor) : FEditor(editor) {}
+    explicit TSelection(TEditor& editor) : FEditor(editor), FClipboard(editor) {}
     TSelection(const TSelection&) = delete;
     TSelection& operator=(const TSelection&) = delete;
 
@@ -64,6 +65,10 @@ class TSelection {
     // The boxes of the groups of the selected shapes (they are moving).
     void resetSelectedGroupBoundaries();
 
+    // ---- the copy buffer, for the whole run ----
+    TClipboard& Clipboard() { return FClipboard; }
+    const TClipboard& Clipboard() const { return FClipboard; }
+
   private:
     TEditor& FEditor;
     int FSelectionCount = 0;
@@ -71,4 +76,10 @@ class TSelection {
     int FLastRightClickItem = -1;
     TRotationCentre FRotationCentre;
     mutable TGroupBoundaryCache FGroupBoxes;
+    TClipboard FClipboard;
 };
+
+// Connects the selection area to the editor at its construction: the selection commands with
+// their menu rows, the rubber band, the click and middle-click on the canvas, and the double
+// click that selects a chain of shapes.
+void connectSelection(TEditor& editor);

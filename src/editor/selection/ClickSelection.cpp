@@ -1,0 +1,89 @@
+#include "editor/selection/ClickSelection.h"
+
+#include "editor/Editor.h"
+#include "editor/EditorHost.h"
+#include "editor/selection/DeleteCommands.h"
+#include "editor/selection/Groups.h"
+#include "editor/selection/SelectionQueries.h"
+#include "editor/tools/SelectTool.h"
+
+namespace {
+
+std::vector<TKV_Path*> shapesUnderClick(TEditor& editor, const TCanvasClick& click)
+{
+    const bool ctrlOrShift =
+        click.Shift.testAnyFlags(TShiftStateFlag::Ctrl | TShiftStateFlag::Shift);
+    const bool allLayers = click.Shift.testFlag(TShiftStateFlag::Alt);
+    const TShapeList& drawing = editor.PathList();
+    const TSnapping& snapping = editor.Snapping();
+    std::vector<TKV_Path*> hits = snapping.findShapesAtScreenPos(
+        drawing, false, !ctrlOrShift, false, allLayers, click.Pos.x, click.Pos.y);
+    if (hits.empty())
+        hits = snapping.findShapesAtScreenPos(drawing, false, !ctrlOrShift, true, allLayers,
+                                              click.Pos.x, click.Pos.y);
+    return hits;
+}
+
+} // namespace
+
+bool selectByClick(TEditor& editor, const TCanvasClick& click)
+{
+    const bool ctrl = click.Shift.testFlag(TShiftStateFlag::Ctrl);
+    const bool anyLayer =
+        click.Shift.testFlag(TShiftStateFlag::Alt) || editor.Layers().IgnoreLayer();
+    TSelection& selection = editor.Selection();
+    const std::vector<TKV_Path*> hits = shapesUnderClick(editor, click);
+    std::vector<int> groupsLeft;
+    for (TKV_Path* hit : hits) {
+        if (ctrl) {
+            if (!isOfHiddenLineType(editor.PalletList(), *hit) &&
+                (anyLayer || hit->LayerID() == editor.Layers().ActiveLayer())) {
+                hit->SetSelected(!hit->Selected());
+                if (!hit->Selected() && hit->GroupID() >= 1)
+                    groupsLeft.push_back(hit->GroupID());
+            }
+        } else {
+            hit->SetSelected(true);
+            if (!editor.Document().findShapeByID(selection.FirstSelection()))
+                selection.setFirstSelection(hit->ID());
+        }
+        hit->setClickedPoint(click.Point);
+        hit->setIsManuallyClicked(true);
+    }
+
+    if (hits.empty()) {
+        if (editor.Tools().isPressed(TSelectTool::toolName()) && !ctrl) {
+            selection.deselectAll();
+            editor.Display().setShow_intersections(false);
+            editor.repaintCanvas();
+        }
+    } else {
+        for (const int group : groupsLeft)
+            setGroupSelected(editor.PathList(), group, false);
+        selectGroupsOrUngroup(editor, false);
+        editor.Host().updateActionStates();
+        editor.repaintCanvas();
+    }
+    selection.setSelectionCount(selection.countSelectedShapes(false, false));
+    return true;
+}
+
+void addClickSelection(TEditor& editor)
+{
+    editor.Mouse().addClickHandler(clickrank::Selection, [&editor](const TCanvasClick& click) {
+        switch (click.Button) {
+        case TMouseButton::Middle:
+            // A middle drag pans; a middle click deletes.
+            if (click.IsClick) {
+                deleteSelectedShapes(editor);
+                editor.repaintCanvas();
+            }
+            return true;
+        case TMouseButton::Left:
+            return click.IsClick && selectByClick(editor, click);
+        case TMouseButton::Right:
+            break;
+        }
+        return false;
+    });
+}

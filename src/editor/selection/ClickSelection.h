@@ -1,0 +1,14 @@
+#pragma once
+
+struct TCanvasClick;
+class TEditor;
+
+// A left click that no tool used selects the shapes under the mouse, topmost first: their
+// groups come with them, and the first becomes the first selection. With Ctrl each is toggled (a
+// group that a toggle leaves goes whole); with Alt the shapes of every layer count. A click on
+// nothing with the select tool deselects all. True: the click was handled.
+bool selectByClick(TEditor& editor, const TCanvasClick& click);
+
+// The click selection, and the middle click that deletes the selection, as the canvas's click
+// handler.
+void addClickSelection(TEditor& editor);

@@ -1,0 +1,34 @@
+#include "editor/selection/SelectionQueries.h"
+#include "editor/selection/SelectionFixture.h"
+
+namespace {
+
+class SelectionQueriesTest : public SelectionFixture {};
+
+TEST_F(SelectionQueriesTest, GroupsAndMandalaSetsAreListedInDrawingOrder)
+{
+    TKV_Path& a = addLine({0, 0}, {10, 0});
+    TKV_Path& b = addLine({0, 10}, {10, 10});
+    TKV_Path& c = addHole({0, 20});
+    TKV_Path& d = addLine({0, 30}, {10, 30});
+    a.setGroupID(9);
+    b.setGroupID(4);
+    c.setGroupID(9);
+    b.setMandalaID(2);
+    d.setMandalaID(2);
+    select({&b, &c});
+
+    EXPECT_EQ(getGroupIDs(drawing()), (std::vector<int>{9, 4}));
+    EXPECT_EQ(getSelectedGroupIDs(drawing()), (std::vector<int>{4, 9}));
+    EXPECT_EQ(getShapesOfGroup(drawing(), 9), (std::vector<TKV_Path*>{&a, &c}));
+    EXPECT_EQ(getMandalaItems(drawing(), 2), (std::vector<TKV_Path*>{&b, &d}));
+    EXPECT_EQ(countSelectedShapesOfType(drawing(), shapetype::Hole), 1);
+    EXPECT_TRUE(setGroupSelected(drawing(), 9, true));
+    EXPECT_FALSE(setGroupSelected(drawing(), 9, true)) << "nothing left to change";
+    EXPECT_TRUE(a.Selected());
+    const TPointF centre = getCenterOfShapes({&a, &d});
+    EXPECT_NEAR(centre.x, 5, 1e-4);
+    EXPECT_NEAR(centre.y, 15, 1e-4);
+}
+
+} // namespace
