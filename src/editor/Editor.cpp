@@ -39,6 +39,7 @@ void TEditor::connectAreas()
     connectDragging(*this);
     addRightClickMenu(*this);
     connectSelection(*this);
+    FSelection.Clipboard().setPasteDragStarter([this] { beginPasteDrag(*this); });
 }
 
 void TEditor::setServices(IProjectFiles* projectFiles, ILibraryStore* libraries)
@@ -150,8 +151,10 @@ void TEditor::beforeRestore(TRestoreKind kind)
 
 void TEditor::afterRestore(TRestoreKind)
 {
-    // Restored shapes may sit elsewhere than the boxes kept for their groups.
+    // Restored shapes may sit elsewhere than the boxes kept for their groups, and the first
+    // selection may be gone.
     FSelection.resetGroupBoundaries();
+    FSelection.setFirstSelection(-1);
     repaintCanvas();
     FHost.updateActionStates();
 }

@@ -56,6 +56,13 @@ inline constexpr int Tool = 300;        // the pressed tool takes a plain left c
 inline constexpr int Selection = 400;   // click selection, context menu, middle-click delete
 } // namespace clickrank
 
+// Ranks of the double-click handlers, which see a double click the pressed tool did not take; the
+// first that returns true takes it.
+namespace doubleclickrank {
+inline constexpr int ControlPoint = 100;   // the opposite control point made symmetric
+inline constexpr int ChainSelection = 200; // the chain of connected shapes under the mouse
+} // namespace doubleclickrank
+
 // Ranks of the wheel handlers; the first that returns true takes the step.
 namespace wheelrank {
 inline constexpr int ScaleSelection = 100;  // Ctrl + Shift

@@ -3,7 +3,7 @@
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/selection/ShapeMoves.h"
-#include "editor/selection/WaitCursor.h"
+#include "editor/WaitCursor.h"
 #include "editor/view/ViewBoundary.h"
 
 #include <unordered_map>

@@ -10,9 +10,6 @@
 
 namespace {
 
-// After the double-click handling of the pressed tool and of Bezier control points.
-constexpr int kChainSelectionRank = 500;
-
 bool isChainLink(const TKV_Path& shape)
 {
     return shape.is(TShapeKind::Line) || shape.is(TShapeKind::Bezier) || shape.is(TShapeKind::Arc);
@@ -63,7 +60,7 @@ bool selectConnectedChain(TEditor& editor, const TPointF& pt, bool all, TShiftSt
 
 void addChainSelection(TEditor& editor)
 {
-    editor.Mouse().addDoubleClickHandler(kChainSelectionRank, [&editor](const TMouseEvent& event) {
+    editor.Mouse().addDoubleClickHandler(doubleclickrank::ChainSelection, [&editor](const TMouseEvent& event) {
         selectConnectedChain(editor, event.Pos, false, event.Shift);
         if (editor.Selection().countSelectedShapes(true, true) > 0) {
             editor.Host().updateActionStates();

@@ -6,7 +6,7 @@
 #include "editor/selection/DeleteCommands.h"
 #include "editor/selection/SelectionQueries.h"
 #include "editor/selection/ShapeMoves.h"
-#include "editor/selection/WaitCursor.h"
+#include "editor/WaitCursor.h"
 #include "editor/tools/SelectTool.h"
 
 #include <algorithm>

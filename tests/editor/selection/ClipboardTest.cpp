@@ -79,6 +79,28 @@ TEST_F(ClipboardTest, APasteIsCentredOnTheMouseAndHangsOnIt)
     EXPECT_EQ(host().waitCursorDepth, 0);
 }
 
+TEST_F(ClipboardTest, PastedShapesFollowTheMouseUntilAClickPlacesThemAndUndoStepsBack)
+{
+    TKV_Path& line = addLine({10, 10}, {20, 10});
+    select({&line});
+    editor().pboxMouseMove({}, 400, 300);
+    ASSERT_TRUE(run("actCopyToClipboard"));
+    ASSERT_TRUE(run("actPasteFromClipboard"));
+    expectLine(last(), {35, 30}, {45, 30});
+
+    editor().pboxMouseMove({}, 500, 350); // no button held: the pasted line follows
+    expectLine(last(), {45, 35}, {55, 35});
+    click({500, 350});
+    expectLine(last(), {45, 35}, {55, 35});
+    editor().pboxMouseMove({}, 600, 350); // placed: the mouse no longer moves it
+    expectLine(last(), {45, 35}, {55, 35});
+
+    ASSERT_TRUE(run("actUndo"));
+    expectLine(last(), {35, 30}, {45, 30});
+    ASSERT_TRUE(run("actUndo"));
+    EXPECT_EQ(drawing().Count(), 1);
+}
+
 TEST_F(ClipboardTest, PastedGroupsAndStitchingChainsGetTheirOwnIds)
 {
     clipboard().setUseMousePasteMode(false);
