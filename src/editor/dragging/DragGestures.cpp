@@ -74,12 +74,14 @@ TEdgeDragSource::TEdgeDragSource(TEditor& editor, std::shared_ptr<TEdgeDragState
 {
 }
 
-std::unique_ptr<IMouseGesture> TEdgeDragSource::startOnMove(const TMouseEvent& event)
+std::unique_ptr<IMouseGesture> TEdgeDragSource::startOnMove(const TMouseEvent&)
 {
     if (!FEditor.Snap().StickyExists())
         return nullptr;
+    // What was grabbed lies under the press: a quick first move may already be pixels away.
+    const TPointF press = FEditor.Mouse().FirstMousePos();
     bool circleHandle = false;
-    if (!collectDraggableEdges(FEditor, FDrag->DraggingEdges, false, event.Pos, circleHandle))
+    if (!collectDraggableEdges(FEditor, FDrag->DraggingEdges, false, press, circleHandle))
         return nullptr;
     return std::make_unique<TEdgeDragGesture>(FEditor, FDrag);
 }
@@ -106,12 +108,14 @@ TGestureEnd TShapeDragGesture::release(const TMouseEvent& event)
     return TGestureEnd::Done;
 }
 
-std::unique_ptr<IMouseGesture> TShapeDragSource::startOnMove(const TMouseEvent& event)
+std::unique_ptr<IMouseGesture> TShapeDragSource::startOnMove(const TMouseEvent&)
 {
     TSnapping& snapping = FEditor.Snapping();
     const TShapeList& drawing = FEditor.PathList();
-    const float x = event.Pos.x;
-    const float y = event.Pos.y;
+    // What was grabbed lies under the press: a quick first move may already be pixels away.
+    const TPointF press = FEditor.Mouse().FirstMousePos();
+    const float x = press.x;
+    const float y = press.y;
     std::vector<TKV_Path*> hits =
         snapping.findShapesAtScreenPos(drawing, true, false, false, false, x, y);
     if (hits.empty())
@@ -121,11 +125,11 @@ std::unique_ptr<IMouseGesture> TShapeDragSource::startOnMove(const TMouseEvent& 
     if (hits.empty()) {
         // Nothing under the mouse: a handle of a selected circle starts the drag.
         std::vector<TEdgeDraggingInfo> handles;
-        collectDraggableEdges(FEditor, handles, true, event.Pos, start);
+        collectDraggableEdges(FEditor, handles, true, press, start);
     }
     if (!start)
         return nullptr;
     if (!FEditor.Selection().RotationCentre().Specified)
         setRotationCenterFromGrip(FEditor, hits);
-    return std::make_unique<TShapeDragGesture>(FEditor, FEditor.Mouse().FirstMousePos(), false);
+    return std::make_unique<TShapeDragGesture>(FEditor, press, false);
 }

@@ -29,6 +29,15 @@ TEST_F(ShapeDragTest, AShiftDragThatTurnsFromRightToDownPutsXBack)
     expectPointNear(document().findShapeByID(id)->StartPt(), {10, 10});
 }
 
+TEST_F(ShapeDragTest, AQuickFirstMoveStillDragsWhatLayUnderThePress)
+{
+    const int id = addLine({10, 10}, {20, 10}).ID();
+    // The first move arrives 2 mm (20 pixels) below the line, beyond its pick radius.
+    drag({15, 10}, {{15, 12}, {15, 20}});
+    expectPointNear(byId(id).StartPt(), {10, 20});
+    EXPECT_TRUE(byId(id).Selected());
+}
+
 TEST_F(ShapeDragTest, TheLeadingPointSnapsToAnotherShapesEndButNotToASelectedOne)
 {
     const int a = addLine({10, 10}, {20, 10}).ID();
