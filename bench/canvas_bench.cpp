@@ -8,6 +8,7 @@
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"
 #include "support/SilentHost.h"
+#include "support/TimingReporter.h"
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
@@ -208,21 +209,17 @@ void BM_DragStepWithFullRepaint(benchmark::State& state)
 BENCHMARK(BM_DragStepWithFullRepaint)->Unit(benchmark::kMillisecond);
 
 // Keeps the time of every run to print the drag step beside the full repaint.
-class TSideBySideReporter : public benchmark::ConsoleReporter {
+class TSideBySideReporter : public TTimingReporter {
   public:
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        ConsoleReporter::ReportRuns(reports);
-        for (const Run& run : reports)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                FTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
 
     void printTable() const
     {
-        const auto step = FTimes.find("BM_DragStep");
-        const auto full = FTimes.find("BM_DragStepWithFullRepaint");
-        if (step == FTimes.end() || full == FTimes.end())
+        const auto runs = times().find(std::string());
+        if (runs == times().end())
+            return;
+        const auto step = runs->second.find("BM_DragStep");
+        const auto full = runs->second.find("BM_DragStepWithFullRepaint");
+        if (step == runs->second.end() || full == runs->second.end())
             return;
         std::cout
             << "\ndrag step of " << kDraggedShapes << " shapes   overlay ms   full repaint ms"
@@ -233,9 +230,6 @@ class TSideBySideReporter : public benchmark::ConsoleReporter {
             << numbertext::fixed(full->second / step->second, 1).rightJustified(17).toStdString()
             << std::endl;
     }
-
-  private:
-    std::map<std::string, double> FTimes;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 // dense random one; the program stops otherwise. The times are printed side by side.
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"
+#include "support/TimingReporter.h"
 
 #include "editor/document/IntersectionBookkeeping.h"
 #include "model/Geometry.h"
@@ -486,23 +487,16 @@ void BM_IndexRebuild(benchmark::State& state)
 BENCHMARK(BM_IndexRebuild)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Keeps the time of every run to print the finder and the plain loops side by side.
-class TSideBySideReporter : public benchmark::ConsoleReporter {
+class TSideBySideReporter : public TTimingReporter {
   public:
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        ConsoleReporter::ReportRuns(reports);
-        for (const Run& run : reports)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                FTimes[run.run_name.args][run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
 
     void printTable() const
     {
         print(QStringLiteral("\nAll pairs, finder against the plain loop"));
         print(QStringLiteral("shapes   finder ms   plain ms   plain / finder"));
-        for (const auto& [shapes, times] : FTimes) {
-            const double finder = timeOf(times, "BM_FinderAllPairs");
-            const double loops = timeOf(times, "BM_PlainAllPairs");
+        for (const auto& [shapes, runs] : times()) {
+            const double finder = timeOf(runs, "BM_FinderAllPairs");
+            const double loops = timeOf(runs, "BM_PlainAllPairs");
             if (finder > 0 && loops > 0)
                 print(QString::fromStdString(shapes).leftJustified(9) + column(finder, 10) +
                       column(loops, 11) + column(loops / finder, 17));
@@ -512,10 +506,10 @@ class TSideBySideReporter : public benchmark::ConsoleReporter {
                              "the plain loop"));
         print(QStringLiteral("shapes   broad ms   every pair ms   plain ms   every pair / broad"
                              "   plain / broad"));
-        for (const auto& [shapes, times] : FTimes) {
-            const double broad = timeOf(times, "BM_RecalcBroadPhase");
-            const double everyPair = timeOf(times, "BM_RecalcEveryPair");
-            const double loops = timeOf(times, "BM_PlainAllPairs");
+        for (const auto& [shapes, runs] : times()) {
+            const double broad = timeOf(runs, "BM_RecalcBroadPhase");
+            const double everyPair = timeOf(runs, "BM_RecalcEveryPair");
+            const double loops = timeOf(runs, "BM_PlainAllPairs");
             if (broad > 0 && everyPair > 0 && loops > 0)
                 print(QString::fromStdString(shapes).leftJustified(9) + column(broad, 8, 2) +
                       column(everyPair, 16) + column(loops, 11) + column(everyPair / broad, 21) +
@@ -526,10 +520,10 @@ class TSideBySideReporter : public benchmark::ConsoleReporter {
                              "finder) and the plain loop"));
         print(QStringLiteral("shapes   sample     broad us   every shape us   plain us"
                              "   every shape / broad   plain / broad"));
-        for (const auto& [args, times] : FTimes) {
-            const double broad = timeOf(times, "BM_ShapeBroadPhase");
-            const double everyShape = timeOf(times, "BM_ShapeEveryShape");
-            const double loops = timeOf(times, "BM_ShapePlain");
+        for (const auto& [args, runs] : times()) {
+            const double broad = timeOf(runs, "BM_ShapeBroadPhase");
+            const double everyShape = timeOf(runs, "BM_ShapeEveryShape");
+            const double loops = timeOf(runs, "BM_ShapePlain");
             const QStringList shapesAndKind = QString::fromStdString(args).split(u'/');
             if (broad > 0 && everyShape > 0 && loops > 0 && shapesAndKind.size() == 2)
                 print(shapesAndKind[0].leftJustified(9) +
@@ -539,26 +533,22 @@ class TSideBySideReporter : public benchmark::ConsoleReporter {
         }
 
         print(QStringLiteral("\nOne rebuild of the broad phase"));
-        for (const auto& [shapes, times] : FTimes)
-            if (const double rebuild = timeOf(times, "BM_IndexRebuild"); rebuild > 0)
+        for (const auto& [shapes, runs] : times())
+            if (const double rebuild = timeOf(runs, "BM_IndexRebuild"); rebuild > 0)
                 print(QString::fromStdString(shapes).leftJustified(9) + column(rebuild, 8, 2) +
                       QStringLiteral(" ms"));
     }
 
   private:
-    using TTimes = std::map<std::string, double>;
-
-    static double timeOf(const TTimes& times, const char* benchmark)
+    static double timeOf(const TTimes& runs, const char* benchmark)
     {
-        const auto found = times.find(benchmark);
-        return found == times.end() ? 0 : found->second;
+        const auto found = runs.find(benchmark);
+        return found == runs.end() ? 0 : found->second;
     }
     static QString column(double value, int width, int decimals = 1)
     {
         return numbertext::fixed(value, decimals).rightJustified(width);
     }
-
-    std::map<std::string, TTimes> FTimes;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"
 #include "support/SilentHost.h"
+#include "support/TimingReporter.h"
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
@@ -390,24 +391,17 @@ void BM_PlainMove(benchmark::State& state)
 BENCHMARK(BM_PlainMove)->Arg(WorkView)->Arg(ViewAll)->Unit(benchmark::kMicrosecond);
 
 // Keeps the time of every run to print the editor's queries and the plain loops side by side.
-class TSideBySideReporter : public benchmark::ConsoleReporter {
+class TSideBySideReporter : public TTimingReporter {
   public:
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        ConsoleReporter::ReportRuns(reports);
-        for (const Run& run : reports)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                FTimes[run.run_name.args][run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
 
     void printTable() const
     {
         print(
             QStringLiteral("\nview (per mouse move)   snapping us   plain us   plain / snapping"));
-        for (const auto& [view, times] : FTimes) {
-            const auto fast = times.find("BM_SnappingMove");
-            const auto loops = times.find("BM_PlainMove");
-            if (fast == times.end() || loops == times.end())
+        for (const auto& [view, runs] : times()) {
+            const auto fast = runs.find("BM_SnappingMove");
+            const auto loops = runs.find("BM_PlainMove");
+            if (fast == runs.end() || loops == runs.end())
                 continue;
             const QString name =
                 view == "0" ? QStringLiteral("10 px/mm") : QStringLiteral("View All");
@@ -416,9 +410,6 @@ class TSideBySideReporter : public benchmark::ConsoleReporter {
                   numbertext::fixed(loops->second / fast->second, 1).rightJustified(19));
         }
     }
-
-  private:
-    std::map<std::string, std::map<std::string, double>> FTimes;
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "editor/Editor.h"
 #include "editor/FakeEditorHost.h"
+#include "editor/document/DocumentEdit.h"
+#include "model/KV_Path.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -24,3 +26,19 @@ struct TStartedEditor {
         editor->pboxResize(800, 600);
     }
 };
+
+// A shape for editor tests: no id yet, a plain pen of the given colour.
+inline std::unique_ptr<TKV_Path> newTestShape(TAlphaColor color = 0xFF00FFFFu)
+{
+    return std::make_unique<TKV_Path>(0, color, 1.0f, TStrokeDash::Solid, -1);
+}
+
+// Adds the shape to the layer through the one edit path, so that it gets its id and its
+// intersections and the addition is an undo step.
+inline TKV_Path& addThroughEdit(TEditor& editor, std::unique_ptr<TKV_Path> shape, int layer = 0)
+{
+    TDocumentEdit edit(editor.Document());
+    TKV_Path* added = edit.add(std::move(shape), layer);
+    edit.commit();
+    return *added;
+}

@@ -19,15 +19,9 @@ class DragFixture : public ::testing::Test {
     TKV_Path& add(std::unique_ptr<TKV_Path> shape, bool selected = true)
     {
         shape->SetSelected(selected);
-        TDocumentEdit edit(document());
-        TKV_Path* added = edit.add(std::move(shape), 0);
-        edit.commit();
-        return *added;
+        return addThroughEdit(editor(), std::move(shape));
     }
-    static std::unique_ptr<TKV_Path> newShape()
-    {
-        return std::make_unique<TKV_Path>(0, 0xFF00FFFFu, 1.0f, TStrokeDash::Solid, -1);
-    }
+    static std::unique_ptr<TKV_Path> newShape() { return newTestShape(); }
     TKV_Path& addLine(TPointF a, TPointF b, bool selected = true)
     {
         auto line = newShape();

@@ -22,16 +22,10 @@ class SelectionFixture : public ::testing::Test {
     int undoSteps() { return editor().Document().undoCount(); }
 
     // ---- shapes ----
-    static std::unique_ptr<TKV_Path> newShape()
-    {
-        return std::make_unique<TKV_Path>(0, kColor, 1.0f, TStrokeDash::Solid, -1);
-    }
+    static std::unique_ptr<TKV_Path> newShape() { return newTestShape(kColor); }
     TKV_Path& add(std::unique_ptr<TKV_Path> shape, int layer = 0)
     {
-        TDocumentEdit edit(editor().Document());
-        TKV_Path* added = edit.add(std::move(shape), layer);
-        edit.commit();
-        return *added;
+        return addThroughEdit(editor(), std::move(shape), layer);
     }
     TKV_Path& addLine(TPointF a, TPointF b, int layer = 0)
     {

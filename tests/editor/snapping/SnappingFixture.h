@@ -18,16 +18,10 @@ class SnappingFixture : public ::testing::Test {
     TSnapping& snapping() { return editor().Snapping(); }
     TShapeList& drawing() { return editor().PathList(); }
 
-    static std::unique_ptr<TKV_Path> newShape()
-    {
-        return std::make_unique<TKV_Path>(0, kColor, 1.0f, TStrokeDash::Solid, -1);
-    }
+    static std::unique_ptr<TKV_Path> newShape() { return newTestShape(kColor); }
     TKV_Path& add(std::unique_ptr<TKV_Path> shape, int layer = 0)
     {
-        TDocumentEdit edit(editor().Document());
-        TKV_Path* added = edit.add(std::move(shape), layer);
-        edit.commit();
-        return *added;
+        return addThroughEdit(editor(), std::move(shape), layer);
     }
     TKV_Path& addLine(TPointF a, TPointF b, int layer = 0)
     {
