@@ -3,6 +3,17 @@
 #include "editor/Editor.h"
 #include "platform/Canvas.h"
 
+namespace {
+
+// The line's box, grown by the pen, misses the screen.
+bool isOffScreen(const QPointF& from, const QPointF& to, float thickness, const QRectF& screen)
+{
+    const QRectF box = QRectF(from, to).normalized();
+    return !box.adjusted(-thickness, -thickness, thickness, thickness).intersects(screen);
+}
+
+} // namespace
+
 void TStitchPattern::chkShowStitchPatternChange()
 {
     FEditor.Options().FShowStitchPattern = FEditor.Controls().chkShowStitchPattern;
@@ -21,10 +32,7 @@ void TStitchPattern::drawStitchPattern(TCanvas& canvas, const TPaintTarget& targ
     for (const TThreadLine& line : threadLines()) {
         const QPointF from = target.View->realToScreen(line.From).toQPointF();
         const QPointF to = target.View->realToScreen(line.To).toQPointF();
-        if (!target.IsPrinting && !QRectF(from, to)
-                                       .normalized()
-                                       .adjusted(-thickness, -thickness, thickness, thickness)
-                                       .intersects(screen))
+        if (!target.IsPrinting && isOffScreen(from, to, thickness, screen))
             continue;
         canvas.setStrokeColor(line.Color);
         canvas.DrawLine(from, to, options.FStitchOpacity);
