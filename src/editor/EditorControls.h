@@ -43,6 +43,9 @@ struct TEditorControls : TSettingsControls, TDrawingToolControls {
     bool chkOpacity = true;
     // "No layer highlight": shapes of other layers are not dimmed.
     bool chkHighlightActiveLayer = false;
+    // Which stitches of each seam the stitch pattern shows: "Even" and "Odd".
+    bool chkShowEvenStitches = true;
+    bool chkShowOddStitches = true;
     bool sbMandalaVisible = false;
     // The side bar (palette, layers and the right-hand panel) and the thin callout at the
     // canvas's right edge that stands for it while it is hidden.
