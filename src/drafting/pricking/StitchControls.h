@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The stitching tool's controls of the side panel, named after them. The panel writes into them
+// and is refreshed from them.
+struct TStitchControls {
+    // The pitch in mm of the current iron ("nbFixedPitchLen"); also the reach of the search for
+    // holes already there (half of it).
+    double nbFixedPitchLen = 4.0;
+    // "Reduce 1 Blade": later presses lay N - 1 new holes.
+    bool chkReduceOneBlade = false;
+    // "Reverse": new holes are made with the blade slant mirrored.
+    bool chkInverted = false;
+    // Status texts of the automatic pricking.
+    QString lblNumOfStitches;
+    QString lblLength;
+};
