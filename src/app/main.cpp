@@ -1,3 +1,7 @@
+#include "app/LibraryStore.h"
+#include "drafting/Drafting.h"
+#include "drafting/ui/PrickingIronTree.h"
+#include "drafting/ui/PrickingPage.h"
 #include "editor/ui/EditorDialogs.h"
 #include "editor/ui/MainWindow.h"
 #include "platform/Random.h"
@@ -14,10 +18,18 @@ int main(int argc, char** argv)
 
     TRandom::instance().randomize();
 
+    // Made before the window and gone after it: the holes of the drawing point at its irons.
+    TDrafting drafting;
+    TLibraryStore libraries(drafting);
+
     TEditorEnvironment environment;
     environment.arguments = QApplication::arguments().mid(1);
     TfrmTandrel window(std::move(environment));
     connectEditorDialogs(window);
+    libraries.attach(window.editor());
+    drafting.connect(window.editor());
+    window.addSidePanel(new TPrickingPage(drafting));
+    window.addSidePanel(new TPrickingIronTree(drafting.PrickingIrons()));
     window.start();
     window.show();
     return QApplication::exec();
