@@ -1,7 +1,6 @@
 #include "app/LibraryStore.h"
 #include "drafting/Drafting.h"
-#include "drafting/ui/PrickingIronTree.h"
-#include "drafting/ui/PrickingPage.h"
+#include "drafting/ui/DraftingWindow.h"
 #include "editor/ui/EditorDialogs.h"
 #include "editor/ui/MainWindow.h"
 #include "platform/Random.h"
@@ -27,9 +26,7 @@ int main(int argc, char** argv)
     TfrmTandrel window(std::move(environment));
     connectEditorDialogs(window);
     libraries.attach(window.editor());
-    drafting.connect(window.editor());
-    window.addSidePanel(new TPrickingPage(drafting));
-    window.addSidePanel(new TPrickingIronTree(drafting.PrickingIrons()));
+    connectDraftingToWindow(window, drafting);
     window.start();
     window.show();
     return QApplication::exec();
