@@ -31,12 +31,3 @@ TPrickingIronGroup* TPrickingIronLibrary::findPrickingIronGroup(const QString& b
     }
     return nullptr;
 }
-
-TPrickingIronGroup* TPrickingIronLibrary::groupOf(const TPrickingIron* iron) const
-{
-    for (const auto& group : FGroups) {
-        if (&group->PrickingIron() == iron)
-            return group.get();
-    }
-    return nullptr;
-}

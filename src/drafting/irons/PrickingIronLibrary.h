@@ -29,8 +29,6 @@ class TPrickingIronLibrary {
     // this pitch (float comparison, no tolerance); null when none.
     TPrickingIronGroup* findPrickingIronGroup(const QString& bladeType, bool anyPitch,
                                               float pitch) const;
-    // The listed group that owns this iron; null when none does.
-    TPrickingIronGroup* groupOf(const TPrickingIron* iron) const;
 
     // Counts changes of the list, so that views know when to rebuild.
     quint64 revision() const { return FRevision; }

@@ -14,8 +14,10 @@ constexpr float kChainReachInPitches = 1.8f;
 bool TLastStitch::append(TDocumentEdit& edit, TKV_Path& hole, float pitch)
 {
     bool linked = false;
-    if (FId >= 0 && FId != hole.ID() && edit.document().findShapeByID(FId)) {
-        const TKV_Path* last = edit.document().findShapeByID(FId);
+    const TKV_Path* last =
+        FId >= 0 && FId != hole.ID() ? edit.document().findShapeByID(FId) : nullptr;
+    // After an undo the id may name another shape, or none.
+    if (last && last->Kind() == TShapeKind::Hole) {
         if (distanceOf(last->storedCenter(), hole.storedCenter()) < kChainReachInPitches * pitch) {
             // Only the links change: the last hole keeps its intersections.
             TKV_Path* lastInEdit = edit.restyle(FId);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 // The stitching tool's controls of the side panel, named after them. The panel writes into them
 // and is refreshed from them.
 struct TStitchControls {
@@ -12,7 +10,4 @@ struct TStitchControls {
     bool chkReduceOneBlade = false;
     // "Reverse": new holes are made with the blade slant mirrored.
     bool chkInverted = false;
-    // Status texts of the automatic pricking.
-    QString lblNumOfStitches;
-    QString lblLength;
 };

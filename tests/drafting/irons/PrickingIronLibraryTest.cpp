@@ -54,7 +54,6 @@ TEST_F(BuiltInLibrary, RetiredGroupStaysAliveButIsNoLongerListedOrFound)
     EXPECT_EQ(library.groups().size(), 13u);
     EXPECT_GT(library.revision(), revision);
     EXPECT_EQ(library.findPrickingIronGroup(QStringLiteral("D"), false, 4.0f), nullptr);
-    EXPECT_EQ(library.groupOf(iron), nullptr);
     // A hole may still point at the iron: it is still readable.
     EXPECT_EQ(iron->Name(), QStringLiteral("Diamond 4mm"));
 }

@@ -43,6 +43,23 @@ TEST_F(PrickingFixture, FourBladesLayEveryPitchInOneChain)
     }
 }
 
+TEST_F(PrickingFixture, ANewRunFarFromTheLastHoleStartsANewChain)
+{
+    useBlades(4);
+    clickAt({0, 0});
+    clickAt({12, 0});
+    editor().sbToolsClick(TStitchTool::toolName());
+    clickAt({100, 0});
+    clickAt({88, 0});
+    const std::vector<TKV_Path*> made = holes();
+    ASSERT_EQ(made.size(), 8u);
+    EXPECT_EQ(made[3]->NextStitchID(), -1);
+    EXPECT_EQ(made[4]->storedCenter(), TPointF(100, 0));
+    EXPECT_EQ(made[4]->PrevStitchID(), -1);
+    EXPECT_EQ(made[4]->Rotation(), 90.0f);
+    EXPECT_EQ(made[5]->PrevStitchID(), made[4]->ID());
+}
+
 TEST_F(PrickingFixture, PressVariants)
 {
     struct TCase {
