@@ -165,6 +165,13 @@ TEST_F(PrickingFixture, ReachPointsAreOfferedOnlyDuringARun)
     clickAt({0, 0});
     tool().cancel(); // Esc
     EXPECT_TRUE(editor().Snap().snapPoints().empty());
+
+    clickAt({0, 0});
+    clickAt({12, 0});
+    editor().actUndoExecute(); // the press goes, and with it the run
+    EXPECT_TRUE(holes().empty());
+    EXPECT_FALSE(tool().run().isRunning());
+    EXPECT_TRUE(editor().Snap().snapPoints().empty());
 }
 
 TEST_F(PrickingFixture, ChoosingAnotherIronDuringARunMovesTheReachCircle)
