@@ -137,8 +137,13 @@ void TStitchTool::paintPreview(TCanvas& canvas) const
     if (!FRun.isRunning() || !iron)
         return;
     const TViewTransform& view = FEditor.View();
-    const TPointF target = view.screenToReal(FEditor.Mouse().LastMousePos(), true);
-    const bool shift = FEditor.Mouse().LastShiftState().testFlag(TShiftStateFlag::Shift);
+    // Aimed at the snap point the cursor shows (found once per move), else under the mouse.
+    const TSnapState& snap = FEditor.Snap();
+    const TShiftState modifiers = FEditor.Mouse().LastShiftState();
+    const TPointF target = snap.StickyExists() && !modifiers.testFlag(TShiftStateFlag::Ctrl)
+                               ? snap.StickyPoint()
+                               : view.screenToReal(FEditor.Mouse().LastMousePos(), false);
+    const bool shift = modifiers.testFlag(TShiftStateFlag::Shift);
     const TPressPositions press =
         FRun.preview(target, FIrons.choice().numOfBlades(), iron->Pitch(), shift);
 
@@ -152,10 +157,11 @@ void TStitchTool::paintPreview(TCanvas& canvas) const
                            .toQRectF()
                            .normalized());
 
+    // One throw-away hole, rebuilt at each position: its outline in canvas pixels, never part
+    // of the drawing.
     const TAlphaColor color = FEditor.Display().BackgroundColors().Color_StitchingHole;
+    TKV_Path hole(TPalletList::kStitchingHolePallet, color, 1.0f, TStrokeDash::Dot, -1);
     for (const TPointF& pos : press.Holes) {
-        // A throw-away hole: its outline in canvas pixels, never part of the drawing.
-        TKV_Path hole(TPalletList::kStitchingHolePallet, color, 1.0f, TStrokeDash::Dot, -1);
         hole.createStichPath(pos, FControls.chkInverted, iron, press.Angle, 0);
         view.transformPathToScreen(hole, view.Offset());
         canvas.setStrokeColor(hole.Color());
