@@ -1,3 +1,6 @@
+#include "app/LibraryStore.h"
+#include "drafting/Drafting.h"
+#include "drafting/ui/DraftingWindow.h"
 #include "editor/ui/EditorDialogs.h"
 #include "editor/ui/MainWindow.h"
 #include "platform/Random.h"
@@ -14,10 +17,16 @@ int main(int argc, char** argv)
 
     TRandom::instance().randomize();
 
+    // Made before the window and gone after it: the holes of the drawing point at its irons.
+    TDrafting drafting;
+    TLibraryStore libraries(drafting);
+
     TEditorEnvironment environment;
     environment.arguments = QApplication::arguments().mid(1);
     TfrmTandrel window(std::move(environment));
     connectEditorDialogs(window);
+    libraries.attach(window.editor());
+    connectDraftingToWindow(window, drafting);
     window.start();
     window.show();
     return QApplication::exec();

@@ -1,0 +1,42 @@
+#include "drafting/Drafting.h"
+
+#include "drafting/pricking/StitchTool.h"
+#include "editor/Editor.h"
+#include "editor/EditorHost.h"
+#include "model/PrickingIron.h"
+
+void TDrafting::connect(TEditor& editor)
+{
+    FEditor = &editor;
+    auto tool = std::make_unique<TStitchTool>(editor, FPrickingIrons, FControls);
+    FStitchTool = tool.get();
+    editor.Tools().add(std::move(tool));
+
+    FPrickingIrons.choice().setListener([this, &editor] {
+        if (const TPrickingIron* iron = FPrickingIrons.choice().iron())
+            FControls.nbFixedPitchLen = double(iron->Pitch());
+        FStitchTool->calcStitchReachIntersections();
+        // At start-up the choice comes before the drawing exists; start-up shows it at its end.
+        if (editor.IsCreated()) {
+            editor.repaintCanvas();
+            editor.Host().refreshControls();
+        }
+    });
+}
+
+void TDrafting::chkInvertedChange(bool checked)
+{
+    FControls.chkInverted = checked;
+    if (FEditor && FEditor->IsCreated())
+        FEditor->repaintCanvas();
+}
+
+void TDrafting::chkReduceOneBladeChange(bool checked)
+{
+    FControls.chkReduceOneBlade = checked;
+    if (!FStitchTool)
+        return;
+    FStitchTool->calcStitchReachIntersections();
+    if (FEditor->IsCreated())
+        FEditor->repaintCanvas();
+}

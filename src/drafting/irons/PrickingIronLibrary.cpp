@@ -1,0 +1,33 @@
+#include "drafting/irons/PrickingIronLibrary.h"
+
+#include <algorithm>
+
+TPrickingIronGroup& TPrickingIronLibrary::append(std::unique_ptr<TPrickingIronGroup> group)
+{
+    FGroups.push_back(std::move(group));
+    ++FRevision;
+    return *FGroups.back();
+}
+
+bool TPrickingIronLibrary::retire(const TPrickingIronGroup& group)
+{
+    const auto it = std::find_if(FGroups.begin(), FGroups.end(),
+                                 [&group](const auto& listed) { return listed.get() == &group; });
+    if (it == FGroups.end())
+        return false;
+    FRetired.push_back(std::move(*it));
+    FGroups.erase(it);
+    ++FRevision;
+    return true;
+}
+
+TPrickingIronGroup* TPrickingIronLibrary::findPrickingIronGroup(const QString& bladeType,
+                                                                bool anyPitch, float pitch) const
+{
+    for (const auto& group : FGroups) {
+        const TPrickingIron& iron = group->PrickingIron();
+        if (iron.BladeType() == bladeType && (anyPitch || iron.Pitch() == pitch))
+            return group.get();
+    }
+    return nullptr;
+}

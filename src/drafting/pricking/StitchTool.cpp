@@ -1,0 +1,174 @@
+#include "drafting/pricking/StitchTool.h"
+
+#include "drafting/irons/PrickingIrons.h"
+#include "drafting/pricking/ReachCircle.h"
+#include "drafting/pricking/StitchControls.h"
+#include "drafting/pricking/StitchingHoleSearch.h"
+#include "editor/Editor.h"
+#include "editor/document/DocumentEdit.h"
+#include "model/Geometry.h"
+#include "model/KV_Path.h"
+#include "platform/Canvas.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr TAlphaColor kReachCircleColor = 0xFFADFF2F;
+
+} // namespace
+
+TStitchTool::TStitchTool(TEditor& editor, TPrickingIrons& irons, TStitchControls& controls)
+    : FEditor(editor), FIrons(irons), FControls(controls)
+{
+}
+
+TToolTraits TStitchTool::traits() const
+{
+    TToolTraits traits;
+    traits.KeepsSelectionPens = true;
+    return traits;
+}
+
+void TStitchTool::activate()
+{
+    FEditor.Selection().deselectAll();
+    endRun();
+}
+
+bool TStitchTool::click(const TCanvasClick& click)
+{
+    handleStitchToolClick(click.Point, click.Shift);
+    // Clicks of the stitching tool never select.
+    return true;
+}
+
+void TStitchTool::handleStitchToolClick(const TPointF& point, TShiftState shift)
+{
+    // An empty library leaves the tool without an iron: nothing to press.
+    if (!FIrons.choice().iron())
+        return;
+    if (!FRun.isRunning()) {
+        // A run starts on a shape end or an intersection.
+        if (FEditor.Snapping().findNearestEdgesAt(point).empty())
+            return;
+        const bool onHole =
+            findStitchingHoleNear(FEditor.Document(), FEditor.Layers().ActiveLayer(), point,
+                                  float(FControls.nbFixedPitchLen / 2));
+        FRun.start(point, onHole);
+    } else {
+        if (!isReachPoint(point))
+            return;
+        FRun.countPress(FIrons.choice().numOfBlades());
+        pressIron(point, shift.testFlag(TShiftStateFlag::Shift));
+    }
+    calcStitchReachIntersections();
+    FEditor.repaintCanvas();
+}
+
+void TStitchTool::pressIron(const TPointF& target, bool shift)
+{
+    TPrickingIron* iron = FIrons.choice().iron();
+    const float pitchValue = float(FControls.nbFixedPitchLen);
+    const TPressPositions press =
+        FRun.placing(target, FIrons.choice().numOfBlades(), iron->Pitch(), shift);
+    const int layer = FEditor.Layers().ActiveLayer();
+    const TAlphaColor color = FEditor.Display().BackgroundColors().Color_StitchingHole;
+
+    TDocumentEdit edit(FEditor.Document());
+    std::optional<TPointF> lastPlaced;
+    for (const TPointF& pos : press.Holes) {
+        // A hole already there is kept; none is laid over it.
+        if (findStitchingHoleNear(FEditor.Document(), layer, pos, pitchValue / 2))
+            continue;
+        auto hole = std::make_unique<TKV_Path>(TPalletList::kStitchingHolePallet, color, 1.0f,
+                                               TStrokeDash::Dot, -1);
+        hole->createStichPath(pos, FControls.chkInverted, iron, press.Angle, 0);
+        TKV_Path* added = edit.add(std::move(hole), layer);
+        if (!added)
+            continue;
+        FLastStitch.append(edit, *added, pitchValue);
+        lastPlaced = pos;
+    }
+    edit.commit();
+    FRun.pressed(press, lastPlaced);
+}
+
+void TStitchTool::calcStitchReachIntersections()
+{
+    // The reach points are offered (and snapped to) only while a run goes on.
+    if (!FRun.isRunning() || !FIrons.choice().iron()) {
+        setReachPoints({});
+        return;
+    }
+    const int k = FRun.calcNextHoleCnt(FIrons.choice().numOfBlades(), FControls.chkReduceOneBlade);
+    const float radius = float(k) * FIrons.choice().iron()->Pitch();
+    setReachPoints(calcReachPoints(FEditor.Document(), FEditor.Layers().ActiveLayer(),
+                                   FRun.LastPos(), radius));
+}
+
+bool TStitchTool::isReachPoint(const TPointF& pt) const
+{
+    return std::any_of(FReachPoints.begin(), FReachPoints.end(), [&pt](const TPointF& reach) {
+        return isSamePoint(reach, pt, kSameToHundredth);
+    });
+}
+
+void TStitchTool::endRun()
+{
+    FRun.end();
+    setReachPoints({});
+}
+
+void TStitchTool::setReachPoints(std::vector<TPointF> points)
+{
+    // While the stitching tool is pressed no other construction offers snap targets.
+    TSnapState& snap = FEditor.Snap();
+    if (!FReachPoints.empty() || !points.empty())
+        snap.clearSnapPoints();
+    FReachPoints = std::move(points);
+    for (const TPointF& p : FReachPoints)
+        snap.addSnapPoint(p);
+}
+
+void TStitchTool::paintPreview(TCanvas& canvas) const
+{
+    TPrickingIron* iron = FIrons.choice().iron();
+    if (!FRun.isRunning() || !iron)
+        return;
+    const TViewTransform& view = FEditor.View();
+    // Aimed at the snap point the cursor shows (found once per move), else under the mouse.
+    const TSnapState& snap = FEditor.Snap();
+    const TShiftState modifiers = FEditor.Mouse().LastShiftState();
+    const TPointF target = snap.StickyExists() && !modifiers.testFlag(TShiftStateFlag::Ctrl)
+                               ? snap.StickyPoint()
+                               : view.screenToReal(FEditor.Mouse().LastMousePos(), false);
+    const bool shift = modifiers.testFlag(TShiftStateFlag::Shift);
+    const TPressPositions press =
+        FRun.preview(target, FIrons.choice().numOfBlades(), iron->Pitch(), shift);
+
+    const float reach = float(FRun.NextHoleCnt()) * iron->Pitch();
+    canvas.setStrokeColor(kReachCircleColor);
+    canvas.setStrokeDash(TStrokeDash::Solid);
+    canvas.setStrokeThickness(0.8f);
+    const TPointF centre = FRun.LastPos();
+    canvas.DrawEllipse(view.realRectToScreen(TRectF(centre - TPointF(reach, reach),
+                                                    centre + TPointF(reach, reach)))
+                           .toQRectF()
+                           .normalized());
+
+    // One throw-away hole, rebuilt at each position: its outline in canvas pixels, never part
+    // of the drawing.
+    const TAlphaColor color = FEditor.Display().BackgroundColors().Color_StitchingHole;
+    TKV_Path hole(TPalletList::kStitchingHolePallet, color, 1.0f, TStrokeDash::Dot, -1);
+    for (const TPointF& pos : press.Holes) {
+        hole.createStichPath(pos, FControls.chkInverted, iron, press.Angle, 0);
+        view.transformPathToScreen(hole, view.Offset());
+        canvas.setStrokeColor(hole.Color());
+        canvas.setStrokeDash(hole.Dash());
+        const QPointF c = view.realToScreen(pos).toQPointF();
+        canvas.FillEllipse(QRectF(c.x() - 3, c.y() - 3, 6, 6), 0.6);
+        canvas.setStrokeThickness(1.5f);
+        canvas.DrawPath(hole.Data(), 0.7);
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "drafting/pricking/LastStitch.h"
+#include "drafting/pricking/PrickingRun.h"
+#include "editor/tools/Tool.h"
+
+#include <vector>
+
+class TEditor;
+class TPrickingIrons;
+struct TStitchControls;
+
+// "Stitching" (sbStitch): manual pricking with the current iron. The first click on a shape end
+// or an intersection starts a run; each later click on a point of the reach circle presses the
+// iron once more towards it, laying the holes of its N blades at its pitch in one undo step. While
+// a run goes on the canvas shows the reach circle, its crossings (which are also snap targets)
+// and the holes the next press would lay.
+class TStitchTool : public ITool {
+  public:
+    TStitchTool(TEditor& editor, TPrickingIrons& irons, TStitchControls& controls);
+    static QString toolName() { return QStringLiteral("sbStitch"); }
+
+    QString name() const override { return toolName(); }
+    QString caption() const override { return QStringLiteral("Stitching"); }
+    QString hint() const override { return QStringLiteral("Hotkey: P"); }
+    TToolTraits traits() const override;
+    QString topTab() const override { return QStringLiteral("tabTop_Pricking"); }
+
+    void activate() override;
+    void deactivate() override { endRun(); }
+    bool click(const TCanvasClick& click) override;
+    // The preview of a run follows the mouse.
+    bool move(const TMouseEvent&) override { return FRun.isRunning(); }
+    void cancel() override { endRun(); }
+    void paintPreview(TCanvas& canvas) const override;
+
+    // The click of the tool at a drawing point (mm), with the modifiers of the mouse.
+    void handleStitchToolClick(const TPointF& point, TShiftState shift);
+    // After a click of the run, a choice of iron or "Reduce 1 Blade": the reach circle around the
+    // last hole and its crossings. Nothing while no run goes on.
+    void calcStitchReachIntersections();
+
+    const TPrickingRun& run() const { return FRun; }
+    const std::vector<TPointF>& reachPoints() const { return FReachPoints; }
+
+  private:
+    // Presses the iron towards `target`: lays the holes whose places are free, in one undo step.
+    void pressIron(const TPointF& target, bool shift);
+    bool isReachPoint(const TPointF& pt) const;
+    void endRun();
+    // Replaces the reach points, which are also the extra snap targets of the run.
+    void setReachPoints(std::vector<TPointF> points);
+
+    TEditor& FEditor;
+    TPrickingIrons& FIrons;
+    TStitchControls& FControls;
+    TPrickingRun FRun;
+    TLastStitch FLastStitch;
+    std::vector<TPointF> FReachPoints;
+};

@@ -1,0 +1,27 @@
+#include "drafting/pricking/StitchingHoleSearch.h"
+
+#include "editor/document/Document.h"
+#include "model/Geometry.h"
+#include "model/KV_Path.h"
+#include "model/ShapeBoxIndex.h"
+#include "platform/RectF.h"
+
+#include <vector>
+
+TKV_Path* findStitchingHoleNear(const TDocument& document, int layerId, const TPointF& pt,
+                                float dist)
+{
+    if (!(dist > 0))
+        return nullptr;
+    const TShapeList& drawing = document.PathList();
+    std::vector<int> candidates;
+    document.shapeIndex().query(TRectF(pt - TPointF(dist, dist), pt + TPointF(dist, dist)),
+                                candidates);
+    for (const int index : candidates) {
+        TKV_Path* shape = drawing.at(index);
+        if (shape->Kind() == TShapeKind::Hole && shape->LayerID() == layerId &&
+            distanceOf(shape->storedCenter(), pt) < dist)
+            return shape;
+    }
+    return nullptr;
+}

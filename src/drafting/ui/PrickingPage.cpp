@@ -1,0 +1,58 @@
+#include "drafting/ui/PrickingPage.h"
+
+#include "drafting/Drafting.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+
+TPrickingPage::TPrickingPage(TDrafting& drafting, QWidget* parent)
+    : TSidePanel(parent), FDrafting(drafting)
+{
+    setObjectName(QStringLiteral("tabTop_Pricking"));
+    setWindowTitle(tr("Pricking"));
+    auto* rows = new QFormLayout(this);
+
+    nbFixedPitchLen = new QDoubleSpinBox(this);
+    nbFixedPitchLen->setObjectName(QStringLiteral("nbFixedPitchLen"));
+    nbFixedPitchLen->setRange(0.1, 100.0);
+    nbFixedPitchLen->setDecimals(2);
+    nbFixedPitchLen->setSingleStep(0.05);
+    nbFixedPitchLen->setSuffix(QStringLiteral(" mm"));
+    rows->addRow(new QLabel(tr("Pitch:"), this), nbFixedPitchLen);
+
+    chkReduceOneBlade = new QCheckBox(tr("Reduce 1 Blade"), this);
+    chkReduceOneBlade->setObjectName(QStringLiteral("chkReduceOneBlade"));
+    rows->addRow(chkReduceOneBlade);
+    chkInverted = new QCheckBox(tr("Reverse"), this);
+    chkInverted->setObjectName(QStringLiteral("chkInverted"));
+    rows->addRow(chkInverted);
+}
+
+void TPrickingPage::bind(TEditor&)
+{
+    connect(nbFixedPitchLen, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        if (!FRefreshing)
+            FDrafting.Controls().nbFixedPitchLen = value;
+    });
+    connect(chkReduceOneBlade, &QCheckBox::toggled, this, [this](bool checked) {
+        if (!FRefreshing)
+            FDrafting.chkReduceOneBladeChange(checked);
+    });
+    connect(chkInverted, &QCheckBox::toggled, this, [this](bool checked) {
+        if (!FRefreshing)
+            FDrafting.chkInvertedChange(checked);
+    });
+    refresh();
+}
+
+void TPrickingPage::refresh()
+{
+    FRefreshing = true;
+    const TStitchControls& controls = FDrafting.Controls();
+    nbFixedPitchLen->setValue(controls.nbFixedPitchLen);
+    chkReduceOneBlade->setChecked(controls.chkReduceOneBlade);
+    chkInverted->setChecked(controls.chkInverted);
+    FRefreshing = false;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "drafting/Drafting.h"
+#include "drafting/pricking/StitchTool.h"
+#include "editor/StartedEditor.h"
+#include "editor/document/DocumentEdit.h"
+#include "model/KV_Path.h"
+
+#include <gtest/gtest.h>
+
+// A started editor (10 pixels per mm) with the stitching tool connected and pressed, a diamond
+// iron of pitch 4 mm, and the line (0, 0)-(100, 0) on the active layer. Clicks land exactly on
+// the drawing points they are given, as on a snap point.
+class PrickingFixture : public ::testing::Test {
+  protected:
+    PrickingFixture()
+    {
+        m_drafting.connect(editor());
+        auto group = std::make_unique<TPrickingIronGroup>(false);
+        group->PrickingIron().setBladeType(bladetype::Diamond);
+        group->PrickingIron().setPitch(4.0f);
+        for (const int blades : {2, 4})
+            group->addPrickingIron(blades);
+        m_group = &m_drafting.PrickingIrons().library().append(std::move(group));
+        addLine({0, 0}, {100, 0});
+        editor().sbToolsClick(TStitchTool::toolName());
+    }
+
+    TEditor& editor() { return *m_started.editor; }
+    TStitchTool& tool() { return *m_drafting.StitchTool(); }
+    void useBlades(int blades)
+    {
+        m_drafting.PrickingIrons().choice().selectBlade(*m_group, blades);
+    }
+
+    void addLine(const TPointF& a, const TPointF& b)
+    {
+        TDocumentEdit edit(editor().Document());
+        auto line = std::make_unique<TKV_Path>(1, 0xFFFFFFFF, 1.0f, TStrokeDash::Solid, -1);
+        line->drawLinePath(a, b);
+        edit.add(std::move(line), editor().Layers().ActiveLayer());
+        edit.commit();
+    }
+    void clickAt(const TPointF& mm, TShiftState shift = {})
+    {
+        editor().Snap().setSticky(mm);
+        const TPointF px = editor().View().realToScreen(mm);
+        editor().pboxMouseDown(TMouseButton::Left, shift, px.x, px.y);
+        editor().pboxMouseUp(TMouseButton::Left, shift, px.x, px.y);
+        editor().Snap().clearSticky();
+    }
+
+    std::vector<TKV_Path*> holes()
+    {
+        std::vector<TKV_Path*> out;
+        for (const auto& shape : editor().PathList().shapes()) {
+            if (shape->Kind() == TShapeKind::Hole)
+                out.push_back(shape.get());
+        }
+        return out;
+    }
+    std::vector<float> holeXs()
+    {
+        std::vector<float> xs;
+        for (const TKV_Path* hole : holes())
+            xs.push_back(hole->storedCenter().x);
+        return xs;
+    }
+    int undoSteps() { return editor().Document().undoCount(); }
+
+    // Declared first: the drawing's holes point at its irons, so it outlives the editor.
+    TDrafting m_drafting;
+    TStartedEditor m_started;
+    TPrickingIronGroup* m_group = nullptr;
+};

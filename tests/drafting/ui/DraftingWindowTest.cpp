@@ -1,0 +1,79 @@
+#include "drafting/ui/DraftingWindow.h"
+#include "common/TestSupport.h"
+#include "drafting/Drafting.h"
+#include "drafting/pricking/StitchTool.h"
+#include "editor/EditorServices.h"
+#include "editor/ui/MainWindow.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The iron library as the program's library service hands it to the editor.
+class TIronStore : public ILibraryStore {
+  public:
+    explicit TIronStore(TDrafting& drafting) : FDrafting(drafting) {}
+    TEditor* editor = nullptr;
+
+    void loadPrickingIrons() override
+    {
+        FDrafting.PrickingIrons().load(editor->Folders().FAppDataPath, editor->LangID(), nullptr);
+    }
+    void savePrickingIrons() override
+    {
+        FDrafting.PrickingIrons().save(editor->Folders().FAppDataPath, nullptr);
+    }
+    void loadCatalog() override {}
+    void loadRepository() override {}
+    void saveCatalog() override {}
+    void saveRepository() override {}
+
+  private:
+    TDrafting& FDrafting;
+};
+
+TEST(DraftingWindow, StartShowsTheIronsAndTheEndSavesThem)
+{
+    QTemporaryDir dir;
+    TDrafting drafting;
+    TIronStore store(drafting);
+    {
+        TEditorEnvironment env;
+        env.dataLocation = dir.path();
+        env.systemLangID = QStringLiteral("en");
+        env.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
+        TfrmTandrel window(env);
+        store.editor = &window.editor();
+        window.editor().setServices(nullptr, &store);
+        connectDraftingToWindow(window, drafting);
+        window.start();
+
+        auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("tvPrickingIrons"));
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->topLevelItemCount(), 14);
+        ASSERT_NE(tree->currentItem(), nullptr);
+        EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Diamond 4mm(1)"));
+        auto* pitch = window.findChild<QDoubleSpinBox*>(QStringLiteral("nbFixedPitchLen"));
+        ASSERT_NE(pitch, nullptr);
+        EXPECT_DOUBLE_EQ(pitch->value(), 4.0);
+
+        window.editor().sbToolsClick(TStitchTool::toolName());
+        EXPECT_EQ(window.editor().Controls().tabConTop, QStringLiteral("tabTop_Pricking"));
+        auto* reduce = window.findChild<QCheckBox*>(QStringLiteral("chkReduceOneBlade"));
+        ASSERT_NE(reduce, nullptr);
+        reduce->setChecked(true);
+        EXPECT_TRUE(drafting.Controls().chkReduceOneBlade);
+    }
+    const QByteArray file = testsupport::readFile(
+        QDir(dir.path()).filePath(QStringLiteral("tandrel_app/prickingirons.kvdp")));
+    EXPECT_TRUE(file.startsWith("\xEF\xBB\xBF{\"meta\":"));
+    EXPECT_TRUE(file.contains("\"nm\":\"Round 5mm\""));
+}
+
+} // namespace
