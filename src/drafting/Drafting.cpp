@@ -1,6 +1,7 @@
 #include "drafting/Drafting.h"
 
 #include "drafting/pricking/StitchTool.h"
+#include "drafting/stitchchains/StitchChainsHookup.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "model/PrickingIron.h"
@@ -8,7 +9,8 @@
 void TDrafting::connect(TEditor& editor)
 {
     FEditor = &editor;
-    auto tool = std::make_unique<TStitchTool>(editor, FPrickingIrons, FControls);
+    FStitchChains = &connectStitchChains(editor);
+    auto tool = std::make_unique<TStitchTool>(editor, FPrickingIrons, FControls, *FStitchChains);
     FStitchTool = tool.get();
     editor.Tools().add(std::move(tool));
 

@@ -4,6 +4,7 @@
 #include "drafting/pricking/StitchControls.h"
 
 class TEditor;
+class TStitchChains;
 class TStitchTool;
 
 // The stitching and drafting area of the program: the pricking-iron library with the current
@@ -20,11 +21,12 @@ class TDrafting {
     TStitchControls& Controls() { return FControls; }
     const TStitchControls& Controls() const { return FControls; }
 
-    // The stitching tool once connected; null before.
+    // The stitching tool and the stitch chains once connected; null before.
     TStitchTool* StitchTool() const { return FStitchTool; }
+    TStitchChains* StitchChains() const { return FStitchChains; }
 
-    // Registers the drafting tools with the editor and makes the choice of an iron reach the
-    // stitching tool (pitch box, reach circle, repaint).
+    // Registers the drafting tools and the stitch pattern with the editor and makes the choice of
+    // an iron reach the stitching tool (pitch box, reach circle, repaint).
     void connect(TEditor& editor);
 
     // "Reverse": new holes mirror the blade slant; the preview shows it.
@@ -37,4 +39,5 @@ class TDrafting {
     TPrickingIrons FPrickingIrons;
     TStitchControls FControls;
     TStitchTool* FStitchTool = nullptr;
+    TStitchChains* FStitchChains = nullptr;
 };

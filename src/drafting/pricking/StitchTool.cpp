@@ -4,6 +4,7 @@
 #include "drafting/pricking/ReachCircle.h"
 #include "drafting/pricking/StitchControls.h"
 #include "drafting/pricking/StitchingHoleSearch.h"
+#include "drafting/stitchchains/StitchChains.h"
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
 #include "model/Geometry.h"
@@ -18,8 +19,9 @@ constexpr TAlphaColor kReachCircleColor = 0xFFADFF2F;
 
 } // namespace
 
-TStitchTool::TStitchTool(TEditor& editor, TPrickingIrons& irons, TStitchControls& controls)
-    : FEditor(editor), FIrons(irons), FControls(controls)
+TStitchTool::TStitchTool(TEditor& editor, TPrickingIrons& irons, TStitchControls& controls,
+                         TStitchChains& chains)
+    : FEditor(editor), FIrons(irons), FControls(controls), FChains(chains)
 {
 }
 
@@ -87,7 +89,7 @@ void TStitchTool::pressIron(const TPointF& target, bool shift)
         TKV_Path* added = edit.add(std::move(hole), layer);
         if (!added)
             continue;
-        FLastStitch.append(edit, *added, pitchValue);
+        FChains.linkNewHole(edit, *added, pitchValue);
         lastPlaced = pos;
     }
     edit.commit();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "drafting/pricking/LastStitch.h"
 #include "drafting/pricking/PrickingRun.h"
 #include "editor/tools/Tool.h"
 
@@ -8,6 +7,7 @@
 
 class TEditor;
 class TPrickingIrons;
+class TStitchChains;
 struct TStitchControls;
 
 // "Stitching" (sbStitch): manual pricking with the current iron. The first click on a shape end
@@ -17,7 +17,8 @@ struct TStitchControls;
 // and the holes the next press would lay.
 class TStitchTool : public ITool {
   public:
-    TStitchTool(TEditor& editor, TPrickingIrons& irons, TStitchControls& controls);
+    TStitchTool(TEditor& editor, TPrickingIrons& irons, TStitchControls& controls,
+                TStitchChains& chains);
     static QString toolName() { return QStringLiteral("sbStitch"); }
 
     QString name() const override { return toolName(); }
@@ -55,6 +56,7 @@ class TStitchTool : public ITool {
     TPrickingIrons& FIrons;
     TStitchControls& FControls;
     TPrickingRun FRun;
-    TLastStitch FLastStitch;
+    // New holes continue the chain of the last stitch.
+    TStitchChains& FChains;
     std::vector<TPointF> FReachPoints;
 };
