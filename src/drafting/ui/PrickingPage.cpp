@@ -1,10 +1,13 @@
 #include "drafting/ui/PrickingPage.h"
 
 #include "drafting/Drafting.h"
+#include "drafting/stitchchains/StitchChains.h"
+#include "editor/Editor.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 
 TPrickingPage::TPrickingPage(TDrafting& drafting, QWidget* parent)
@@ -28,10 +31,26 @@ TPrickingPage::TPrickingPage(TDrafting& drafting, QWidget* parent)
     chkInverted = new QCheckBox(tr("Reverse"), this);
     chkInverted->setObjectName(QStringLiteral("chkInverted"));
     rows->addRow(chkInverted);
+
+    chkShowStitchPattern = new QCheckBox(tr("Show Stitches"), this);
+    chkShowStitchPattern->setObjectName(QStringLiteral("chkShowStitchPattern"));
+    chkShowEvenStitches = new QCheckBox(tr("Even"), this);
+    chkShowEvenStitches->setObjectName(QStringLiteral("chkShowEvenStitches"));
+    chkShowOddStitches = new QCheckBox(tr("Odd"), this);
+    chkShowOddStitches->setObjectName(QStringLiteral("chkShowOddStitches"));
+    auto* pattern = new QHBoxLayout;
+    pattern->addWidget(chkShowStitchPattern);
+    pattern->addWidget(chkShowEvenStitches);
+    pattern->addWidget(chkShowOddStitches);
+    pattern->addStretch();
+    rows->addRow(pattern);
 }
 
-void TPrickingPage::bind(TEditor&)
+void TPrickingPage::bind(TEditor& editor)
 {
+    FEditor = &editor;
+    for (QCheckBox* box : {chkShowStitchPattern, chkShowEvenStitches, chkShowOddStitches})
+        connect(box, &QCheckBox::toggled, this, [this] { stitchPatternBoxChanged(); });
     connect(nbFixedPitchLen, &QDoubleSpinBox::valueChanged, this, [this](double value) {
         if (!FRefreshing)
             FDrafting.Controls().nbFixedPitchLen = value;
@@ -54,5 +73,23 @@ void TPrickingPage::refresh()
     nbFixedPitchLen->setValue(controls.nbFixedPitchLen);
     chkReduceOneBlade->setChecked(controls.chkReduceOneBlade);
     chkInverted->setChecked(controls.chkInverted);
+    if (FEditor) {
+        const TEditorControls& shown = FEditor->Controls();
+        chkShowStitchPattern->setChecked(shown.chkShowStitchPattern);
+        chkShowEvenStitches->setChecked(shown.chkShowEvenStitches);
+        chkShowOddStitches->setChecked(shown.chkShowOddStitches);
+    }
     FRefreshing = false;
+}
+
+void TPrickingPage::stitchPatternBoxChanged()
+{
+    if (FRefreshing || !FEditor)
+        return;
+    TEditorControls& controls = FEditor->Controls();
+    controls.chkShowStitchPattern = chkShowStitchPattern->isChecked();
+    controls.chkShowEvenStitches = chkShowEvenStitches->isChecked();
+    controls.chkShowOddStitches = chkShowOddStitches->isChecked();
+    if (TStitchChains* chains = FDrafting.StitchChains())
+        chains->Pattern().chkShowStitchPatternChange();
 }

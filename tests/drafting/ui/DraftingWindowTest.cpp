@@ -69,6 +69,20 @@ TEST(DraftingWindow, StartShowsTheIronsAndTheEndSavesThem)
         ASSERT_NE(reduce, nullptr);
         reduce->setChecked(true);
         EXPECT_TRUE(drafting.Controls().chkReduceOneBlade);
+
+        // The pattern boxes and F6 follow each other.
+        auto* show = window.findChild<QCheckBox*>(QStringLiteral("chkShowStitchPattern"));
+        ASSERT_NE(show, nullptr);
+        const bool shown = window.editor().Options().FShowStitchPattern;
+        EXPECT_EQ(show->isChecked(), shown);
+        show->setChecked(!shown);
+        EXPECT_EQ(window.editor().Options().FShowStitchPattern, !shown);
+        window.editor().actShowHideStitchingSimulatorExecute();
+        EXPECT_EQ(show->isChecked(), shown);
+        auto* odd = window.findChild<QCheckBox*>(QStringLiteral("chkShowOddStitches"));
+        ASSERT_NE(odd, nullptr);
+        odd->setChecked(false);
+        EXPECT_FALSE(window.editor().Controls().chkShowOddStitches);
     }
     const QByteArray file = testsupport::readFile(
         QDir(dir.path()).filePath(QStringLiteral("tandrel_app/prickingirons.kvdp")));
