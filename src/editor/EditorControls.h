@@ -38,6 +38,8 @@ struct TDrawingToolControls {
 struct TEditorControls : TSettingsControls, TDrawingToolControls {
     // The page shown in the side panel's top tabs (the pressed tool's).
     QString tabConTop = QStringLiteral("tabTop_Home");
+    // The right-hand tabs (the pricking irons) are shown.
+    bool tabRightVisible = false;
     bool btnRecalcIntersectionsVisible = true;
     // Tracing images are painted while checked ("Opacity:").
     bool chkOpacity = true;

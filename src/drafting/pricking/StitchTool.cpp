@@ -29,6 +29,7 @@ TToolTraits TStitchTool::traits() const
 {
     TToolTraits traits;
     traits.KeepsSelectionPens = true;
+    traits.ShowsRightTabs = true;
     return traits;
 }
 

@@ -20,6 +20,8 @@ struct TToolTraits {
     bool ShowsIntersections = true;
     // A hidden selected line type is warned of over the canvas.
     bool WarnsOfHiddenPallet = true;
+    // The right-hand tabs (the pricking irons) are shown while the tool is pressed.
+    bool ShowsRightTabs = false;
 };
 
 // One tool button of the main window ("sbLine", "sbStitch", ...) with the state of the

@@ -8,6 +8,7 @@ void applyToolSwitch(TEditor& editor, const ITool& pressed)
     editor.Snap().clearSnapPoints();
     editor.Display().setShow_intersections(pressed.traits().ShowsIntersections);
     editor.Controls().tabConTop = pressed.topTab();
+    editor.Controls().tabRightVisible = pressed.traits().ShowsRightTabs;
     editor.Host().refreshControls();
     editor.Host().updateActionStates();
     editor.repaintCanvas();

@@ -227,7 +227,7 @@ void TfrmTandrel::addSidePanel(TSidePanel* panel)
         break;
     case TSidePanelPlace::RightTabs:
         tabRight->addTab(panel, panel->windowTitle());
-        tabRight->show();
+        tabRight->setVisible(FEditor->Controls().tabRightVisible);
         break;
     }
     panel->bind(*FEditor);
@@ -444,6 +444,7 @@ void TfrmTandrel::refreshControls()
     chkPinSideBar->setChecked(controls.chkPinSideBar);
     for (TSidePanel* panel : FSidePanels)
         panel->refresh();
+    tabRight->setVisible(controls.tabRightVisible && tabRight->count() > 0);
     for (int i = 0; i < tabConTop->count(); ++i) {
         if (tabConTop->widget(i)->objectName() == controls.tabConTop)
             tabConTop->setCurrentIndex(i);

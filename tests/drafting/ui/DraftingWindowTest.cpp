@@ -10,6 +10,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -63,8 +64,12 @@ TEST(DraftingWindow, StartShowsTheIronsAndTheEndSavesThem)
         ASSERT_NE(pitch, nullptr);
         EXPECT_DOUBLE_EQ(pitch->value(), 4.0);
 
+        auto* rightTabs = window.findChild<QTabWidget*>(QStringLiteral("tabRight"));
+        ASSERT_NE(rightTabs, nullptr);
+        EXPECT_TRUE(rightTabs->isHidden()) << "shown only with the stitching tool";
         window.editor().sbToolsClick(TStitchTool::toolName());
         EXPECT_EQ(window.editor().Controls().tabConTop, QStringLiteral("tabTop_Pricking"));
+        EXPECT_FALSE(rightTabs->isHidden());
         auto* reduce = window.findChild<QCheckBox*>(QStringLiteral("chkReduceOneBlade"));
         ASSERT_NE(reduce, nullptr);
         reduce->setChecked(true);
