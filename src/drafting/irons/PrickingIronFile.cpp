@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/JsonRead.h"
 #include "platform/JsonWriter.h"
+#include "platform/Version.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -32,7 +33,7 @@ QByteArray prickingIronFileBytes(const TPrickingIronLibrary& library)
     out.key(u"file_type");
     out.string(u"Tandrel_PrickingIronGroups");
     out.key(u"version");
-    out.string(u"2.4.2");
+    out.string(QString::fromLatin1(kAppVersion));
     out.endObject();
     out.key(u"pricking_iron_groups");
     out.beginArray();

@@ -7,7 +7,7 @@
 class TPrickingIronLibrary;
 
 // The pricking-iron file "prickingirons.kvdp" of the per-user folder: one JSON object on one line,
-// {"meta": {"file_type": "Tandrel_PrickingIronGroups", "version": "2.4.2"},
+// {"meta": {"file_type": "Tandrel_PrickingIronGroups", "version": the program's},
 //  "pricking_iron_groups": [group objects, in list order]},
 // pure ASCII (other characters as \u escapes), with a UTF-8 byte-order mark and CR LF.
 
