@@ -18,6 +18,11 @@ void TLibraryStore::loadPrickingIrons()
     FDrafting.PrickingIrons().load(FEditor->Folders().FAppDataPath, FEditor->LangID(), &problems);
     for (const QString& problem : problems)
         FEditor->Debug().debugOut(problem);
+    if (!problems.isEmpty())
+        FEditor->Host().messageDlg(
+            QStringLiteral("Some pricking irons could not be read and were left out:\n%1")
+                .arg(problems.join(QLatin1Char('\n'))),
+            TMsgDlgType::Warning, TMsgDlgBtn::OK);
 }
 
 void TLibraryStore::savePrickingIrons()

@@ -20,7 +20,9 @@ class TPrickingIrons {
     const TPrickingIronChoice& choice() const { return FChoice; }
 
     // Start-up: the groups of the file in `folder`; the built-in set (named in langID) when the
-    // file gives none; then the default choice. Problems of the file are added for the log.
+    // file gives none; then the default choice. Problems of the file are added to `problems`;
+    // a file that did not read whole is first copied aside (the save at the end would replace it
+    // by what was read), and the last problem names the copy.
     void load(const QString& folder, const QString& langID, QStringList* problems);
     // Shut-down: the listed groups replace the file in `folder`. False with a reason on failure.
     bool save(const QString& folder, QString* error) const;

@@ -126,6 +126,30 @@ TEST_F(PrickingIronFile, FilesThatGiveNoGroupLeadToTheBuiltInSet)
     }
 }
 
+TEST_F(PrickingIronFile, AFileThatDidNotReadWholeIsKeptBesideBeforeTheSaveReplacesIt)
+{
+    const QByteArray bytes("{\"pricking_iron_groups\":[{\"iron\":{\"nm\":\"Mine\"}}]}");
+    write(bytes);
+    TPrickingIrons irons;
+    QStringList problems;
+    irons.load(folder.path(), QStringLiteral("en"), &problems);
+    ASSERT_GE(problems.size(), 2);
+    const QStringList copies =
+        QDir(folder.path()).entryList({QStringLiteral("prickingirons.kvdp.unread-*")});
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(problems.last().contains(copies.front()));
+    EXPECT_EQ(testsupport::readFile(QDir(folder.path()).filePath(copies.front())), bytes);
+
+    // A second start with a file that reads whole keeps no copy.
+    ASSERT_TRUE(irons.save(folder.path(), nullptr));
+    TPrickingIrons again;
+    problems.clear();
+    again.load(folder.path(), QStringLiteral("en"), &problems);
+    EXPECT_TRUE(problems.isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("prickingirons.kvdp.unread-*")}).size(),
+              1);
+}
+
 TEST_F(PrickingIronFile, LoadedGroupsAreKeptInsteadOfTheBuiltInSet)
 {
     write("{\"pricking_iron_groups\":[{\"iron\":{\"nm\":\"Mine\",\"bt\":\"F\",\"p\":\"2.7\","
