@@ -77,9 +77,11 @@ TOutlineWalk TClosedOutlineWalker::walk(float pitch, const TPointF& start, bool 
         for (const TIntersection& hit : hits)
             candidates.push_back(hit.Point);
 
+        // The piece under the centre: wanted for a lone crossing and for the holes' rotation.
         const TKV_Path* segShape = nullptr;
         TPointF segDir;
-        const bool onSegment = findNearestStraightSegment(FShapes, centre, segShape, segDir);
+        const bool onSegment = (candidates.size() == 1 || withAngles) &&
+                               findNearestStraightSegment(FShapes, centre, segShape, segDir);
         // A single crossing (the circle reaches past the outline's end of a shape): the nearer
         // end of the shape under the centre is the other way on.
         if (candidates.size() == 1 && onSegment) {
