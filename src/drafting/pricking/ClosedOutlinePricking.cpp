@@ -42,8 +42,8 @@ void layHoles(TEditor& editor, TPrickingIron& iron, const TStitchControls& contr
             firstId = added->ID();
         last = added;
     }
-    // The ring closes: the last hole leads on to the first.
-    if (last)
+    // The ring closes: the last hole leads on to the first. A lone hole is not linked to itself.
+    if (last && last->ID() != firstId)
         last->setNextStitchID(firstId);
     edit.commit();
 }

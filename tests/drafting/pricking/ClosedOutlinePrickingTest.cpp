@@ -130,7 +130,11 @@ TEST_F(ClosedOutlineFixture, SmallOutlinesAndTinyPitchesEndTheWalk)
         addEllipse(c.centre, 2, 2);
         const size_t before = holes().size();
         clickAt(c.centre + TPointF(0, 1));
-        EXPECT_EQ(holes().size() - before, c.holes);
+        ASSERT_EQ(holes().size() - before, c.holes);
+        // A lone hole is no ring: it does not lead on to itself.
+        if (c.holes == 1) {
+            EXPECT_EQ(holes().back()->NextStitchID(), -1);
+        }
         EXPECT_TRUE(m_started.host.messages.isEmpty());
     }
 }
