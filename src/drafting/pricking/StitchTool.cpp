@@ -1,12 +1,16 @@
 #include "drafting/pricking/StitchTool.h"
 
 #include "drafting/irons/PrickingIrons.h"
+#include "drafting/pricking/ClosedChain.h"
+#include "drafting/pricking/ClosedOutlinePricking.h"
 #include "drafting/pricking/ReachCircle.h"
 #include "drafting/pricking/StitchControls.h"
 #include "drafting/pricking/StitchingHoleSearch.h"
 #include "drafting/stitchchains/StitchChains.h"
 #include "editor/Editor.h"
+#include "editor/EditorHost.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/tools/SelectTool.h"
 #include "model/Geometry.h"
 #include "model/KV_Path.h"
 #include "platform/Canvas.h"
@@ -52,9 +56,12 @@ void TStitchTool::handleStitchToolClick(const TPointF& point, TShiftState shift)
     if (!FIrons.choice().iron())
         return;
     if (!FRun.isRunning()) {
-        // A run starts on a shape end or an intersection.
-        if (FEditor.Snapping().findNearestEdgesAt(point).empty())
+        // A run starts on a shape end or an intersection; a click on the body of a closed
+        // outline pricks it all round instead.
+        if (FEditor.Snapping().findNearestEdgesAt(point).empty()) {
+            prickAllRound(point);
             return;
+        }
         const bool onHole =
             findStitchingHoleNear(FEditor.Document(), FEditor.Layers().ActiveLayer(), point,
                                   float(FControls.nbFixedPitchLen / 2));
@@ -67,6 +74,38 @@ void TStitchTool::handleStitchToolClick(const TPointF& point, TShiftState shift)
     }
     calcStitchReachIntersections();
     FEditor.repaintCanvas();
+}
+
+void TStitchTool::prickAllRound(const TPointF& point)
+{
+    const std::vector<TKV_Path*> hit = FEditor.Snapping().findShapesAt(
+        FEditor.Document().PathList(), false, point, false, false, false);
+    if (hit.size() != 1)
+        return;
+    TKV_Path* shape = hit.front();
+    std::vector<const TKV_Path*> outline;
+    TPointF start;
+    if (shape->is(TShapeKind::Ellipse)) {
+        // The ellipse's path begins with a lone move to its centre: the walk starts where the
+        // outline itself does.
+        const auto& pieces = shape->pathSegments().segments;
+        if (pieces.empty())
+            return;
+        outline.push_back(shape);
+        start = pieces.front().a;
+    } else if (shape->is(TShapeKind::Line) || shape->is(TShapeKind::Bezier) ||
+               shape->is(TShapeKind::Arc)) {
+        for (TKV_Path* member : findClosedChain(FEditor.Snapping(), *shape))
+            outline.push_back(member);
+        start = shape->StartPt();
+    }
+    if (outline.empty())
+        return;
+    if (!autoPrickClosedOutline(FEditor, *FIrons.choice().iron(), FControls, FChains, outline,
+                                start))
+        return;
+    FEditor.sbToolsClick(TSelectTool::toolName());
+    FEditor.Host().refreshControls();
 }
 
 void TStitchTool::pressIron(const TPointF& target, bool shift)

@@ -45,6 +45,9 @@ class TStitchTool : public ITool {
     const std::vector<TPointF>& reachPoints() const { return FReachPoints; }
 
   private:
+    // A click on the body of a closed outline (an ellipse, or a closed chain of lines, Bezier
+    // curves and arcs) pricks it all round and hands over to the select tool.
+    void prickAllRound(const TPointF& point);
     // Presses the iron towards `target`: lays the holes whose places are free, in one undo step.
     void pressIron(const TPointF& target, bool shift);
     bool isReachPoint(const TPointF& pt) const;

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "drafting/pricking/PrickingFixture.h"
+
+#include <cmath>
+
+// The stitching tool of PrickingFixture with helpers for closed outlines away from its line.
+class ClosedOutlineFixture : public PrickingFixture {
+  protected:
+    ClosedOutlineFixture() { useBlades(2); }
+
+    TKV_Path& addEllipse(const TPointF& centre, float width, float height)
+    {
+        TDocumentEdit edit(editor().Document());
+        auto shape = std::make_unique<TKV_Path>(1, 0xFFFFFFFF, 1.0f, TStrokeDash::Solid, -1);
+        shape->drawEllipsePath(centre, width, height);
+        TKV_Path* added = edit.add(std::move(shape), editor().Layers().ActiveLayer());
+        edit.commit();
+        return *added;
+    }
+    TKV_Path& addBezier(const TPointF& a, const TPointF& c1, const TPointF& c2, const TPointF& b)
+    {
+        TDocumentEdit edit(editor().Document());
+        auto shape = std::make_unique<TKV_Path>(1, 0xFFFFFFFF, 1.0f, TStrokeDash::Solid, -1);
+        shape->drawBezierPath(a, c1, c2, b);
+        TKV_Path* added = edit.add(std::move(shape), editor().Layers().ActiveLayer());
+        edit.commit();
+        return *added;
+    }
+    // The four sides of a rectangle, each from its start corner on round the outline.
+    void addRectangle(const TPointF& corner, float width, float height)
+    {
+        const TPointF a = corner;
+        const TPointF b = corner + TPointF(width, 0);
+        const TPointF c = corner + TPointF(width, height);
+        const TPointF d = corner + TPointF(0, height);
+        addLine(a, b);
+        addLine(b, c);
+        addLine(c, d);
+        addLine(d, a);
+    }
+    void useFixedPitch(double pitch)
+    {
+        m_drafting.Controls().rbFixedPitchChange(true);
+        m_drafting.Controls().nbFixedPitchLen = pitch;
+    }
+    void useAutoPitch(double pitch)
+    {
+        m_drafting.Controls().rbFixedPitchChange(false);
+        m_drafting.Controls().nbFixedPitchLen = pitch;
+    }
+    const TStitchControls& controls() { return m_drafting.Controls(); }
+
+    // The holes in drawing order follow their links all round back to the first.
+    void expectRing()
+    {
+        const std::vector<TKV_Path*> made = holes();
+        ASSERT_FALSE(made.empty());
+        for (size_t i = 0; i < made.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(made[i]->NextStitchID(), made[(i + 1) % made.size()]->ID());
+            if (i > 0) {
+                EXPECT_EQ(made[i]->PrevStitchID(), made[i - 1]->ID());
+            }
+        }
+    }
+    // The distances between consecutive holes, the closing one left out.
+    std::vector<float> spacings()
+    {
+        const std::vector<TKV_Path*> made = holes();
+        std::vector<float> out;
+        for (size_t i = 0; i + 1 < made.size(); ++i) {
+            const TPointF d = made[i + 1]->storedCenter() - made[i]->storedCenter();
+            out.push_back(std::hypot(d.x, d.y));
+        }
+        return out;
+    }
+};
