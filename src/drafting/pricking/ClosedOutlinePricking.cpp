@@ -69,7 +69,7 @@ autoPrickClosedOutline(TEditor& editor, TPrickingIron& iron, TStitchControls& co
     TWaitCursor wait(editor.Host());
     const TKV_Options& options = editor.Options();
     TClosingPitchSearch search;
-    search.AutoPitch = controls.rbAutoPitchAdjust;
+    search.AutoPitch = editor.Controls().rbAutoPitchAdjust;
     search.Precision = options.FAutoPitchPrecision;
     search.Steps = options.FAutoPitchSteps;
     search.StopGap = options.FAutoPitchStopGap;

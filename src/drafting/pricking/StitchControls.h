@@ -12,16 +12,9 @@ struct TStitchControls {
     bool chkReduceOneBlade = false;
     // "Reverse": new holes are made with the blade slant mirrored.
     bool chkInverted = false;
-    // Pricking a closed outline all round: "Fixed Pitch:" walks at nbFixedPitchLen, "Auto Pitch"
-    // searches the pitch that closes the ring best. The pitch box is enabled only with the first.
-    bool rbFixedPitch = false;
-    bool rbAutoPitchAdjust = true;
-    bool nbFixedPitchLenEnabled() const { return rbFixedPitch; }
-    void rbFixedPitchChange(bool fixedPitch)
-    {
-        rbFixedPitch = fixedPitch;
-        rbAutoPitchAdjust = !fixedPitch;
-    }
+    // Pricking a closed outline all round walks at nbFixedPitchLen with "Fixed Pitch:", or
+    // searches the pitch that closes the ring best with "Auto Pitch": the editor's controls
+    // rbFixedPitch and rbAutoPitchAdjust, which the settings start.
     // The status texts of the last pricking all round: the number of holes and the pitch used.
     QString lblNumOfStitches;
     QString lblLength;

@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
 
 TPrickingPage::TPrickingPage(TDrafting& drafting, QWidget* parent)
     : TSidePanel(parent), FDrafting(drafting)
@@ -17,13 +18,19 @@ TPrickingPage::TPrickingPage(TDrafting& drafting, QWidget* parent)
     setWindowTitle(tr("Pricking"));
     auto* rows = new QFormLayout(this);
 
+    rbFixedPitch = new QRadioButton(tr("Fixed Pitch:"), this);
+    rbFixedPitch->setObjectName(QStringLiteral("rbFixedPitch"));
+    rbAutoPitchAdjust = new QRadioButton(tr("Auto Pitch"), this);
+    rbAutoPitchAdjust->setObjectName(QStringLiteral("rbAutoPitchAdjust"));
+
     nbFixedPitchLen = new QDoubleSpinBox(this);
     nbFixedPitchLen->setObjectName(QStringLiteral("nbFixedPitchLen"));
     nbFixedPitchLen->setRange(0.1, 100.0);
     nbFixedPitchLen->setDecimals(2);
     nbFixedPitchLen->setSingleStep(0.05);
     nbFixedPitchLen->setSuffix(QStringLiteral(" mm"));
-    rows->addRow(new QLabel(tr("Pitch:"), this), nbFixedPitchLen);
+    rows->addRow(rbFixedPitch, nbFixedPitchLen);
+    rows->addRow(rbAutoPitchAdjust);
 
     chkReduceOneBlade = new QCheckBox(tr("Reduce 1 Blade"), this);
     chkReduceOneBlade->setObjectName(QStringLiteral("chkReduceOneBlade"));
@@ -44,11 +51,29 @@ TPrickingPage::TPrickingPage(TDrafting& drafting, QWidget* parent)
     pattern->addWidget(chkShowOddStitches);
     pattern->addStretch();
     rows->addRow(pattern);
+
+    lblNumOfStitches = new QLabel(this);
+    lblNumOfStitches->setObjectName(QStringLiteral("lblNumOfStitches"));
+    lblLength = new QLabel(this);
+    lblLength->setObjectName(QStringLiteral("lblLength"));
+    auto* status = new QHBoxLayout;
+    status->addWidget(lblNumOfStitches);
+    status->addWidget(lblLength);
+    status->addStretch();
+    rows->addRow(status);
 }
 
 void TPrickingPage::bind(TEditor& editor)
 {
     FEditor = &editor;
+    // rbFixedPitchChange: the pitch box is editable exactly while a fixed pitch is chosen.
+    connect(rbFixedPitch, &QRadioButton::toggled, this, [this](bool checked) {
+        nbFixedPitchLen->setEnabled(checked);
+        if (FRefreshing)
+            return;
+        FEditor->Controls().rbFixedPitch = checked;
+        FEditor->Controls().rbAutoPitchAdjust = !checked;
+    });
     for (QCheckBox* box : {chkShowStitchPattern, chkShowEvenStitches, chkShowOddStitches})
         connect(box, &QCheckBox::toggled, this, [this] { stitchPatternBoxChanged(); });
     connect(nbFixedPitchLen, &QDoubleSpinBox::valueChanged, this, [this](double value) {
@@ -73,8 +98,13 @@ void TPrickingPage::refresh()
     nbFixedPitchLen->setValue(controls.nbFixedPitchLen);
     chkReduceOneBlade->setChecked(controls.chkReduceOneBlade);
     chkInverted->setChecked(controls.chkInverted);
+    lblNumOfStitches->setText(controls.lblNumOfStitches);
+    lblLength->setText(controls.lblLength);
     if (FEditor) {
         const TEditorControls& shown = FEditor->Controls();
+        rbFixedPitch->setChecked(shown.rbFixedPitch);
+        rbAutoPitchAdjust->setChecked(!shown.rbFixedPitch);
+        nbFixedPitchLen->setEnabled(shown.rbFixedPitch);
         chkShowStitchPattern->setChecked(shown.chkShowStitchPattern);
         chkShowEvenStitches->setChecked(shown.chkShowEvenStitches);
         chkShowOddStitches->setChecked(shown.chkShowOddStitches);

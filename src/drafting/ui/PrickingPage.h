@@ -3,12 +3,15 @@
 #include "editor/ui/SidePanel.h"
 
 class QCheckBox;
+class QLabel;
+class QRadioButton;
 class QDoubleSpinBox;
 class TDrafting;
 
-// The stitching tool's page of the side panel's top tabs ("tabTop_Pricking"): the pitch of the
-// current iron, the "Reduce 1 Blade" and "Reverse" check boxes, and the boxes that show the
-// stitch pattern ("Show Stitches", "Even", "Odd").
+// The stitching tool's page of the side panel's top tabs ("tabTop_Pricking"): fixed or automatic
+// pitch for pricking all round, the pitch of the current iron (editable with a fixed pitch), the
+// "Reduce 1 Blade" and "Reverse" check boxes, the boxes that show the stitch pattern ("Show
+// Stitches", "Even", "Odd"), and what the last pricking all round laid.
 class TPrickingPage : public TSidePanel {
     Q_OBJECT
   public:
@@ -24,7 +27,11 @@ class TPrickingPage : public TSidePanel {
     void stitchPatternBoxChanged();
 
     TDrafting& FDrafting;
+    QRadioButton* rbFixedPitch = nullptr;
+    QRadioButton* rbAutoPitchAdjust = nullptr;
     QDoubleSpinBox* nbFixedPitchLen = nullptr;
+    QLabel* lblNumOfStitches = nullptr;
+    QLabel* lblLength = nullptr;
     QCheckBox* chkReduceOneBlade = nullptr;
     QCheckBox* chkInverted = nullptr;
     QCheckBox* chkShowStitchPattern = nullptr;

@@ -41,12 +41,14 @@ class ClosedOutlineFixture : public PrickingFixture {
     }
     void useFixedPitch(double pitch)
     {
-        m_drafting.Controls().rbFixedPitchChange(true);
+        editor().Controls().rbFixedPitch = true;
+        editor().Controls().rbAutoPitchAdjust = false;
         m_drafting.Controls().nbFixedPitchLen = pitch;
     }
     void useAutoPitch(double pitch)
     {
-        m_drafting.Controls().rbFixedPitchChange(false);
+        editor().Controls().rbFixedPitch = false;
+        editor().Controls().rbAutoPitchAdjust = true;
         m_drafting.Controls().nbFixedPitchLen = pitch;
     }
     const TStitchControls& controls() { return m_drafting.Controls(); }

@@ -10,6 +10,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -63,6 +64,15 @@ TEST(DraftingWindow, StartShowsTheIronsAndTheEndSavesThem)
         auto* pitch = window.findChild<QDoubleSpinBox*>(QStringLiteral("nbFixedPitchLen"));
         ASSERT_NE(pitch, nullptr);
         EXPECT_DOUBLE_EQ(pitch->value(), 4.0);
+        // Automatic pitch unless the settings say otherwise; the box is editable with a fixed one.
+        auto* fixed = window.findChild<QRadioButton*>(QStringLiteral("rbFixedPitch"));
+        ASSERT_NE(fixed, nullptr);
+        EXPECT_FALSE(fixed->isChecked());
+        EXPECT_FALSE(pitch->isEnabled());
+        fixed->setChecked(true);
+        EXPECT_TRUE(pitch->isEnabled());
+        EXPECT_TRUE(window.editor().Controls().rbFixedPitch);
+        EXPECT_FALSE(window.editor().Controls().rbAutoPitchAdjust);
 
         auto* rightTabs = window.findChild<QTabWidget*>(QStringLiteral("tabRight"));
         ASSERT_NE(rightTabs, nullptr);
