@@ -4,6 +4,7 @@
 #include "drafting/pricking/ClosedChain.h"
 #include "drafting/pricking/ClosedOutlinePricking.h"
 #include "drafting/pricking/ReachCircle.h"
+#include "drafting/pricking/RoutePricking.h"
 #include "drafting/pricking/StitchControls.h"
 #include "drafting/pricking/StitchingHoleSearch.h"
 #include "drafting/stitchchains/StitchChains.h"
@@ -13,6 +14,7 @@
 #include "editor/tools/SelectTool.h"
 #include "model/Geometry.h"
 #include "model/KV_Path.h"
+#include "model/VertexNetwork.h"
 #include "platform/Canvas.h"
 
 #include <algorithm>
@@ -67,6 +69,8 @@ void TStitchTool::handleStitchToolClick(const TPointF& point, TShiftState shift)
                                   float(FControls.nbFixedPitchLen / 2));
         FRun.start(point, onHole);
     } else {
+        if (prickRouteTo(point))
+            return;
         if (!isReachPoint(point))
             return;
         FRun.countPress(FIrons.choice().numOfBlades());
@@ -106,6 +110,31 @@ void TStitchTool::prickAllRound(const TPointF& point)
         return;
     FEditor.sbToolsClick(TSelectTool::toolName());
     FEditor.Host().refreshControls();
+}
+
+bool TStitchTool::prickRouteTo(const TPointF& point)
+{
+    // The route runs along the drawn lines from the run's origin; the clicked point must be one
+    // of its vertices. Clicking the origin again is a route of no shapes.
+    const TDocument& document = FEditor.Document();
+    TVertexNetwork network(document.PathList(), document.Intersections());
+    std::vector<const TKV_Path*> route;
+    if (!isSamePoint(point, FRun.Origin(), kSameToHundredth)) {
+        if (!network.dpConnect(FRun.Origin(), point) || !network.EndVertex())
+            return false;
+        const std::vector<TKV_Path*> shapes = network.getActualPathList(network.EndVertex());
+        if (shapes.empty())
+            return false;
+        route.assign(shapes.begin(), shapes.end());
+    }
+    FRun.countPress(FIrons.choice().numOfBlades());
+    prickRoute(FEditor, *FIrons.choice().iron(), FControls, FChains, route, FRun.LastPos(),
+               point);
+    // Route pricking always ends the run.
+    endRun();
+    FEditor.repaintCanvas();
+    FEditor.Host().refreshControls();
+    return true;
 }
 
 void TStitchTool::pressIron(const TPointF& target, bool shift)

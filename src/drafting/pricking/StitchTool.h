@@ -48,6 +48,9 @@ class TStitchTool : public ITool {
     // A click on the body of a closed outline (an ellipse, or a closed chain of lines, Bezier
     // curves and arcs) pricks it all round and hands over to the select tool.
     void prickAllRound(const TPointF& point);
+    // A click on a vertex of the route network from the run's origin: pricks along the route
+    // to it from the last hole and ends the run. False when the point is no such vertex.
+    bool prickRouteTo(const TPointF& point);
     // Presses the iron towards `target`: lays the holes whose places are free, in one undo step.
     void pressIron(const TPointF& target, bool shift);
     bool isReachPoint(const TPointF& pt) const;
