@@ -15,7 +15,8 @@ struct TStitchControls {
     // Pricking a closed outline all round walks at nbFixedPitchLen with "Fixed Pitch:", or
     // searches the pitch that closes the ring best with "Auto Pitch": the editor's controls
     // rbFixedPitch and rbAutoPitchAdjust, which the settings start.
-    // The status texts of the last pricking all round: the number of holes and the pitch used.
+    // The status texts of the last pricking all round or along a route: the number of holes and
+    // the pitch used (or, along a route with a fixed pitch, the pitch that would fit better).
     QString lblNumOfStitches;
     QString lblLength;
 };
