@@ -114,4 +114,23 @@ TEST_F(RoutePrickingTest, ClickingTheOriginAgainLaysOneHoleAtThePitch)
     EXPECT_FALSE(tool().run().isRunning());
 }
 
+TEST_F(RoutePrickingTest, ARouteAfterAPressGoesOnFromTheLastHoleWithoutDoublingIt)
+{
+    useFixedPitch(4);
+    line({0, 30}, {40, 30});
+    clickAt({0, 30});
+    clickAt({4, 30}); // a press of the two-blade iron: holes at 0 and 4
+    ASSERT_EQ(centres().size(), 2u);
+    clickAt({40, 30});
+    const std::vector<TPointF> at = centres();
+    ASSERT_EQ(at.size(), 11u);
+    for (size_t i = 0; i < at.size(); ++i)
+        EXPECT_NEAR(at[i].x, 4.0f * float(i), kTol);
+    // The new holes continue the chain of the press.
+    EXPECT_EQ(holes()[1]->NextStitchID(), holes()[2]->ID());
+    // The holes of the press are one step, the route's another.
+    editor().Document().undo();
+    EXPECT_EQ(centres().size(), 2u);
+}
+
 } // namespace
