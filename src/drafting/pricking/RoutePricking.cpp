@@ -56,14 +56,13 @@ int prickRoute(TEditor& editor, TPrickingIron& iron, TStitchControls& controls,
     search.Precision = options.FAutoPitchPrecision;
     search.Steps = options.FAutoPitchSteps;
     search.StopGap = options.FAutoPitchStopGap;
-    const TRouteWalker walker(editor.Document(), editor.Layers().ActiveLayer(), route, start,
-                              end);
+    const TRouteWalker walker(editor.Document(), editor.Layers().ActiveLayer(), route, start, end);
     const TRoutePitch found = findRoutePitch(walker, float(controls.nbFixedPitchLen), search);
     // Every try of the search may be stopped; the user hears of it once.
     if (found.HitWalkBound)
-        editor.Host().messageDlg(editor.translate(QStringLiteral("endlessloop"),
-                                                  QStringLiteral("Endless loop error")),
-                                 TMsgDlgType::Error, TMsgDlgBtn::OK);
+        editor.Host().messageDlg(
+            editor.translate(QStringLiteral("endlessloop"), QStringLiteral("Endless loop error")),
+            TMsgDlgType::Error, TMsgDlgBtn::OK);
     if (!found.Best.Positions.empty())
         layHoles(editor, iron, controls, chains, found, end);
 

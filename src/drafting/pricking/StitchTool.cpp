@@ -128,8 +128,7 @@ bool TStitchTool::prickRouteTo(const TPointF& point)
         route.assign(shapes.begin(), shapes.end());
     }
     FRun.countPress(FIrons.choice().numOfBlades());
-    prickRoute(FEditor, *FIrons.choice().iron(), FControls, FChains, route, FRun.LastPos(),
-               point);
+    prickRoute(FEditor, *FIrons.choice().iron(), FControls, FChains, route, FRun.LastPos(), point);
     // Route pricking always ends the run.
     endRun();
     FEditor.repaintCanvas();

@@ -19,15 +19,15 @@ class RouteFixture : public ClosedOutlineFixture {
     {
         auto shape = std::make_unique<TKV_Path>(1, 0xFFFFFFFF, 1.0f, TStrokeDash::Solid, -1);
         const TPointF start = centre + TPointF(radius, 0);
-        shape->drawArcPath(centre, {radius, radius}, start,
-                           rotatePointAround(start, centre, sweep), sweep);
+        shape->drawArcPath(centre, {radius, radius}, start, rotatePointAround(start, centre, sweep),
+                           sweep);
         return add(std::move(shape));
     }
     TRouteWalker walker(std::vector<const TKV_Path*> route, const TPointF& start,
                         const TPointF& end)
     {
-        return TRouteWalker(editor().Document(), editor().Layers().ActiveLayer(),
-                            std::move(route), start, end);
+        return TRouteWalker(editor().Document(), editor().Layers().ActiveLayer(), std::move(route),
+                            start, end);
     }
 
   private:

@@ -18,11 +18,11 @@ TEST(RoutePitchEstimate, SpreadsTheShortfallAndKeepsThePitchForALonePosition)
         float expected;
     };
     const Case cases[] = {
-        {0.0f, 11, 4.0f},              // on the end
-        {1.0f, 11, 4.1f},              // 1 mm short: spread over 10 intervals
-        {2.0f, 11, 4.0f - 2.0f / 11},  // half a pitch: the end is a further position
+        {0.0f, 11, 4.0f},             // on the end
+        {1.0f, 11, 4.1f},             // 1 mm short: spread over 10 intervals
+        {2.0f, 11, 4.0f - 2.0f / 11}, // half a pitch: the end is a further position
         {3.0f, 11, 4.0f - 1.0f / 11},
-        {1.0f, 1, 4.0f},               // one position near the end: no interval to spread over
+        {1.0f, 1, 4.0f}, // one position near the end: no interval to spread over
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gap);
