@@ -67,12 +67,8 @@ autoPrickClosedOutline(TEditor& editor, TPrickingIron& iron, TStitchControls& co
                        const TPointF& start)
 {
     TWaitCursor wait(editor.Host());
-    const TKV_Options& options = editor.Options();
-    TClosingPitchSearch search;
-    search.AutoPitch = editor.Controls().rbAutoPitchAdjust;
-    search.Precision = options.FAutoPitchPrecision;
-    search.Steps = options.FAutoPitchSteps;
-    search.StopGap = options.FAutoPitchStopGap;
+    const TClosingPitchSearch search =
+        pitchSearchOf(editor.Options(), editor.Controls().rbAutoPitchAdjust);
     const TClosedOutlineWalker walker(editor.Document().PathList(), shapes,
                                       editor.Layers().ActiveLayer());
     const TClosingPitch closing =

@@ -1,5 +1,7 @@
 #include "drafting/pricking/ClosingPitch.h"
 
+#include "editor/settings/KV_Options.h"
+
 #include <algorithm>
 
 float estimateClosingPitch(float pitch, float gap, int count)
@@ -51,4 +53,14 @@ TClosingPitch findClosingPitch(const TClosedOutlineWalker& walker, const TPointF
     result.Pitch = bestPitch;
     result.Walk = walker.walk(bestPitch, start, true);
     return result;
+}
+
+TClosingPitchSearch pitchSearchOf(const TKV_Options& options, bool autoPitch)
+{
+    TClosingPitchSearch search;
+    search.AutoPitch = autoPitch;
+    search.Precision = options.FAutoPitchPrecision;
+    search.Steps = options.FAutoPitchSteps;
+    search.StopGap = options.FAutoPitchStopGap;
+    return search;
 }

@@ -2,6 +2,8 @@
 
 #include "drafting/pricking/ClosedOutlineWalk.h"
 
+struct TKV_Options;
+
 // How the pitch that closes an outline best is searched: steps of `Precision` mm to either side
 // of the first estimate, at most `Steps` rounds, until a walk closes with a gap below `StopGap`.
 struct TClosingPitchSearch {
@@ -10,6 +12,9 @@ struct TClosingPitchSearch {
     int Steps = 50;
     float StopGap = 0.1f;
 };
+
+// The search as the settings set it, automatic or at the given pitch.
+TClosingPitchSearch pitchSearchOf(const TKV_Options& options, bool autoPitch);
 
 // The pitch a closed outline is pricked with and the walk made with it.
 struct TClosingPitch {

@@ -50,12 +50,8 @@ int prickRoute(TEditor& editor, TPrickingIron& iron, TStitchControls& controls,
                const TPointF& start, const TPointF& end)
 {
     TWaitCursor wait(editor.Host());
-    const TKV_Options& options = editor.Options();
-    TClosingPitchSearch search;
-    search.AutoPitch = editor.Controls().rbAutoPitchAdjust;
-    search.Precision = options.FAutoPitchPrecision;
-    search.Steps = options.FAutoPitchSteps;
-    search.StopGap = options.FAutoPitchStopGap;
+    const TClosingPitchSearch search =
+        pitchSearchOf(editor.Options(), editor.Controls().rbAutoPitchAdjust);
     const TRouteWalker walker(editor.Document(), editor.Layers().ActiveLayer(), route, start, end);
     const TRoutePitch found = findRoutePitch(walker, float(controls.nbFixedPitchLen), search);
     // Every try of the search may be stopped; the user hears of it once.
