@@ -5,9 +5,9 @@
 // hit-tested) with the repaint it asks for (the overlays over the cached static layers, which
 // leave the dragged shapes out), beside the same move followed by a full repaint. Before timing
 // the drag checks that its moves rebuild neither the static layers nor the broad phase.
+#include "support/BenchEditor.h"
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"
-#include "support/SilentHost.h"
 #include "support/TimingReporter.h"
 
 #include "editor/Editor.h"
@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -33,19 +32,10 @@ constexpr int kShapes = 10000;
 constexpr int kWidth = 1600;
 constexpr int kHeight = 1000;
 
-struct TCanvasScene {
-    QTemporaryDir folder;
-    TSilentHost host;
-    std::unique_ptr<TEditor> editor;
+struct TCanvasScene : TBenchEditor {
 
-    TCanvasScene()
+    TCanvasScene() : TBenchEditor(kWidth, kHeight)
     {
-        TEditorEnvironment environment;
-        environment.dataLocation = folder.path();
-        environment.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
-        editor = std::make_unique<TEditor>(host, environment);
-        editor->FormCreate();
-        editor->pboxResize(kWidth, kHeight);
         TShapeList& drawing = editor->PathList();
         for (auto& shape : buildShapes(generateWalletDrawing(kShapes)))
             drawing.add(std::move(shape), 0);
@@ -212,7 +202,7 @@ BENCHMARK(BM_DragStepWithFullRepaint)->Unit(benchmark::kMillisecond);
 class TSideBySideReporter : public TTimingReporter {
   public:
 
-    void printTable() const
+    void printTable() const override
     {
         const auto runs = times().find(std::string());
         if (runs == times().end())
@@ -238,12 +228,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     TSideBySideReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    reporter.printTable();
-    return 0;
+    return reporter.runBenchmarks(argc, argv);
 }

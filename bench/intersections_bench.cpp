@@ -490,7 +490,7 @@ BENCHMARK(BM_IndexRebuild)->Arg(10000)->Unit(benchmark::kMillisecond);
 class TSideBySideReporter : public TTimingReporter {
   public:
 
-    void printTable() const
+    void printTable() const override
     {
         print(QStringLiteral("\nAll pairs, finder against the plain loop"));
         print(QStringLiteral("shapes   finder ms   plain ms   plain / finder"));
@@ -570,12 +570,6 @@ int main(int argc, char** argv)
     if (!same)
         return 1;
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     TSideBySideReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    reporter.printTable();
-    return 0;
+    return reporter.runBenchmarks(argc, argv);
 }

@@ -6,9 +6,9 @@
 // word. Before timing, both must give the same answers at every mouse position (the same shapes
 // in the same order, the same clicked segments, the same snap point); the program stops
 // otherwise. The times per move are printed side by side.
+#include "support/BenchEditor.h"
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"
-#include "support/SilentHost.h"
 #include "support/TimingReporter.h"
 
 #include "editor/Editor.h"
@@ -21,7 +21,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -195,21 +194,12 @@ std::vector<TKV_Path*> findShapesAt(const TEditor& editor, const TShapeList& lis
 
 enum TView { WorkView, ViewAll };
 
-struct TSnappingScene {
-    QTemporaryDir folder;
-    TSilentHost host;
-    std::unique_ptr<TEditor> editor;
+struct TSnappingScene : TBenchEditor {
     TPointF scale[2], offset[2];
     std::vector<TPointF> positions[2];
 
-    TSnappingScene()
+    TSnappingScene() : TBenchEditor(kWidth, kHeight)
     {
-        TEditorEnvironment environment;
-        environment.dataLocation = folder.path();
-        environment.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
-        editor = std::make_unique<TEditor>(host, environment);
-        editor->FormCreate();
-        editor->pboxResize(kWidth, kHeight);
         TShapeList& drawing = editor->PathList();
         auto shapes = buildShapes(generateWalletDrawing(kShapes));
         placeTemplateEnds(shapes);
@@ -394,7 +384,7 @@ BENCHMARK(BM_PlainMove)->Arg(WorkView)->Arg(ViewAll)->Unit(benchmark::kMicroseco
 class TSideBySideReporter : public TTimingReporter {
   public:
 
-    void printTable() const
+    void printTable() const override
     {
         print(
             QStringLiteral("\nview (per mouse move)   snapping us   plain us   plain / snapping"));
@@ -426,12 +416,6 @@ int main(int argc, char** argv)
     if (!same)
         return 1;
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     TSideBySideReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    reporter.printTable();
-    return 0;
+    return reporter.runBenchmarks(argc, argv);
 }

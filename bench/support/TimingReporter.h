@@ -12,6 +12,19 @@ class TTimingReporter : public benchmark::ConsoleReporter {
   public:
     using TTimes = std::map<std::string, double>; // benchmark name → time in the run's unit
 
+    // Runs the benchmarks named on the command line with this reporter, then prints the table.
+    // 1 for arguments the library does not know.
+    int runBenchmarks(int& argc, char** argv)
+    {
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return 1;
+        benchmark::RunSpecifiedBenchmarks(this);
+        benchmark::Shutdown();
+        printTable();
+        return 0;
+    }
+
     void ReportRuns(const std::vector<Run>& reports) override
     {
         ConsoleReporter::ReportRuns(reports);
@@ -21,6 +34,8 @@ class TTimingReporter : public benchmark::ConsoleReporter {
     }
 
   protected:
+    // The related runs side by side, printed after all ran.
+    virtual void printTable() const = 0;
     // Arguments ("10000", "10000/3"; empty for none) → the times of the runs with them.
     const std::map<std::string, TTimes>& times() const { return FTimes; }
 

@@ -42,3 +42,13 @@ inline TKV_Path& addThroughEdit(TEditor& editor, std::unique_ptr<TKV_Path> shape
     edit.commit();
     return *added;
 }
+
+// A left click at a drawing point (mm) that the snap point shows, as when the mouse snapped there.
+inline void clickSnappedAt(TEditor& editor, const TPointF& mm, TShiftState shift = {})
+{
+    editor.Snap().setSticky(mm);
+    const TPointF px = editor.View().realToScreen(mm);
+    editor.pboxMouseDown(TMouseButton::Left, shift, px.x, px.y);
+    editor.pboxMouseUp(TMouseButton::Left, shift, px.x, px.y);
+    editor.Snap().clearSticky();
+}

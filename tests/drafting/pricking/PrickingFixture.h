@@ -41,14 +41,7 @@ class PrickingFixture : public ::testing::Test {
         edit.add(std::move(line), editor().Layers().ActiveLayer());
         edit.commit();
     }
-    void clickAt(const TPointF& mm, TShiftState shift = {})
-    {
-        editor().Snap().setSticky(mm);
-        const TPointF px = editor().View().realToScreen(mm);
-        editor().pboxMouseDown(TMouseButton::Left, shift, px.x, px.y);
-        editor().pboxMouseUp(TMouseButton::Left, shift, px.x, px.y);
-        editor().Snap().clearSticky();
-    }
+    void clickAt(const TPointF& mm, TShiftState shift = {}) { clickSnappedAt(editor(), mm, shift); }
 
     std::vector<TKV_Path*> holes()
     {

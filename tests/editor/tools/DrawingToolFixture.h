@@ -13,14 +13,7 @@ class DrawingToolFixture : public ::testing::Test {
     void press(const QString& toolName) { editor().sbToolsClick(toolName); }
     template <class T> T& tool() { return dynamic_cast<T&>(*editor().Tools().find(T::toolName())); }
 
-    void clickAt(const TPointF& mm, TShiftState shift = {})
-    {
-        editor().Snap().setSticky(mm);
-        const TPointF px = editor().View().realToScreen(mm);
-        editor().pboxMouseDown(TMouseButton::Left, shift, px.x, px.y);
-        editor().pboxMouseUp(TMouseButton::Left, shift, px.x, px.y);
-        editor().Snap().clearSticky();
-    }
+    void clickAt(const TPointF& mm, TShiftState shift = {}) { clickSnappedAt(editor(), mm, shift); }
     // The mouse over a drawing point without a snap point there.
     void moveTo(const TPointF& mm, TShiftState shift = {})
     {
