@@ -202,7 +202,8 @@ TEST_F(ProjectLoad, PrintPagesLayersAndPalletIndexes)
         {"a scale position outside",
          R"(,"printareas":[{"offset":[1.0,2.0],"target":false,"scalepos":9}])", 1, 4},
         {"two pages",
-         R"(,"printareas":[{"offset":[0.0,0.0],"target":true,"scalepos":1},{"offset":[5.0,0.0],"target":true,"scalepos":-2}])",
+         R"(,"printareas":[{"offset":[0.0,0.0],"target":true,"scalepos":1},)"
+         R"({"offset":[5.0,0.0],"target":true,"scalepos":-2}])",
          2, 1},
     };
     for (const Case& c : cases) {
