@@ -3,6 +3,8 @@
 #include "drafting/ui/DraftingWindow.h"
 #include "editor/ui/EditorDialogs.h"
 #include "editor/ui/MainWindow.h"
+#include "exchange/project/ProjectFiles.h"
+#include "exchange/project/ProjectFilesHookup.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -27,6 +29,8 @@ int main(int argc, char** argv)
     connectEditorDialogs(window);
     libraries.attach(window.editor());
     connectDraftingToWindow(window, drafting);
+    TProjectFiles projectFiles(window.editor(), &drafting.PrickingIrons().library());
+    connectProjectFiles(window.editor(), projectFiles);
     window.start();
     window.show();
     return QApplication::exec();

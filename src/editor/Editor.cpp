@@ -89,6 +89,12 @@ void TEditor::pboxMouseMove(TShiftState shift, float x, float y)
     FMouse.pboxMouseMove(shift, x, y);
 }
 
+void TEditor::TimerAutoSaveTimer()
+{
+    if (FProjectFiles)
+        FProjectFiles->autoSaveTimer();
+}
+
 void TEditor::actCloseExecute()
 {
     FHost.closeMainWindow();

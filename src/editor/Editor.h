@@ -63,6 +63,8 @@ class TEditor : private TDocumentObserver {
 
     // Services of higher subsystems; connect them before FormCreate. Not owned; null for none.
     void setServices(IProjectFiles* projectFiles, ILibraryStore* libraries);
+    // The project files alone, leaving the libraries as they are.
+    void setProjectFiles(IProjectFiles* projectFiles) { FProjectFiles = projectFiles; }
 
     // ---- life cycle ----
     // Builds the working state, reads the settings, opens the first document.
@@ -173,7 +175,7 @@ class TEditor : private TDocumentObserver {
     }
     // The window's timers; their commands come with the project files, printing and the update
     // check.
-    void TimerAutoSaveTimer() {}
+    void TimerAutoSaveTimer();
     void TimerPrintTimer() {}
     void TimerUpdateCheckTimer() {}
 

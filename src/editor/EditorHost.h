@@ -13,6 +13,15 @@ enum class TMsgDlgBtn { None = 0, Yes = 1, No = 2, OK = 4, Cancel = 8 };
 Q_DECLARE_FLAGS(TMsgDlgButtons, TMsgDlgBtn)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TMsgDlgButtons)
 
+// What a file dialog shows: its title, the filter ("Tandrel (*.kvd *.KVD)"), the suffix added to
+// a name typed without one ("kvd"), and the file or folder it starts with.
+struct TFileDialogOptions {
+    QString Title;
+    QString Filter;
+    QString DefaultSuffix;
+    QString InitialPath;
+};
+
 // Every effect the editor has on the user interface. The main window implements it; tests use a
 // scripted fake. Nothing headless calls Qt Widgets: it asks its host.
 class IEditorHost {
@@ -42,4 +51,12 @@ class IEditorHost {
     // Opens the popup menu of that name (TMenuRegistry) at a point of the canvas (pixels) and
     // returns at once; its commands run as the user picks them.
     virtual void popupMenu(const QString& menuName, const TPointF& canvasPos) = 0;
+    // Modal file dialogs: the chosen path, or empty when cancelled. The save dialog asks before
+    // replacing an existing file.
+    virtual QString openFileName(const TFileDialogOptions&) { return QString(); }
+    virtual QString saveFileName(const TFileDialogOptions&) { return QString(); }
+    // The status line (lblStatus).
+    virtual void setStatusText(const QString&) {}
+    // A modal dialog is open or long work runs: timers must not start work of their own then.
+    virtual bool isBusy() const { return false; }
 };

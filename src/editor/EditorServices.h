@@ -21,6 +21,8 @@ class IProjectFiles {
     virtual bool saveProject() = 0;
     // Opens the demo project of the current language.
     virtual void openDemoProject() = 0;
+    // The autosave timer's tick (every second).
+    virtual void autoSaveTimer() {}
 };
 
 // The libraries kept in the per-user folder beside the settings.

@@ -156,12 +156,30 @@ class TRecordReader {
     QString* m_error;
 };
 
+// Other shapes than stitching holes may carry a placeholder iron (templates write
+// {"bt":"","p":"0.0"}): any blade text and any finite pitch are taken as they stand.
+std::optional<TIronRef> readPlaceholderIronRef(const QJsonObject& pr)
+{
+    const QJsonValue bladeType = pr.value(QLatin1String("bt"));
+    const std::optional<float> pitch = readFloat(pr.value(QLatin1String("p")));
+    if (!bladeType.isString() || !pitch)
+        return std::nullopt;
+    return TIronRef{bladeType.toString(), *pitch};
+}
+
 // "pr" names the iron of a stitching hole; a value that is no object names none.
-bool readIronRef(const QJsonObject& jo, std::optional<TIronRef>& storedIron, TRecordReader& r)
+bool readIronRef(const QJsonObject& jo, bool isHole, std::optional<TIronRef>& storedIron,
+                 TRecordReader& r)
 {
     const QJsonValue pr = jo.value(QLatin1String("pr"));
     if (!pr.isObject())
         return true;
+    if (!isHole) {
+        storedIron = readPlaceholderIronRef(pr.toObject());
+        if (!storedIron)
+            return r.fail(QStringLiteral("\"pr\" is not a blade text and a finite pitch."));
+        return true;
+    }
     TIronRef iron;
     QString reason;
     if (!loadJsonMinimal(iron, pr.toObject(), &reason))
@@ -272,7 +290,7 @@ bool TKV_Path::loadJson(const QJsonObject& jo, std::optional<TIronRef>& storedIr
           r.boolean("iv", FIsVerticalLine) && r.boolean("ih", FIsHorizontalLine) &&
           r.number("sta", FStartAngle) && r.number("swa", FSweepAngle)))
         return false;
-    if (!readIronRef(jo, storedIron, r))
+    if (!readIronRef(jo, FKind == TShapeKind::Hole, storedIron, r))
         return false;
 
     FThreadColor = kNoThreadColor;

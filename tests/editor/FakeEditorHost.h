@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <vector>
 
 // An editor host for tests: records what the editor asked of the screen and answers message
 // dialogs from a script (OK, or the first button offered, when the script is empty).
@@ -21,6 +22,11 @@ class TFakeEditorHost : public IEditorHost {
     int waitCursorDepth = 0;
     bool closeRequested = false;
     QStringList popups;
+    // Answers of the file dialogs, in order (empty: cancelled), and the dialogs shown.
+    std::deque<QString> fileNames;
+    std::vector<TFileDialogOptions> fileDialogs;
+    QString status;
+    bool busy = false;
 
     void repaintCanvas() override { ++repaints; }
     void setCaption(const QString& text) override { caption = text; }
@@ -41,4 +47,25 @@ class TFakeEditorHost : public IEditorHost {
     void languageChanged() override { ++languageChanges; }
     void closeMainWindow() override { closeRequested = true; }
     void popupMenu(const QString& menuName, const TPointF&) override { popups << menuName; }
+    QString openFileName(const TFileDialogOptions& options) override
+    {
+        return nextFileName(options);
+    }
+    QString saveFileName(const TFileDialogOptions& options) override
+    {
+        return nextFileName(options);
+    }
+    void setStatusText(const QString& text) override { status = text; }
+    bool isBusy() const override { return busy; }
+
+  private:
+    QString nextFileName(const TFileDialogOptions& options)
+    {
+        fileDialogs.push_back(options);
+        if (fileNames.empty())
+            return QString();
+        const QString name = fileNames.front();
+        fileNames.pop_front();
+        return name;
+    }
 };

@@ -208,6 +208,31 @@ TEST(ShapeJson, HandsBackTheIronThatPrNamesAndLeavesTheShapeWithout)
     }
 }
 
+TEST(ShapeJson, AStitchingHoleNeedsARealIron)
+{
+    for (const char* pr :
+         {R"({"bt":"X","p":"4"})", R"({"bt":"D","p":"0"})", R"({"bt":"","p":"0"})"}) {
+        QJsonObject jo = parseObject(fixture("hole.json"));
+        jo.insert(QStringLiteral("pr"), QJsonDocument::fromJson(pr).object());
+        const auto shape = newShape();
+        std::optional<TIronRef> storedIron;
+        QString error;
+        EXPECT_FALSE(shape->loadJson(jo, storedIron, &error)) << pr;
+        EXPECT_TRUE(error.contains(QStringLiteral("\"pr\""))) << pr;
+    }
+}
+
+TEST(ShapeJson, OtherShapesKeepTheirPlaceholderIron)
+{
+    // Templates carry the iron "Unknown 0mm" with no blade letter.
+    const auto shape = newShape();
+    std::optional<TIronRef> storedIron;
+    ASSERT_TRUE(shape->loadJson(lineRecordWith("pr", R"({"bt":"","p":"0.0"})"), storedIron));
+    ASSERT_TRUE(storedIron.has_value());
+    EXPECT_EQ(storedIron->BladeType, QString());
+    EXPECT_EQ(storedIron->Pitch, 0.0f);
+}
+
 TEST(ShapeJson, RoundTripGivesBackEveryFloatBitForBit)
 {
     const float awkward[] = {0.3f, 1e-5f,        2147483648.0f, 1e17f,      FLT_MAX, -3.38f,
@@ -391,10 +416,9 @@ TEST(ShapeJson, RefusesAValueThatDoesNotConvert)
         {"ctlg", R"("A0B1C2D3-E4F5-4A6B-8C7D-9E0F1A2B3C4D")"},
         {"path", R"("M0,0 L")"},
         {"path", R"("M0,0 L1e39,0")"},
-        {"pr", R"({"bt":"X","p":"4"})"},
         {"pr", R"({"bt":"D"})"},
-        {"pr", R"({"bt":"D","p":"0"})"},
         {"pr", R"({"p":"4"})"},
+        {"pr", R"({"bt":"","p":"inf"})"},
     };
     for (const Case& c : cases) {
         const auto shape = newShape();

@@ -1,5 +1,7 @@
 #include "drafting/irons/PrickingIronLibrary.h"
 
+#include "platform/NumberText.h"
+
 #include <algorithm>
 
 TPrickingIronGroup& TPrickingIronLibrary::append(std::unique_ptr<TPrickingIronGroup> group)
@@ -30,4 +32,21 @@ TPrickingIronGroup* TPrickingIronLibrary::findPrickingIronGroup(const QString& b
             return group.get();
     }
     return nullptr;
+}
+
+TPrickingIron& TPrickingIronLibrary::unknownIron(const QString& bladeType, float pitch)
+{
+    for (const auto& group : FUnknown) {
+        TPrickingIron& iron = group->PrickingIron();
+        if (iron.BladeType() == bladeType && iron.Pitch() == pitch)
+            return iron;
+    }
+    auto group = std::make_unique<TPrickingIronGroup>(false);
+    TPrickingIron& iron = group->PrickingIron();
+    iron.setBladeType(bladeType);
+    iron.setPitch(pitch);
+    iron.setName(QStringLiteral("Unknown ") + numbertext::general15(double(pitch)) +
+                 QStringLiteral("mm"));
+    FUnknown.push_back(std::move(group));
+    return iron;
 }

@@ -30,11 +30,17 @@ class TPrickingIronLibrary {
     TPrickingIronGroup* findPrickingIronGroup(const QString& bladeType, bool anyPitch,
                                               float pitch) const;
 
+    // The iron of an unlisted group for a file's iron that the library does not have: blade
+    // letter and pitch as given, named "Unknown <pitch>mm". One group per distinct iron, made on
+    // the first request and kept, unlisted, for the whole run.
+    TPrickingIron& unknownIron(const QString& bladeType, float pitch);
+
     // Counts changes of the list, so that views know when to rebuild.
     quint64 revision() const { return FRevision; }
 
   private:
     TGroups FGroups;
     TGroups FRetired;
+    TGroups FUnknown;
     quint64 FRevision = 0;
 };

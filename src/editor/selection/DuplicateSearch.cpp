@@ -3,6 +3,7 @@
 #include "model/Geometry.h"
 #include "model/ShapeList.h"
 
+#include <QHash>
 #include <algorithm>
 #include <functional>
 #include <unordered_map>
@@ -15,11 +16,13 @@ struct TBucketKey {
     int Layer = 0;
     TShapeKind Kind = TShapeKind::Unknown;
     float Ax = 0, Ay = 0, Bx = 0, By = 0;
+    // Texts and template paths are identical only with the same path text.
+    size_t PathHash = 0;
 
     bool operator==(const TBucketKey& o) const
     {
         return Layer == o.Layer && Kind == o.Kind && Ax == o.Ax && Ay == o.Ay && Bx == o.Bx &&
-               By == o.By;
+               By == o.By && PathHash == o.PathHash;
     }
 };
 
@@ -29,7 +32,7 @@ struct TBucketKeyHash {
         size_t h = std::hash<int>()(k.Layer) * 31 + std::hash<int>()(int(k.Kind));
         for (const float v : {k.Ax, k.Ay, k.Bx, k.By})
             h = h * 1000003u ^ std::hash<float>()(v);
-        return h;
+        return h * 1000003u ^ k.PathHash;
     }
 };
 
@@ -64,6 +67,8 @@ TBucketKey bucketOf(const TKV_Path& shape)
         break;
     case TShapeKind::Text:
     case TShapeKind::Other:
+        key.PathHash = qHash(shape.Data().Data());
+        break;
     case TShapeKind::Unknown:
         break;
     }

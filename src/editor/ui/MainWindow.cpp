@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPropertyAnimation>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -496,4 +498,43 @@ void TfrmTandrel::closeEvent(QCloseEvent* event)
         FStarted = false;
         runGuarded([this] { FEditor->FormDestroy(); });
     }
+}
+
+namespace {
+
+// A modal file dialog with the options given.
+QString runFileDialog(QWidget* parent, const TFileDialogOptions& options,
+                      QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, options.Title, options.InitialPath, options.Filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(options.DefaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString TfrmTandrel::openFileName(const TFileDialogOptions& options)
+{
+    return runFileDialog(this, options, QFileDialog::AcceptOpen);
+}
+
+QString TfrmTandrel::saveFileName(const TFileDialogOptions& options)
+{
+    return runFileDialog(this, options, QFileDialog::AcceptSave);
+}
+
+void TfrmTandrel::setStatusText(const QString& text)
+{
+    statusBar()->showMessage(text);
+}
+
+bool TfrmTandrel::isBusy() const
+{
+    return QApplication::activeModalWidget() != nullptr ||
+           QApplication::overrideCursor() != nullptr;
 }

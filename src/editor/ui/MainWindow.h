@@ -58,6 +58,10 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     void languageChanged() override;
     void closeMainWindow() override;
     void popupMenu(const QString& menuName, const TPointF& canvasPos) override;
+    QString openFileName(const TFileDialogOptions& options) override;
+    QString saveFileName(const TFileDialogOptions& options) override;
+    void setStatusText(const QString& text) override;
+    bool isBusy() const override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

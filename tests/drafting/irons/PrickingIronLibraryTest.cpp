@@ -88,3 +88,20 @@ TEST(PrickingIronChoice, EmptyLibraryChoosesNothing)
 }
 
 } // namespace
+
+TEST(PrickingIronLibraryUnknown, OneUnlistedGroupPerDistinctIron)
+{
+    TPrickingIronLibrary library;
+    TPrickingIron& first = library.unknownIron(QStringLiteral("D"), 2.7f);
+    EXPECT_EQ(first.Name(), QStringLiteral("Unknown 2.70000004768372mm"));
+    EXPECT_EQ(first.BladeType(), QStringLiteral("D"));
+    EXPECT_EQ(first.Pitch(), 2.7f);
+    // Asked again (a second load of the same file): the same iron, not a new one.
+    EXPECT_EQ(&library.unknownIron(QStringLiteral("D"), 2.7f), &first);
+    TPrickingIron& placeholder = library.unknownIron(QString(), 0.0f);
+    EXPECT_NE(&placeholder, &first);
+    EXPECT_EQ(placeholder.Name(), QStringLiteral("Unknown 0mm"));
+    // Unknown irons are not listed, looked up or saved.
+    EXPECT_TRUE(library.empty());
+    EXPECT_EQ(library.findPrickingIronGroup(QStringLiteral("D"), true, 0.0f), nullptr);
+}

@@ -70,6 +70,16 @@ TEST(DuplicateSearchTest, FindsWhatComparingEveryPairFinds)
         addTo(drawing, line({20, 20}, end + TPointF(0, 5)))->setMandalaID(3);
     }
     addTo(drawing, line({20, 20}, {40, 5}))->setMandalaID(3);
+    // Template paths and texts: the same outline text makes a duplicate of the same kind only.
+    const TPointF templateEnds[][2] = {{{50, 0}, {60, 0}},
+                                       {{50, 1}, {60, 1}},
+                                       {{50, 0}, {60, 0}},
+                                       {{50, 1}, {60, 2}},
+                                       {{50, 0}, {60, 0}}};
+    for (int k = 0; k < 5; ++k) {
+        TKV_Path* path = addTo(drawing, line(templateEnds[k][0], templateEnds[k][1]));
+        path->setShapeType(k == 4 ? shapetype::Text : shapetype::Other);
+    }
 
     const TDuplicates expected = duplicatesByEveryPair(drawing);
     const TDuplicates found = findDuplicates(drawing);

@@ -1,0 +1,110 @@
+// Saving and loading a project of 10,000 shapes, the load with its intersections and repairs,
+// beside the bare parse of the same bytes by QJsonDocument.
+#include "support/BenchEditor.h"
+#include "support/GeneratedShapes.h"
+#include "support/TimingReporter.h"
+
+#include "exchange/project/ProjectFiles.h"
+#include "exchange/project/ProjectWriter.h"
+#include "platform/JsonRead.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <iomanip>
+#include <iostream>
+
+namespace {
+
+constexpr int kShapes = 10000;
+
+// An editor holding the generated drawing, with its project files; the project is named.
+struct TProjectBench {
+    TBenchEditor bench{1600, 1000};
+    TProjectFiles files{*bench.editor, nullptr};
+    QString path = QDir(bench.folder.path()).filePath(QStringLiteral("bench.kvd"));
+
+    TProjectBench()
+    {
+        std::vector<std::unique_ptr<TKV_Path>> shapes = buildShapes(generateWalletDrawing(kShapes));
+        placeTemplateEnds(shapes);
+        for (auto& shape : shapes)
+            bench.editor->PathList().add(std::move(shape), 0);
+        bench.editor->Document().setFilename(path);
+    }
+};
+
+TProjectBench& project()
+{
+    static TProjectBench built;
+    return built;
+}
+
+void BM_SaveProject(benchmark::State& state)
+{
+    for (auto _ : state) {
+        if (!project().files.saveProject())
+            state.SkipWithError("the project was not saved");
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kShapes);
+}
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+
+void BM_LoadProject(benchmark::State& state)
+{
+    if (!project().files.saveProject())
+        state.SkipWithError("the project was not saved");
+    for (auto _ : state) {
+        if (project().files.loadProject(project().path) != TLoadOutcome::Complete)
+            state.SkipWithError("the project did not load whole");
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kShapes);
+}
+BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
+
+// What any reader of the file must do at least: parse its bytes.
+void BM_BareParse(benchmark::State& state)
+{
+    QFile file(project().path);
+    if (!project().files.saveProject() || !file.open(QIODevice::ReadOnly))
+        state.SkipWithError("the project was not saved");
+    const QByteArray bytes = file.readAll();
+    for (auto _ : state) {
+        const std::optional<QJsonDocument> doc = parseJsonDocument(bytes, nullptr);
+        if (!doc)
+            state.SkipWithError("the file did not parse");
+        benchmark::DoNotOptimize(doc->object().size());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
+
+class TSideBySideReporter : public TTimingReporter {
+  public:
+    void printTable() const override
+    {
+        const auto runs = times().find(std::string());
+        if (runs == times().end())
+            return;
+        const auto load = runs->second.find("BM_LoadProject");
+        const auto parse = runs->second.find("BM_BareParse");
+        if (load == runs->second.end() || parse == runs->second.end())
+            return;
+        std::cout << "\nproject of " << kShapes
+                  << " shapes   load ms   bare parse ms   load / parse"
+                  << " (goal: 2 or less)\n"
+                  << std::fixed << std::setprecision(1) << std::setw(33) << load->second
+                  << std::setw(16) << parse->second << std::setw(15) << std::setprecision(2)
+                  << load->second / parse->second << "\n";
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    TSideBySideReporter reporter;
+    return reporter.runBenchmarks(argc, argv);
+}

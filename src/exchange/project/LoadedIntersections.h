@@ -1,0 +1,9 @@
+#pragma once
+
+class TIntersections;
+class TShapeList;
+
+// The intersections of a drawing that was just read, as if each shape had been added in drawing
+// order and met the shapes before it: every pair once, found by the later shape. One broad phase
+// over the whole drawing serves every shape, so a large file loads without a rebuild per shape.
+void calcLoadedIntersections(const TShapeList& drawing, TIntersections& list);

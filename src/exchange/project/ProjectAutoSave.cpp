@@ -1,0 +1,75 @@
+// The autosave of TProjectFiles and the recovery of a file that an earlier run left behind.
+#include "exchange/project/ProjectFiles.h"
+
+#include "editor/Editor.h"
+#include "editor/EditorHost.h"
+#include "platform/Clock.h"
+
+#include <QFile>
+
+void TProjectFiles::autoSaveTimer()
+{
+    if (FWorking || !FEditor.IsCreated())
+        return;
+    if (FAutoSaveClock.isDue(&FEditor.Document(), FEditor.Host().isBusy()))
+        autoSave();
+}
+
+void TProjectFiles::autoSave()
+{
+    TDocument& document = FEditor.Document();
+    const QString name = document.Filename();
+    const bool intoOwnFile = FEditor.Options().FUseAutoSave && !name.isEmpty();
+    const QString target = intoOwnFile ? name : FEditor.getAutoSaveFileName();
+
+    QString error;
+    bool saved = false;
+    if (!intoOwnFile && !FAutoSaveLock.acquire(target))
+        error = QStringLiteral("%1 is in use by another running instance.").arg(target);
+    else
+        saved = writeProject(target, &error);
+
+    // Reported in the status line only: a message box would come back every second.
+    if (!saved) {
+        FAutoSaveClock.noteFailed();
+        FEditor.Host().setStatusText(QStringLiteral("Autosave failed: ") + error);
+        return;
+    }
+    // The drawing stays changed, so that closing, New and Open still ask whether to save it.
+    FAutoSaveClock.noteSaved();
+    document.PathList().setLastSavedTime(TClock::now());
+    FEditor.Host().setStatusText(QStringLiteral("Saved ") + target);
+    FEditor.updateCaption(name);
+}
+
+bool TProjectFiles::recoverAutoSaveFile()
+{
+    const QString own = FEditor.getAutoSaveFileName();
+    for (const QString& path : listAutoSaveFiles(FEditor.Folders().FAppDataPath)) {
+        if (path == own)
+            continue;
+        // A file whose lock a running instance holds is that instance's live autosave file.
+        TAutoSaveLock claim;
+        if (!claim.acquire(path) || !QFile::exists(path))
+            continue;
+        const QString recovering = recoveryNameOf(path);
+        QFile::remove(recovering);
+        if (!QFile::rename(path, recovering))
+            continue;
+
+        const TLoadOutcome outcome = loadProject(recovering);
+        // The only copy of the work: deleted only once all of it is back in the drawing.
+        if (outcome == TLoadOutcome::Complete)
+            QFile::remove(recovering);
+        else
+            FEditor.Host().messageDlg(
+                QStringLiteral("The autosave file was not brought back whole and is kept as:\n%1")
+                    .arg(recovering),
+                TMsgDlgType::Warning, TMsgDlgBtn::OK);
+        FEditor.Document().setFilename(QString());
+        FEditor.updateCaption(QString());
+        FEditor.setChanged(true);
+        return true;
+    }
+    return false;
+}

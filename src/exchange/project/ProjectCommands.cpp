@@ -1,0 +1,92 @@
+// The project commands of TProjectFiles: New, Open, Save, Save As and Clear all.
+#include "exchange/project/ProjectFiles.h"
+
+#include "editor/Editor.h"
+#include "editor/EditorHost.h"
+#include "exchange/project/ProjectFileDialogs.h"
+
+#include <QScopedValueRollback>
+
+namespace {
+
+// What a new drawing does not inherit from the one before: the rotation centre, the first
+// selection and the cached group boxes.
+void forgetSelectionReferences(TEditor& editor)
+{
+    TRotationCentre& centre = editor.Selection().RotationCentre();
+    centre.Specified = false;
+    centre.ManuallySet = false;
+    editor.Selection().resetGroupBoundaries();
+    editor.Selection().setFirstSelection(-1);
+}
+
+} // namespace
+
+void TProjectFiles::actNewProjectExecute()
+{
+    if (!FEditor.confirmSaveProject())
+        return;
+    TDocument& document = FEditor.Document();
+    FEditor.Controls().pnlOpenDemoAtStartupVisible = false;
+    document.clearUndoList();
+    FEditor.Selection().deselectAll();
+    FLoader.clearDocument();
+    FBackdrops.clear();
+    forgetSelectionReferences(FEditor);
+    document.setFilename(QString());
+    FEditor.Pallets().setAllPalletsVisible(true);
+    FEditor.updateCaption(QString());
+    FEditor.Layers().setActiveLayer(0);
+    // The id counter goes on: new shapes get ids above those of the previous project.
+    FEditor.takeUndoSnapshot();
+    FEditor.setChanged(false);
+    FEditor.actResetViewExecute();
+    FEditor.Controls().chkHighlightActiveLayer = false;
+    FEditor.Host().refreshControls();
+}
+
+void TProjectFiles::actLoadProjectExecute()
+{
+    if (!FEditor.confirmSaveProject())
+        return;
+    QString path;
+    {
+        const QScopedValueRollback working(FWorking, true);
+        path = FEditor.Host().openFileName(projectFileDialog(
+            FEditor.translate(QStringLiteral("actLoadProject"), QStringLiteral("Load Project...")),
+            FEditor.Document().Filename()));
+    }
+    if (path.isEmpty())
+        return;
+    FEditor.Controls().pnlOpenDemoAtStartupVisible = false;
+    FEditor.Controls().chkHighlightActiveLayer = false;
+    FEditor.PathList().clearPrintPagesInfo();
+    FEditor.Pallets().setAllPalletsVisible(true);
+    loadProject(path);
+}
+
+void TProjectFiles::actSaveProjectExecute()
+{
+    if (saveProject())
+        FEditor.deleteAutoSaveFile();
+}
+
+void TProjectFiles::actSaveProjectAsExecute()
+{
+    if (saveProjectAs())
+        FEditor.deleteAutoSaveFile();
+}
+
+void TProjectFiles::btnClearAllClick()
+{
+    if (FEditor.Host().messageDlg(
+            FEditor.translate(QStringLiteral("OK2RemoveAll"),
+                              QStringLiteral("Is it okay to delete all the shapes?")),
+            TMsgDlgType::Confirmation, TMsgDlgBtn::Yes | TMsgDlgBtn::No) != TMsgDlgBtn::Yes)
+        return;
+    // The backdrops, the name and the undo history stay: Clear all can be undone.
+    FLoader.clearDocument();
+    forgetSelectionReferences(FEditor);
+    FEditor.takeUndoSnapshot();
+    FEditor.repaintCanvas();
+}

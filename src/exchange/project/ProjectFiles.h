@@ -1,0 +1,64 @@
+#pragma once
+
+#include "editor/EditorServices.h"
+#include "exchange/project/AutoSaveClock.h"
+#include "exchange/project/AutoSaveFiles.h"
+#include "exchange/project/ProjectLoader.h"
+#include "exchange/project/ProjectWriter.h"
+
+#include <QString>
+
+class TEditor;
+class TPrickingIronLibrary;
+
+// The open project as a file: saving and loading it, the project commands (New, Open, Save, Save
+// As, Clear all), the project named on the command line, the autosave and the recovery of a
+// leftover autosave file. It keeps the tracing backdrops that the file holds with the drawing.
+//
+// Saving is atomic: a failed save leaves the old file, says why, and never reports "Saved".
+// The autosave writes this run's own autosave file ("autosave_<n>.tmp" in the data folder, held by
+// a lock while the run lives), or the project's own file when the settings ask for it and the
+// project has a name. It saves once the drawing has been left alone for 3 seconds, never while a
+// dialog or a long operation runs, and after a failure (told once in the status line) only after
+// the next change.
+class TProjectFiles : public IProjectFiles {
+  public:
+    // The library may be null: holes then keep no iron.
+    TProjectFiles(TEditor& editor, TPrickingIronLibrary* irons);
+    ~TProjectFiles() override;
+    TProjectFiles(const TProjectFiles&) = delete;
+    TProjectFiles& operator=(const TProjectFiles&) = delete;
+
+    // IProjectFiles
+    bool loadFileFromCommandLine(const QStringList& arguments) override;
+    bool recoverAutoSaveFile() override;
+    bool saveProject() override;
+    // The demo projects come with the embedded archives; until then there is none to open.
+    void openDemoProject() override {}
+    void autoSaveTimer() override;
+
+    TLoadOutcome loadProject(const QString& path);
+    // Asks for a path; false when cancelled or not saved.
+    bool saveProjectAs();
+    TBackdropList& Backdrops() { return FBackdrops; }
+
+    // ---- commands ----
+    void actNewProjectExecute();
+    void actLoadProjectExecute();
+    void actSaveProjectExecute();
+    void actSaveProjectAsExecute();
+    void btnClearAllClick();
+
+  private:
+    // Writes the drawing and the backdrops to the path; nothing else changes.
+    bool writeProject(const QString& path, QString* error);
+    void autoSave();
+
+    TEditor& FEditor;
+    TBackdropList FBackdrops;
+    TProjectLoader FLoader;
+    TAutoSaveClock FAutoSaveClock;
+    TAutoSaveLock FAutoSaveLock;
+    // A command of this object runs (its dialogs open nested event loops).
+    bool FWorking = false;
+};

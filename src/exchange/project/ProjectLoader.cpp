@@ -1,0 +1,258 @@
+#include "exchange/project/ProjectLoader.h"
+
+#include "drafting/irons/PrickingIronLibrary.h"
+#include "drafting/stitchchains/StitchLinks.h"
+#include "editor/Editor.h"
+#include "editor/EditorHost.h"
+#include "editor/WaitCursor.h"
+#include "editor/selection/DeleteCommands.h"
+#include "exchange/project/LoadedIntersections.h"
+#include "exchange/project/ProjectReader.h"
+#include "model/ArcBeziers.h"
+#include "model/Geometry.h"
+#include "platform/AtomicFile.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <numbers>
+#include <unordered_set>
+
+namespace {
+
+// Larger files are refused rather than read into memory.
+constexpr qint64 kMaxProjectBytes = qint64(1) << 30;
+
+TPrickingIron* ironFor(TPrickingIronLibrary* irons, const TIronRef& ref)
+{
+    if (!irons)
+        return nullptr;
+    TPrickingIronGroup* group = irons->findPrickingIronGroup(ref.BladeType, false, ref.Pitch);
+    if (!group)
+        group = irons->findPrickingIronGroup(ref.BladeType, true, ref.Pitch);
+    return group ? &group->PrickingIron() : &irons->unknownIron(ref.BladeType, ref.Pitch);
+}
+
+void repairPalletIndex(TKV_Path& shape, const TPalletList& pallets)
+{
+    if (shape.PalletIndex() < 0) {
+        const int found = pallets.findPalletOfShape(shape);
+        if (found >= 0)
+            shape.setPalletIndex(found);
+    }
+    if (shape.is(TShapeKind::Hole))
+        shape.setPalletIndex(TPalletList::kStitchingHolePallet);
+    // -1 stays "no entry"; anything else outside the 40 entries is brought inside.
+    shape.setPalletIndex(std::clamp(shape.PalletIndex(), -1, TPalletList::kPalletCount - 1));
+}
+
+bool isLineOfNoLength(const TKV_Path& shape)
+{
+    return shape.is(TShapeKind::Line) && isSamePoint(shape.StartPt(), shape.EndPt(), 0.0f);
+}
+
+bool isStretchedEllipse(const TKV_Path& shape)
+{
+    return shape.is(TShapeKind::Ellipse) && !shape.hasCircleSize();
+}
+
+// The four Bezier pieces of an ellipse whose width and height differ, with the ellipse's pen,
+// layer, group and selection; their ids are given later.
+std::vector<std::unique_ptr<TKV_Path>> ellipsePieces(const TKV_Path& ellipse)
+{
+    const TPointF centre = ellipse.storedCenter();
+    const TPointF aPoint{centre.x, float(double(centre.y) + double(ellipse.Height()) / 2)};
+    const TPointF bPoint{float(double(centre.x) + double(ellipse.Width()) / 2), centre.y};
+    auto pieces = createArcBeziers(centre, aPoint, bPoint, 0.0, 2 * std::numbers::pi, [&] {
+        return std::make_unique<TKV_Path>(ellipse.PalletIndex(), ellipse.Color(),
+                                          ellipse.Thickness(), ellipse.Dash(), -1);
+    });
+    for (const auto& piece : pieces) {
+        piece->setOpacity(ellipse.Opacity());
+        piece->setLayerID(ellipse.LayerID());
+        piece->setGroupID(ellipse.GroupID());
+        piece->SetSelected(ellipse.Selected());
+    }
+    return pieces;
+}
+
+int largestIdOf(const TShapeList& drawing)
+{
+    int largest = 0;
+    for (const auto& shape : drawing.shapes())
+        largest = std::max({largest, shape->ID(), shape->GroupID()});
+    return largest;
+}
+
+// Puts the shapes into the drawing with every repair of a shape, then gives fresh ids to those
+// whose id was missing or taken, in reading order, above the largest id of the file.
+void installShapes(TEditor& editor, TPrickingIronLibrary* irons,
+                   std::vector<TProjectShapeRecord>& records)
+{
+    TShapeList& drawing = editor.PathList();
+    std::unordered_set<int> seen;
+    std::vector<TKV_Path*> renumber;
+    for (TProjectShapeRecord& record : records) {
+        std::unique_ptr<TKV_Path> shape = std::move(record.Shape);
+        if (record.Iron)
+            shape->setPrickingIron(ironFor(irons, *record.Iron));
+        repairPalletIndex(*shape, editor.PalletList());
+        if (isLineOfNoLength(*shape))
+            continue;
+        if (isStretchedEllipse(*shape)) {
+            for (auto& piece : ellipsePieces(*shape)) {
+                const int layer = piece->LayerID();
+                TKV_Path* added = piece.get();
+                if (drawing.add(std::move(piece), layer) >= 0)
+                    renumber.push_back(added);
+            }
+            continue;
+        }
+        if (shape->ID() < 0 || !seen.insert(shape->ID()).second) {
+            // Not numbered until every id of the file is known.
+            shape->updateId(-1);
+            renumber.push_back(shape.get());
+        }
+        const int layer = shape->LayerID();
+        drawing.add(std::move(shape), layer);
+    }
+    editor.Document().setLastID(largestIdOf(drawing));
+    for (TKV_Path* shape : renumber)
+        drawing.updateShapeId(shape, editor.getNewID());
+}
+
+void installLayers(TShapeList& drawing, const TProjectContents& contents)
+{
+    for (size_t i = 0; i < contents.Layers.size(); ++i) {
+        const TLayer& layer = contents.Layers[i];
+        drawing.addLayer(layer.ID, layer.Name, layer.Visible);
+        if (contents.HasIndependence[i])
+            drawing.setIsIndependentLayer(layer.ID, layer.Independent);
+    }
+}
+
+void installPrintPages(TShapeList& drawing, TProjectContents& contents)
+{
+    if (!contents.HasPrintPages)
+        return;
+    if (contents.PrintPages.empty())
+        drawing.clearPrintPagesInfo();
+    else
+        drawing.setPrintPages(std::move(contents.PrintPages));
+}
+
+void askToDeleteDuplicates(TEditor& editor)
+{
+    const int count = deleteDuplicates(editor, true);
+    if (count <= 0)
+        return;
+    const QString question =
+        editor.translate(QStringLiteral("num_duplicates"),
+                         QStringLiteral("There exists duplicates at the same location on the same "
+                                        "layer:")) +
+        QLatin1Char(' ') + QString::number(count) + QStringLiteral("\r\n") +
+        editor.translate(QStringLiteral("ask_duplicates_deleted"),
+                         QStringLiteral("Do you want to delete them?"));
+    if (editor.Host().messageDlg(question, TMsgDlgType::Confirmation,
+                                 TMsgDlgBtn::Yes | TMsgDlgBtn::No) != TMsgDlgBtn::Yes)
+        return;
+    const int deleted = deleteDuplicates(editor, false);
+    editor.Host().messageDlg(editor.translate(QStringLiteral("duplicates_deleted"),
+                                              QStringLiteral("Number of deleted duplicates:")) +
+                                 QLatin1Char(' ') + QString::number(deleted),
+                             TMsgDlgType::Information, TMsgDlgBtn::OK);
+}
+
+void tellWhatWasLeftOut(TEditor& editor, const QString& path, const QStringList& leftOut)
+{
+    constexpr int kShown = 10;
+    QStringList lines = leftOut.mid(0, kShown);
+    if (leftOut.size() > kShown)
+        lines << QStringLiteral("... and %1 more.").arg(leftOut.size() - kShown);
+    editor.Host().messageDlg(
+        QStringLiteral("Some parts of %1 could not be read and were left out:\n%2\n\nThe drawing "
+                       "is opened without a name, so that saving it does not overwrite the file.")
+            .arg(path, lines.join(QLatin1Char('\n'))),
+        TMsgDlgType::Warning, TMsgDlgBtn::OK);
+}
+
+} // namespace
+
+void TProjectLoader::clearDocument()
+{
+    FEditor.Tools().pressed().cancel();
+    TDocument& document = FEditor.Document();
+    document.landShapes();
+    document.PathList().clearAll();
+    document.Intersections().Clear();
+}
+
+TLoadOutcome TProjectLoader::loadProject(const QString& path)
+{
+    TDocument& document = FEditor.Document();
+    TShapeList& drawing = document.PathList();
+    IEditorHost& host = FEditor.Host();
+
+    clearDocument();
+    drawing.deleteLayer(0);
+    FBackdrops.clear();
+    FEditor.repaintCanvas();
+
+    TLoadOutcome outcome = TLoadOutcome::Complete;
+    QStringList leftOut;
+    {
+        const TWaitCursor waitCursor(host);
+        QString readError;
+        const std::optional<QByteArray> bytes = readFileLimited(path, kMaxProjectBytes, &readError);
+        TProjectContents contents;
+        if (!bytes) {
+            outcome = TLoadOutcome::Rejected;
+            host.messageDlg(readError, TMsgDlgType::Error, TMsgDlgBtn::OK);
+        } else if (readProjectFile(*bytes, FEditor.Pallets().pen(), contents) ==
+                   TProjectReadResult::NotProject) {
+            outcome = TLoadOutcome::Rejected;
+            host.messageDlg(FEditor.translate(QStringLiteral("NotKVDFile"),
+                                              QStringLiteral("Not a Tandrel file or the file is "
+                                                             "corrupted.")),
+                            TMsgDlgType::Error, TMsgDlgBtn::OK);
+        } else {
+            installLayers(drawing, contents);
+            if (drawing.Layers().empty())
+                drawing.addLayer(-1, QString(), true);
+            installShapes(FEditor, FIrons, contents.Shapes);
+            for (auto& backdrop : contents.Backdrops)
+                FBackdrops.push_back(std::move(backdrop));
+            installPrintPages(drawing, contents);
+            leftOut = contents.LeftOut;
+            if (!leftOut.isEmpty())
+                outcome = TLoadOutcome::Partial;
+        }
+        if (drawing.Layers().empty())
+            drawing.addLayer(-1, QString(), true);
+        relinkNextStitchIDs(drawing);
+        drawing.restoreLayers();
+        calcLoadedIntersections(drawing, document.Intersections());
+    }
+
+    // Finish as after any load: a named or unnamed, unchanged drawing as the only undo entry.
+    document.setFilename(outcome == TLoadOutcome::Complete ? path : QString());
+    FEditor.updateCaption(document.Filename());
+    FEditor.actResetViewExecute();
+    TRotationCentre& centre = FEditor.Selection().RotationCentre();
+    centre.Specified = false;
+    centre.ManuallySet = false;
+    FEditor.Selection().resetGroupBoundaries();
+    FEditor.Selection().setFirstSelection(-1);
+    FEditor.Layers().setActiveLayer(drawing.Layers().front().ID);
+    document.clearUndoList();
+    FEditor.repaintCanvas();
+    FEditor.takeUndoSnapshot();
+    FEditor.setChanged(false);
+    drawing.setLastChangeTime(QDateTime());
+    drawing.setLastSavedTime(QDateTime());
+    host.refreshControls();
+
+    if (outcome == TLoadOutcome::Partial)
+        tellWhatWasLeftOut(FEditor, path, leftOut);
+    askToDeleteDuplicates(FEditor);
+    return outcome;
+}

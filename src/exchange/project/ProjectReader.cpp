@@ -1,0 +1,188 @@
+#include "exchange/project/ProjectReader.h"
+
+#include "model/Backdrop.h"
+#include "model/JsonValues.h"
+#include "model/KV_Path.h"
+#include "platform/JsonRead.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+QString leftOut(const char* kind, qsizetype index, const QString& reason)
+{
+    return QStringLiteral("%1 %2: %3").arg(QLatin1String(kind)).arg(index + 1).arg(reason);
+}
+
+std::optional<TLayer> readLayer(const QJsonObject& jo, bool& hasIndependence, QString& reason)
+{
+    const std::optional<int> id = readInt(jo.value(QLatin1String("id")));
+    const QJsonValue name = jo.value(QLatin1String("nam"));
+    const std::optional<bool> visible = readBool(jo.value(QLatin1String("chk")));
+    if (!id || *id < 0 || !name.isString() || !visible) {
+        reason = QStringLiteral("\"id\", \"nam\" or \"chk\" is missing or unreadable.");
+        return std::nullopt;
+    }
+    TLayer layer;
+    layer.ID = *id;
+    layer.Name = name.toString();
+    layer.Visible = *visible;
+    const QJsonValue indp = jo.value(QLatin1String("indp"));
+    hasIndependence = !indp.isUndefined();
+    if (hasIndependence) {
+        const std::optional<bool> independent = readBool(indp);
+        if (!independent) {
+            reason = QStringLiteral("\"indp\" is not a Boolean.");
+            return std::nullopt;
+        }
+        layer.Independent = *independent;
+    }
+    return layer;
+}
+
+void readLayers(const QJsonValue& value, TProjectContents& contents)
+{
+    std::unordered_set<int> seen;
+    const QJsonArray layers = value.toArray();
+    for (qsizetype i = 0; i < layers.size(); ++i) {
+        QString reason = QStringLiteral("not an object.");
+        bool hasIndependence = false;
+        std::optional<TLayer> layer;
+        if (layers.at(i).isObject())
+            layer = readLayer(layers.at(i).toObject(), hasIndependence, reason);
+        if (layer && !seen.insert(layer->ID).second) {
+            reason = QStringLiteral("its id %1 was used by an earlier layer.").arg(layer->ID);
+            layer.reset();
+        }
+        if (!layer) {
+            contents.LeftOut << leftOut("Layer", i, reason);
+            continue;
+        }
+        contents.Layers.push_back(*layer);
+        contents.HasIndependence.push_back(hasIndependence);
+    }
+}
+
+void readShapes(const QJsonValue& value, const TDrawPen& pen, TProjectContents& contents)
+{
+    const QJsonArray shapes = value.toArray();
+    contents.Shapes.reserve(size_t(shapes.size()));
+    for (qsizetype i = 0; i < shapes.size(); ++i) {
+        if (!shapes.at(i).isObject()) {
+            contents.LeftOut << leftOut("Shape", i, QStringLiteral("not an object."));
+            continue;
+        }
+        TProjectShapeRecord record;
+        record.Shape = std::make_unique<TKV_Path>(-1, pen.Color, pen.Thickness, pen.Dash, -1);
+        QString reason;
+        if (!record.Shape->loadJson(shapes.at(i).toObject(), record.Iron, &reason)) {
+            contents.LeftOut << leftOut("Shape", i, reason);
+            continue;
+        }
+        contents.Shapes.push_back(std::move(record));
+    }
+}
+
+// Files written on Windows separate folders with backslashes.
+QString fileNameOf(const QString& path)
+{
+    const qsizetype folderEnd =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(folderEnd + 1);
+}
+
+void readBackdrops(const QJsonValue& value, TProjectContents& contents)
+{
+    const QJsonArray backdrops = value.toArray();
+    for (qsizetype i = 0; i < backdrops.size(); ++i) {
+        const QJsonObject jo = backdrops.at(i).toObject();
+        const QJsonValue fullPath = jo.value(QLatin1String("fullpath"));
+        if (!backdrops.at(i).isObject() || !fullPath.isString()) {
+            contents.LeftOut << leftOut("Tracing image", i, QStringLiteral("no \"fullpath\"."));
+            continue;
+        }
+        if (!jo.contains(QLatin1String("zipbmp"))) {
+            // Tracing images that the file only names are not loaded by this version.
+            contents.LeftOut << leftOut(
+                "Tracing image", i,
+                QStringLiteral("the image file %1 is not embedded.").arg(fullPath.toString()));
+            continue;
+        }
+        auto backdrop = std::make_unique<TBackdrop>();
+        backdrop->setFullPath(fileNameOf(fullPath.toString()));
+        QString reason;
+        if (!backdrop->loadJson(jo, &reason)) {
+            contents.LeftOut << leftOut("Tracing image", i, reason);
+            continue;
+        }
+        contents.Backdrops.push_back(std::move(backdrop));
+    }
+}
+
+std::optional<TPrintPage> readPrintPage(const QJsonObject& jo)
+{
+    const std::optional<TPointF> offset = jsonToPointF(jo.value(QLatin1String("offset")));
+    const std::optional<bool> target = readBool(jo.value(QLatin1String("target")));
+    const std::optional<int> scalePos = readInt(jo.value(QLatin1String("scalepos")));
+    if (!offset || !target || !scalePos)
+        return std::nullopt;
+    TPrintPage page;
+    page.Offset = *offset;
+    page.Target = *target;
+    page.ScalePos = std::clamp(*scalePos, 0, 4);
+    return page;
+}
+
+void readPrintPages(const QJsonValue& value, TProjectContents& contents)
+{
+    contents.HasPrintPages = true;
+    const QJsonArray pages = value.toArray();
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const std::optional<TPrintPage> page = readPrintPage(pages.at(i).toObject());
+        if (!page) {
+            contents.LeftOut << leftOut(
+                "Print page", i,
+                QStringLiteral("\"offset\", \"target\" or \"scalepos\" is missing or unreadable."));
+            continue;
+        }
+        contents.PrintPages.push_back(*page);
+    }
+}
+
+} // namespace
+
+TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
+                                   TProjectContents& contents)
+{
+    QString parseError;
+    const std::optional<QJsonDocument> doc = parseJsonDocument(bytes, &parseError);
+    if (!doc || !doc->isObject())
+        return TProjectReadResult::NotProject;
+    const QJsonObject top = doc->object();
+    // Other files of the program (a catalog, the iron library) are objects with a "meta" too,
+    // which names another file type.
+    if (!top.contains(QLatin1String("meta")) && !top.contains(QLatin1String("layers")) &&
+        !top.contains(QLatin1String("shapes")))
+        return TProjectReadResult::NotProject;
+    const QJsonValue fileType =
+        top.value(QLatin1String("meta")).toObject().value(QLatin1String("file_type"));
+    if (fileType.isString() && fileType.toString() != QLatin1String("Tandrel"))
+        return TProjectReadResult::NotProject;
+
+    const QJsonValue layers = top.value(QLatin1String("layers"));
+    if (layers.isArray())
+        readLayers(layers, contents);
+    const QJsonValue shapes = top.value(QLatin1String("shapes"));
+    if (shapes.isArray())
+        readShapes(shapes, pen, contents);
+    const QJsonValue backdrops = top.value(QLatin1String("backdrops"));
+    if (backdrops.isArray())
+        readBackdrops(backdrops, contents);
+    const QJsonValue pages = top.value(QLatin1String("printareas"));
+    if (pages.isArray())
+        readPrintPages(pages, contents);
+    return TProjectReadResult::Read;
+}

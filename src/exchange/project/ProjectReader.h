@@ -1,0 +1,49 @@
+#pragma once
+
+#include "editor/pallets/PalletList.h"
+#include "exchange/project/ProjectWriter.h"
+#include "model/KV_Path.h"
+#include "model/Layer.h"
+#include "model/PrickingIronJson.h"
+#include "model/PrintPage.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// One shape as read, with the iron its record names (looked up in the library by the loader).
+struct TProjectShapeRecord {
+    std::unique_ptr<TKV_Path> Shape;
+    std::optional<TIronRef> Iron;
+};
+
+// What a project file holds, record by record, before the loader repairs and installs it.
+struct TProjectContents {
+    std::vector<TLayer> Layers;
+    // Whether a record gave the layer's independence ("indp"), by position in Layers.
+    std::vector<bool> HasIndependence;
+    std::vector<TProjectShapeRecord> Shapes;
+    // Backdrops whose image the file embeds, ready to show; their path is the file name only.
+    TBackdropList Backdrops;
+    // Whether the file has a "printareas" array, and its pages.
+    bool HasPrintPages = false;
+    std::vector<TPrintPage> PrintPages;
+    // One line per record that was left out because it was damaged or cannot be loaded yet.
+    QStringList LeftOut;
+};
+
+enum class TProjectReadResult {
+    Read,
+    // Not JSON, not an object, or an object with none of "meta", "layers" and "shapes".
+    NotProject,
+};
+
+// Reads the bytes of a project file (a UTF-8 byte-order mark is dropped). New shapes start with
+// the given pen, palette index -1 and id -1 before their record fills them. Every damaged record
+// (a shape, layer, print page or backdrop whose reading fails, an element that is no object, a
+// layer id that came before) is left out and named in LeftOut, and the rest is read. A print
+// page's scale position is clamped to 0..4.
+TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
+                                   TProjectContents& contents);

@@ -1,0 +1,100 @@
+#include "exchange/project/ProjectWriter.h"
+
+#include "model/Backdrop.h"
+#include "model/JsonValues.h"
+#include "model/ShapeList.h"
+#include "platform/JsonWriter.h"
+#include "platform/Version.h"
+
+namespace {
+
+void writeMeta(TJsonWriter& out)
+{
+    out.key(u"meta");
+    out.beginObject();
+    out.key(u"file_type");
+    out.string(u"Tandrel");
+    out.key(u"version");
+    out.string(QString::fromLatin1(kAppVersion));
+    out.endObject();
+}
+
+void writeLayers(TJsonWriter& out, const TShapeList& drawing)
+{
+    out.key(u"layers");
+    out.beginArray();
+    for (const TLayer& layer : drawing.Layers()) {
+        out.beginObject();
+        out.key(u"id");
+        out.integer(layer.ID);
+        out.key(u"chk");
+        out.string(layer.Visible ? u"-1" : u"0");
+        out.key(u"nam");
+        out.string(layer.Name);
+        out.key(u"indp");
+        out.string(layer.Independent ? u"-1" : u"0");
+        out.endObject();
+    }
+    out.endArray();
+}
+
+void writeShapes(TJsonWriter& out, const TShapeList& drawing)
+{
+    out.key(u"shapes");
+    out.beginArray();
+    for (const auto& shape : drawing.shapes())
+        shape->toJson(out);
+    out.endArray();
+}
+
+bool writeBackdrops(TJsonWriter& out, TBackdropList& backdrops, QString* error)
+{
+    out.key(u"backdrops");
+    out.beginArray();
+    for (const auto& backdrop : backdrops) {
+        QString reason;
+        if (!backdrop->ToJson(out, &reason)) {
+            if (error)
+                *error = QStringLiteral("The tracing image %1 could not be stored: %2")
+                             .arg(backdrop->FullPath(), reason);
+            return false;
+        }
+    }
+    out.endArray();
+    return true;
+}
+
+void writePrintPages(TJsonWriter& out, const TShapeList& drawing)
+{
+    out.key(u"printareas");
+    out.beginArray();
+    for (const TPrintPage& page : drawing.PrintPages()) {
+        out.beginObject();
+        out.key(u"offset");
+        pointFToJson(out, page.Offset);
+        out.key(u"target");
+        out.boolean(page.Target);
+        out.key(u"scalepos");
+        out.integer(page.ScalePos);
+        out.endObject();
+    }
+    out.endArray();
+}
+
+} // namespace
+
+bool projectFileBytes(const TShapeList& drawing, TBackdropList& backdrops, QByteArray& bytes,
+                      QString* error)
+{
+    TJsonWriter out;
+    out.beginObject();
+    writeMeta(out);
+    writeLayers(out, drawing);
+    writeShapes(out, drawing);
+    if (!writeBackdrops(out, backdrops, error))
+        return false;
+    writePrintPages(out, drawing);
+    out.endObject();
+    bytes = out.finish(true);
+    return true;
+}
