@@ -311,6 +311,8 @@ void TCanvasPainter::drawShapeIfShown(TShapePainter& painter, TCanvas& canvas,
     const TPalletList& pallets = FEditor.PalletList();
     if (!target.IsPrinting && !meetsVisibleRect(shape, visible, target.View->Scale().x))
         return;
+    if (target.IsPrinting && target.PrintSelectedShapesOnly && !shape.Selected())
+        return;
     int palletIndex = shape.PalletIndex();
     if (!pallets.isValidIndex(palletIndex))
         palletIndex = pallets.findPalletOfShape(shape);
@@ -464,8 +466,10 @@ TShapeStrokeContext TCanvasPainter::shapeStrokeContext(const TPaintTarget& targe
     TShapeStrokeContext context;
     context.IsPrinting = target.IsPrinting;
     context.IsPrintPreviewing = target.IsPrintPreviewing;
-    context.PrintInColor = FEditor.Options().FPrintInColor;
+    context.PrintInColor =
+        target.IsPrinting ? target.PrintInColor : FEditor.Options().FPrintInColor;
     context.PrintThicknessFactor = target.PrintLineFactor;
+    context.ShowNotForPrintLines = target.ShowNotForPrintLines;
     const TBackgroundColors& colors = FEditor.Display().BackgroundColors();
     context.Color_Centerline = colors.Color_Centerline;
     context.SelectionColor = colors.StrokeDefs.SelectionColor;
@@ -484,6 +488,7 @@ TShapePaintContext TCanvasPainter::shapePaintContext(const TPaintTarget& target)
     context.IsPrinting = target.IsPrinting;
     context.IsPrintPreviewing = target.IsPrintPreviewing;
     context.PrintLineFactor = target.PrintLineFactor;
+    context.chkPrintStitchingHoleAsDot = target.PrintStitchingHolesAsDots;
     context.ShowPathDirec = display.ShowPathDirec();
     context.ShowDimensionShapes = display.ShowDimensionShapes();
     context.ShowStitchPattern = FEditor.Options().FShowStitchPattern;
