@@ -3,6 +3,7 @@
 #include "drafting/ui/DraftingWindow.h"
 #include "editor/ui/EditorDialogs.h"
 #include "editor/ui/MainWindow.h"
+#include "exchange/ui/PrintingHookup.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     connectEditorDialogs(window);
     libraries.attach(window.editor());
     connectDraftingToWindow(window, drafting);
+    connectPrintingToWindow(window);
     window.start();
     window.show();
     return QApplication::exec();
