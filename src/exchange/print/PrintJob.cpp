@@ -22,7 +22,7 @@ TPrintResult printPages(const TEditor& editor, const TPrintLayout& layout, IPrin
             return result;
         }
         ++result.Sheets;
-        paintPrintPage(editor, layout, i, device.canvas());
+        paintPrintPage(editor, layout, i, device.canvas(), device.pixelsPerMm());
     }
     if (result.Sheets == 0)
         return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PointF.h"
+
 class TCanvas;
 class TEditor;
 class TPrintLayout;
@@ -14,6 +16,8 @@ class IPrintDevice {
     virtual bool newSheet() = 0;
     // The canvas of the current sheet, covering the whole paper in printer pixels.
     virtual TCanvas& canvas() = 0;
+    // The printer's resolution in pixels per mm, across and down.
+    virtual TPointF pixelsPerMm() const = 0;
     // Ends the document; false when it could not be finished.
     virtual bool end() = 0;
 };

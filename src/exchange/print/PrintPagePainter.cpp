@@ -38,13 +38,12 @@ void drawLineMm(TCanvas& canvas, const TViewTransform& view, const TPointF& a, c
 
 } // namespace
 
-TViewTransform printerView(const TPrintLayout& layout, int page, double pageWidthPx,
-                           double pageHeightPx)
+TViewTransform printerView(const TPrintLayout& layout, int page, const TPointF& pixelsPerMm)
 {
     const TPaperSetup& paper = layout.Paper();
     const TPointF cal = layout.CalibrationRatio();
-    const double sx = pageWidthPx / double(paper.PageWidth) * double(cal.x);
-    const double sy = pageHeightPx / double(paper.PageHeight) * double(cal.y);
+    const double sx = double(pixelsPerMm.x) * double(cal.x);
+    const double sy = double(pixelsPerMm.y) * double(cal.y);
     const TPointF origin = layout.getOffsetRealPt(page);
     TViewTransform view;
     view.setScale({float(sx), float(sy)});
@@ -78,9 +77,10 @@ void paintPreviewDrawing(const TEditor& editor, const TPrintLayout& layout, TCan
     paintDrawing(editor, canvas, printTarget(layout, view, true));
 }
 
-void paintPrintPage(const TEditor& editor, const TPrintLayout& layout, int page, TCanvas& canvas)
+void paintPrintPage(const TEditor& editor, const TPrintLayout& layout, int page, TCanvas& canvas,
+                    const TPointF& pixelsPerMm)
 {
-    const TViewTransform view = printerView(layout, page, canvas.width(), canvas.height());
+    const TViewTransform view = printerView(layout, page, pixelsPerMm);
     paintDrawing(editor, canvas, printTarget(layout, view, false));
     canvas.save();
     canvas.resetTransform();

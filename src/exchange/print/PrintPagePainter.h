@@ -12,11 +12,10 @@ struct TPaintTarget;
 // Painting for paper: the drawing through the canvas painting with a view of its own (never the
 // screen's), white margins, tile marks and the 100 mm check scale.
 
-// The view that shows print page `page` on a printer page of this many pixels: the paper's top
-// left corner shows the page's origin less the margins, at the printer's pixels per mm times the
-// calibration factors.
-TViewTransform printerView(const TPrintLayout& layout, int page, double pageWidthPx,
-                           double pageHeightPx);
+// The view that shows print page `page` on a printer page: the paper's top left corner shows
+// the page's origin less the margins, at the printer's pixels per mm (from its resolution) times
+// the calibration factors.
+TViewTransform printerView(const TPrintLayout& layout, int page, const TPointF& pixelsPerMm);
 
 // The paint target of the print preview or of a printer page, with the preview's options.
 TPaintTarget printTarget(const TPrintLayout& layout, const TViewTransform& view, bool preview);
@@ -25,8 +24,10 @@ TPaintTarget printTarget(const TPrintLayout& layout, const TViewTransform& view,
 // canvas's top left corner.
 void paintPreviewDrawing(const TEditor& editor, const TPrintLayout& layout, TCanvas& canvas);
 
-// Paints print page `page` onto a printer page that fills the canvas.
-void paintPrintPage(const TEditor& editor, const TPrintLayout& layout, int page, TCanvas& canvas);
+// Paints print page `page` onto a printer page that fills the canvas, at the printer's pixels
+// per mm.
+void paintPrintPage(const TEditor& editor, const TPrintLayout& layout, int page, TCanvas& canvas,
+                    const TPointF& pixelsPerMm);
 
 // Fills the four margin strips of the paper with white, covering what the drawing put there.
 void maskPageMargins(TCanvas& canvas, const TPrintLayout& layout, const TPointF& printerScale);

@@ -30,6 +30,12 @@ TCanvas& TPrinterDevice::canvas()
     return *FCanvas;
 }
 
+TPointF TPrinterDevice::pixelsPerMm() const
+{
+    constexpr double kMmPerInch = 25.4;
+    return {float(FDevice.logicalDpiX() / kMmPerInch), float(FDevice.logicalDpiY() / kMmPerInch)};
+}
+
 bool TPrinterDevice::end()
 {
     FCanvas.reset();

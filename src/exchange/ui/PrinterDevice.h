@@ -19,6 +19,7 @@ class TPrinterDevice final : public IPrintDevice {
     bool begin() override;
     bool newSheet() override;
     TCanvas& canvas() override;
+    TPointF pixelsPerMm() const override;
     bool end() override;
 
   private:

@@ -1,10 +1,11 @@
 #include "exchange/ui/QtPrinterDialogs.h"
 
-#include "exchange/print/PrintOptions.h"
+#include "exchange/print/PrintLayout.h"
 #include "exchange/ui/PrintPreviewDialog.h"
 #include "exchange/ui/PrinterDevice.h"
 #include "platform/NumberText.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -51,7 +52,7 @@ bool TQtPrinterDialogs::pageSetup(TPaperSetup& paper)
     layout.setMargins(
         QMarginsF(paper.MarginLeft, paper.MarginTop, paper.MarginRight, paper.MarginBottom));
     FPrinter.setPageLayout(layout);
-    QPageSetupDialog dialog(&FPrinter, FParent);
+    QPageSetupDialog dialog(&FPrinter, dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QPageLayout chosen = FPrinter.pageLayout();
@@ -71,7 +72,7 @@ bool TQtPrinterDialogs::pageSetup(TPaperSetup& paper)
 
 bool TQtPrinterDialogs::printDialog()
 {
-    QPrintDialog dialog(&FPrinter, FParent);
+    QPrintDialog dialog(&FPrinter, dialogParent());
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dialog.exec() == QDialog::Accepted;
 }
@@ -91,6 +92,12 @@ void TQtPrinterDialogs::startPrintTimer()
 
 bool TQtPrinterDialogs::showPreview(TPrintLayout& layout)
 {
+    // The print dialog may have changed the paper; the pages follow the printer's.
+    TPaperSetup paper = layout.Paper();
+    const QRectF full = FPrinter.pageLayout().fullRect(QPageLayout::Millimeter);
+    paper.PageWidth = float(full.width());
+    paper.PageHeight = float(full.height());
+    layout.setPaper(paper);
     FPrinter.setResolution(kPrintResolution);
     FPreview->setPrinterInfo(printerInfo());
     return FPreview->execute(layout);
@@ -101,6 +108,13 @@ std::unique_ptr<IPrintDevice> TQtPrinterDialogs::openPrintDevice()
     FPrinter.setFullPage(true);
     FPrinter.setResolution(kPrintResolution);
     return std::make_unique<TPrinterDevice>(FPrinter);
+}
+
+QWidget* TQtPrinterDialogs::dialogParent() const
+{
+    // Over the preview while it is open.
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : FParent;
 }
 
 QString TQtPrinterDialogs::printerInfo() const

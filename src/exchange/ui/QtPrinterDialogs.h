@@ -29,6 +29,7 @@ class TQtPrinterDialogs final : public IPrinterDialogs {
     TfrmPreview& preview() { return *FPreview; }
 
   private:
+    QWidget* dialogParent() const;
     QString printerInfo() const;
 
     QPrinter FPrinter{QPrinter::HighResolution};

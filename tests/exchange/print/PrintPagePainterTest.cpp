@@ -56,7 +56,7 @@ TEST_F(PrintedPageTest, PrinterViewPutsThePageOriginAtTheMarginCorner)
     layout.setPageOffset(0, {20, 30});
     layout.setPrintCalibration({101, 99});
     // A4 at 10 pixels per mm.
-    const TViewTransform view = printerView(layout, 0, 2100, 2970);
+    const TViewTransform view = printerView(layout, 0, {10, 10});
     const TPointF cal = layout.CalibrationRatio();
     EXPECT_FLOAT_EQ(view.Scale().x, 10 * cal.x);
     EXPECT_FLOAT_EQ(view.Scale().y, 10 * cal.y);

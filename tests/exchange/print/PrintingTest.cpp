@@ -25,6 +25,7 @@ struct TFakeDevice : IPrintDevice {
         return true;
     }
     TCanvas& canvas() override { return sheet; }
+    TPointF pixelsPerMm() const override { return {11.8f, 11.8f}; }
     bool end() override { return true; }
 };
 
