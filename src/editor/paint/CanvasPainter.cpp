@@ -86,8 +86,10 @@ void TCanvasPainter::addEditorSteps()
         if (!target.IsPrinting)
             FEditor.Mouse().paintOverlay(canvas);
     });
-    addStep(paintrank::Banners,
-            [this](TCanvas& canvas, const TPaintTarget&) { drawBanners(canvas); });
+    addStep(paintrank::Banners, [this](TCanvas& canvas, const TPaintTarget& target) {
+        if (!target.IsPrinting)
+            drawBanners(canvas);
+    });
     addStep(paintrank::ScaleBar, step(&TCanvasPainter::drawScaleBar));
 }
 
@@ -353,7 +355,7 @@ void TCanvasPainter::drawGroupBox(TCanvas& canvas, const TPaintTarget& target,
 
 void TCanvasPainter::drawIntersections(TCanvas& canvas, const TPaintTarget& target) const
 {
-    if (!FEditor.Display().Show_intersections())
+    if (!FEditor.Display().Show_intersections() || target.IsPrinting)
         return;
     const TShapeList& drawing = FEditor.Document().PathList();
     const TPalletList& pallets = FEditor.PalletList();
@@ -378,6 +380,8 @@ void TCanvasPainter::drawIntersections(TCanvas& canvas, const TPaintTarget& targ
 
 void TCanvasPainter::drawSnapPoints(TCanvas& canvas, const TPaintTarget& target) const
 {
+    if (target.IsPrinting)
+        return;
     canvas.setStrokeDash(TStrokeDash::Solid);
     for (const TPointF& p : FEditor.Snap().snapPoints()) {
         canvas.setFillColor(kBlue);
@@ -393,7 +397,8 @@ void TCanvasPainter::drawSnapMarker(TCanvas& canvas, const TPaintTarget& target)
 {
     // The snap point the cursor would take; Ctrl turns snapping off.
     const TSnapState& snap = FEditor.Snap();
-    if (!snap.StickyExists() || FEditor.Mouse().LastShiftState().testFlag(TShiftStateFlag::Ctrl))
+    if (!snap.StickyExists() || FEditor.Mouse().LastShiftState().testFlag(TShiftStateFlag::Ctrl) ||
+        target.IsPrinting)
         return;
     const TAlphaColor handle = FEditor.Display().BackgroundColors().HandleColor;
     canvas.setStrokeColor(handle);

@@ -1,8 +1,10 @@
 #include "editor/StartedEditor.h"
 #include "exchange/print/PrintJob.h"
 #include "exchange/print/PrintLayout.h"
+#include "exchange/print/PrintPagePainter.h"
 #include "exchange/ui/QtPrinterDialogs.h"
 #include "model/ShapeList.h"
+#include "platform/Canvas.h"
 
 #include <QImage>
 #include <QPainter>
@@ -77,16 +79,26 @@ struct TrueScalePrintTest : ::testing::Test {
         layout.addPage();
         layout.flipTarget(1);
 
+        const std::unique_ptr<IPrintDevice> device = openPdf(landscape);
+        const TPrintResult result = printPages(editor, layout, *device);
+        EXPECT_EQ(result.Outcome, TPrintOutcome::Printed);
+        EXPECT_EQ(result.Sheets, 2);
+        return readSheets();
+    }
+
+    // The program's printer writing an A4 PDF file.
+    std::unique_ptr<IPrintDevice> openPdf(bool landscape)
+    {
         QPrinter& printer = dialogs.printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfFile);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        const std::unique_ptr<IPrintDevice> device = dialogs.openPrintDevice();
-        const TPrintResult result = printPages(editor, layout, *device);
-        EXPECT_EQ(result.Outcome, TPrintOutcome::Printed);
-        EXPECT_EQ(result.Sheets, 2);
+        return dialogs.openPrintDevice();
+    }
 
+    std::vector<QImage> readSheets() const
+    {
         QPdfDocument pdf;
         EXPECT_EQ(pdf.load(pdfFile), QPdfDocument::Error::None);
         std::vector<QImage> sheets;
@@ -170,6 +182,8 @@ TEST_F(TrueScalePrintTest, MarginsAreWhiteUnlessShapesOutsideArePrinted)
     for (const bool intoMargin : {true, false}) {
         editor.PathList().clearPrintPagesInfo();
         layout.Options().chkPrintIntoMergin = intoMargin;
+        // The snap marker under the mouse belongs to the screen, not to paper.
+        editor.Snap().setSticky({100, 100});
         const std::vector<QImage> sheets = print(false, {100, 100});
         ASSERT_EQ(sheets.size(), 2u);
         const QImage& sheet = sheets[0];
@@ -177,9 +191,33 @@ TEST_F(TrueScalePrintTest, MarginsAreWhiteUnlessShapesOutsideArePrinted)
         // The line lies at its drawing y plus the top margin on paper.
         const int y = int((kLineY + 15) * ppm);
         EXPECT_TRUE(isDark(sheet, int(100 * ppm), y));
-        EXPECT_EQ(isDark(sheet, int(5 * ppm), y), intoMargin);
-        EXPECT_EQ(isDark(sheet, int(205 * ppm), y), intoMargin);
+        for (const double x : {5.0, 205.0})
+            EXPECT_EQ(sheet.pixel(int(x * ppm), y),
+                      intoMargin ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        EXPECT_EQ(sheet.pixel(int(115 * ppm), int(115 * ppm)), qRgb(255, 255, 255));
     }
+}
+
+TEST_F(TrueScalePrintTest, MaskedMarginsStayWhiteAfterATranslucentFill)
+{
+    layout.setPaper({210, 297, 15, 15, 15, 15});
+    const std::unique_ptr<IPrintDevice> device = openPdf(false);
+    ASSERT_TRUE(device->begin());
+    TCanvas& canvas = device->canvas();
+    canvas.setStrokeColor(0xFF000000);
+    canvas.setStrokeThickness(30);
+    canvas.DrawLine(QPointF(0, 1000), QPointF(canvas.width(), 1000));
+    // A translucent white mark last, as a screen mark or a leather fill may leave it.
+    canvas.setFillColor(0xFFFFFFFF);
+    canvas.FillEllipse(QRectF(1000, 2000, 10, 10), 0.5);
+    maskPageMargins(canvas, layout, device->pixelsPerMm());
+    ASSERT_TRUE(device->end());
+    const std::vector<QImage> sheets = readSheets();
+    ASSERT_EQ(sheets.size(), 1u);
+    const double ppm = pixelsPerMm(sheets[0], 210);
+    const int y = qRound(1000 / device->pixelsPerMm().y * ppm);
+    EXPECT_EQ(sheets[0].pixel(int(5 * ppm), y), qRgb(255, 255, 255));
+    EXPECT_EQ(sheets[0].pixel(int(100 * ppm), y), qRgb(0, 0, 0));
 }
 
 } // namespace
