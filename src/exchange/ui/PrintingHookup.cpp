@@ -34,6 +34,8 @@ class TPrintingHookup : public QObject {
         window.editor().Dialogs().connect<IPrinterDialogs>(&FDialogs);
     }
 
+    TPrinting& printing() { return FPrinting; }
+
   private:
     TPrinting FPrinting;
     TQtPrinterDialogs FDialogs;
@@ -41,7 +43,7 @@ class TPrintingHookup : public QObject {
 
 } // namespace
 
-void connectPrintingToWindow(TfrmTandrel& window)
+TPrinting& connectPrintingToWindow(TfrmTandrel& window)
 {
-    new TPrintingHookup(window);
+    return (new TPrintingHookup(window))->printing();
 }

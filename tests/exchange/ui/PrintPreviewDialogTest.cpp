@@ -2,6 +2,7 @@
 #include "editor/StartedEditor.h"
 #include "editor/ui/MainWindow.h"
 #include "exchange/print/PrintLayout.h"
+#include "exchange/print/Printing.h"
 #include "exchange/ui/PreviewSurface.h"
 #include "exchange/ui/PrintingHookup.h"
 #include "model/ShapeList.h"
@@ -76,8 +77,9 @@ TEST(PrintingHookup, TheWindowOffersPrintAndExportAsPdf)
     env.systemLangID = QStringLiteral("en");
     env.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
     TfrmTandrel window(env);
-    connectPrintingToWindow(window);
+    const TPrinting& printing = connectPrintingToWindow(window);
     window.start();
+    EXPECT_FALSE(printing.IsPrintAreaAvailable());
     for (const char* name : {"actPrint", "actExportAsPDF"}) {
         QAction* action = window.action(QString::fromLatin1(name));
         ASSERT_NE(action, nullptr) << name;
