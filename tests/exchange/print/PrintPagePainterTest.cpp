@@ -1,4 +1,5 @@
 #include "exchange/print/PrintPagePainter.h"
+#include "editor/StartedEditor.h"
 #include "exchange/print/PreviewPagesPainter.h"
 #include "exchange/print/PrintLayout.h"
 #include "model/ShapeList.h"
@@ -108,6 +109,36 @@ TEST_F(PrintedPageTest, PreviewShowsPagesOffForPrintingRedAndCrossed)
     const auto lines = canvas.entriesOf(TCanvasCall::DrawLine);
     ASSERT_EQ(lines.size(), 23u);
     EXPECT_EQ(lines.back()->Points[0], layout.pageRectOnPreview(1).topLeft());
+}
+
+TEST(PrintedSheetTest, TilingAndPrintingInsideTheAreaMaskTheMarginsAndOnlyTilesAreMarked)
+{
+    TStartedEditor started;
+    TPrintLayout layout;
+    started.editor->PathList().clearPrintPagesInfo();
+    layout.setProject(&started.editor->PathList());
+    layout.setPaper({210, 297, 15, 15, 15, 15});
+    layout.layout(210, 297);
+    const struct {
+        bool tile, intoMargin;
+        int whiteFills, redLines;
+    } cases[] = {{false, true, 0, 0}, {false, false, 4, 0}, {true, true, 4, 8}};
+    for (const auto& c : cases) {
+        layout.Options().chkTilePrint = c.tile;
+        layout.Options().chkPrintIntoMergin = c.intoMargin;
+        TRecordingCanvas sheet(2100, 2970);
+        paintPrintPage(*started.editor, layout, 0, sheet, {10, 10});
+        int whiteFills = 0;
+        for (const TCanvasEntry* fill : sheet.entriesOf(TCanvasCall::FillRect))
+            whiteFills += fill->Color == 0xFFFFFFFFu;
+        int redLines = 0;
+        for (const TCanvasEntry* line : sheet.entriesOf(TCanvasCall::DrawLine))
+            redLines += line->Color == kRed;
+        EXPECT_EQ(whiteFills, c.whiteFills) << c.tile << c.intoMargin;
+        EXPECT_EQ(redLines, c.redLines) << c.tile << c.intoMargin;
+        // The check scale: two lines and 22 ticks, in black.
+        EXPECT_EQ(int(sheet.entriesOf(TCanvasCall::DrawLine).size()) - redLines, 24);
+    }
 }
 
 } // namespace
