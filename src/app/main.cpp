@@ -5,6 +5,8 @@
 #include "editor/ui/MainWindow.h"
 #include "exchange/project/ProjectFiles.h"
 #include "exchange/project/ProjectFilesHookup.h"
+#include "exchange/print/Printing.h"
+#include "exchange/ui/PrintingHookup.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -31,6 +33,8 @@ int main(int argc, char** argv)
     connectDraftingToWindow(window, drafting);
     TProjectFiles projectFiles(window.editor(), &drafting.PrickingIrons().library());
     connectProjectFiles(window.editor(), projectFiles);
+    TPrinting& printing = connectPrintingToWindow(window);
+    projectFiles.setDrawingReplacedListener([&printing] { printing.hidePrintAreas(); });
     window.start();
     window.show();
     return QApplication::exec();

@@ -176,8 +176,17 @@ class TEditor : private TDocumentObserver {
     // The window's timers; their commands come with the project files, printing and the update
     // check.
     void TimerAutoSaveTimer();
-    void TimerPrintTimer() {}
+    void TimerPrintTimer()
+    {
+        if (FPrintTimerHandler)
+            FPrintTimerHandler();
+    }
     void TimerUpdateCheckTimer() {}
+    // The print job that the print timer starts; printing sets it.
+    void setPrintTimerHandler(std::function<void()> handler)
+    {
+        FPrintTimerHandler = std::move(handler);
+    }
 
     // ---- line-type palettes ----
     void pbPalletMouseDown(int index, TShiftState shift)
@@ -251,6 +260,7 @@ class TEditor : private TDocumentObserver {
     TToolRegistry FTools;
     TMouseDispatcher FMouse{*this};
     TCanvasPainter FPainter{*this};
+    std::function<void()> FPrintTimerHandler;
     int FCanvasWidth = 0;
     int FCanvasHeight = 0;
     // Made at the end of start-up.

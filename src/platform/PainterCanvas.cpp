@@ -202,7 +202,15 @@ void TPainterCanvas::prepare(double opacity)
 {
     if (m_painter.worldTransform() != state().Transform)
         m_painter.setWorldTransform(state().Transform);
-    m_painter.setOpacity(opacity);
+    if (m_painter.opacity() != opacity) {
+        m_painter.setOpacity(opacity);
+        // Qt's PDF output takes a new opacity only with a new pen or brush: without this a fill
+        // after a translucent one of the same colour (white margins after a white mark) would
+        // stay translucent on paper.
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(Qt::NoBrush);
+        m_mode = TPainterMode::Unknown;
+    }
 }
 
 void TPainterCanvas::useStroke()

@@ -86,8 +86,10 @@ void TCanvasPainter::addEditorSteps()
         if (!target.IsPrinting)
             FEditor.Mouse().paintOverlay(canvas);
     });
-    addStep(paintrank::Banners,
-            [this](TCanvas& canvas, const TPaintTarget&) { drawBanners(canvas); });
+    addStep(paintrank::Banners, [this](TCanvas& canvas, const TPaintTarget& target) {
+        if (!target.IsPrinting)
+            drawBanners(canvas);
+    });
     addStep(paintrank::ScaleBar, step(&TCanvasPainter::drawScaleBar));
 }
 
@@ -311,6 +313,8 @@ void TCanvasPainter::drawShapeIfShown(TShapePainter& painter, TCanvas& canvas,
     const TPalletList& pallets = FEditor.PalletList();
     if (!target.IsPrinting && !meetsVisibleRect(shape, visible, target.View->Scale().x))
         return;
+    if (target.IsPrinting && target.PrintSelectedShapesOnly && !shape.Selected())
+        return;
     int palletIndex = shape.PalletIndex();
     if (!pallets.isValidIndex(palletIndex))
         palletIndex = pallets.findPalletOfShape(shape);
@@ -351,7 +355,7 @@ void TCanvasPainter::drawGroupBox(TCanvas& canvas, const TPaintTarget& target,
 
 void TCanvasPainter::drawIntersections(TCanvas& canvas, const TPaintTarget& target) const
 {
-    if (!FEditor.Display().Show_intersections())
+    if (!FEditor.Display().Show_intersections() || target.IsPrinting)
         return;
     const TShapeList& drawing = FEditor.Document().PathList();
     const TPalletList& pallets = FEditor.PalletList();
@@ -376,6 +380,8 @@ void TCanvasPainter::drawIntersections(TCanvas& canvas, const TPaintTarget& targ
 
 void TCanvasPainter::drawSnapPoints(TCanvas& canvas, const TPaintTarget& target) const
 {
+    if (target.IsPrinting)
+        return;
     canvas.setStrokeDash(TStrokeDash::Solid);
     for (const TPointF& p : FEditor.Snap().snapPoints()) {
         canvas.setFillColor(kBlue);
@@ -391,7 +397,8 @@ void TCanvasPainter::drawSnapMarker(TCanvas& canvas, const TPaintTarget& target)
 {
     // The snap point the cursor would take; Ctrl turns snapping off.
     const TSnapState& snap = FEditor.Snap();
-    if (!snap.StickyExists() || FEditor.Mouse().LastShiftState().testFlag(TShiftStateFlag::Ctrl))
+    if (!snap.StickyExists() || FEditor.Mouse().LastShiftState().testFlag(TShiftStateFlag::Ctrl) ||
+        target.IsPrinting)
         return;
     const TAlphaColor handle = FEditor.Display().BackgroundColors().HandleColor;
     canvas.setStrokeColor(handle);
@@ -464,8 +471,10 @@ TShapeStrokeContext TCanvasPainter::shapeStrokeContext(const TPaintTarget& targe
     TShapeStrokeContext context;
     context.IsPrinting = target.IsPrinting;
     context.IsPrintPreviewing = target.IsPrintPreviewing;
-    context.PrintInColor = FEditor.Options().FPrintInColor;
+    context.PrintInColor =
+        target.IsPrinting ? target.PrintInColor : FEditor.Options().FPrintInColor;
     context.PrintThicknessFactor = target.PrintLineFactor;
+    context.ShowNotForPrintLines = target.ShowNotForPrintLines;
     const TBackgroundColors& colors = FEditor.Display().BackgroundColors();
     context.Color_Centerline = colors.Color_Centerline;
     context.SelectionColor = colors.StrokeDefs.SelectionColor;
@@ -484,6 +493,7 @@ TShapePaintContext TCanvasPainter::shapePaintContext(const TPaintTarget& target)
     context.IsPrinting = target.IsPrinting;
     context.IsPrintPreviewing = target.IsPrintPreviewing;
     context.PrintLineFactor = target.PrintLineFactor;
+    context.chkPrintStitchingHoleAsDot = target.PrintStitchingHolesAsDots;
     context.ShowPathDirec = display.ShowPathDirec();
     context.ShowDimensionShapes = display.ShowDimensionShapes();
     context.ShowStitchPattern = FEditor.Options().FShowStitchPattern;

@@ -25,6 +25,11 @@ struct TPaintTarget {
     bool IsPrintPreviewing = false;
     // Thickness factor of shapes of an unknown type on paper.
     float PrintLineFactor = 1.0f;
+    // The print preview's options, read while IsPrinting.
+    bool PrintInColor = false;
+    bool ShowNotForPrintLines = true;
+    bool PrintSelectedShapesOnly = false;
+    bool PrintStitchingHolesAsDots = false;
 };
 
 // One step of the canvas painting; reads the editor's state and changes nothing.

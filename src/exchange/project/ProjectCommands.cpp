@@ -42,6 +42,8 @@ void TProjectFiles::actNewProjectExecute()
     FEditor.setChanged(false);
     FEditor.actResetViewExecute();
     FEditor.Controls().chkHighlightActiveLayer = false;
+    if (FDrawingReplaced)
+        FDrawingReplaced();
     FEditor.Host().refreshControls();
 }
 

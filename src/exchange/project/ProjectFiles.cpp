@@ -31,7 +31,10 @@ bool TProjectFiles::loadFileFromCommandLine(const QStringList& arguments)
 TLoadOutcome TProjectFiles::loadProject(const QString& path)
 {
     const QScopedValueRollback working(FWorking, true);
-    return FLoader.loadProject(path);
+    const TLoadOutcome outcome = FLoader.loadProject(path);
+    if (FDrawingReplaced)
+        FDrawingReplaced();
+    return outcome;
 }
 
 bool TProjectFiles::writeProject(const QString& path, QString* error)

@@ -7,6 +7,7 @@
 #include "exchange/project/ProjectWriter.h"
 
 #include <QString>
+#include <functional>
 
 class TEditor;
 class TPrickingIronLibrary;
@@ -41,6 +42,12 @@ class TProjectFiles : public IProjectFiles {
     // Asks for a path; false when cancelled or not saved.
     bool saveProjectAs();
     TBackdropList& Backdrops() { return FBackdrops; }
+    // Called after New and after every load: what belonged to the drawing before (the print
+    // pages shown on the canvas) goes.
+    void setDrawingReplacedListener(std::function<void()> listener)
+    {
+        FDrawingReplaced = std::move(listener);
+    }
 
     // ---- commands ----
     void actNewProjectExecute();
@@ -61,4 +68,5 @@ class TProjectFiles : public IProjectFiles {
     TAutoSaveLock FAutoSaveLock;
     // A command of this object runs (its dialogs open nested event loops).
     bool FWorking = false;
+    std::function<void()> FDrawingReplaced;
 };
