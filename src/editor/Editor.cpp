@@ -3,6 +3,7 @@
 #include "editor/EditorHost.h"
 #include "editor/EditorServices.h"
 #include "editor/dragging/Dragging.h"
+#include "editor/layers/LayerActions.h"
 #include "editor/mouse/RightClickMenu.h"
 #include "editor/mouse/ViewGestures.h"
 #include "editor/settings/OptionsDialogPort.h"
@@ -40,6 +41,8 @@ void TEditor::connectAreas()
     addRightClickMenu(*this);
     connectSelection(*this);
     FSelection.Clipboard().setPasteDragStarter([this] { beginPasteDrag(*this); });
+    connectLayers(*this);
+    connectStatus(*this);
 }
 
 void TEditor::setServices(IProjectFiles* projectFiles, ILibraryStore* libraries)
@@ -87,6 +90,7 @@ void TEditor::pboxMouseMove(TShiftState shift, float x, float y)
 {
     FPanels.updateSideBarOnCanvasMouseMove();
     FMouse.pboxMouseMove(shift, x, y);
+    FStatus.updateStatusLine(x, y);
 }
 
 void TEditor::actCloseExecute()
@@ -155,6 +159,7 @@ void TEditor::afterRestore(TRestoreKind)
     // selection may be gone.
     FSelection.resetGroupBoundaries();
     FSelection.setFirstSelection(-1);
+    FLayers.updateLayerList();
     repaintCanvas();
     FHost.updateActionStates();
 }

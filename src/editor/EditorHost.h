@@ -42,4 +42,7 @@ class IEditorHost {
     // Opens the popup menu of that name (TMenuRegistry) at a point of the canvas (pixels) and
     // returns at once; its commands run as the user picks them.
     virtual void popupMenu(const QString& menuName, const TPointF& canvasPos) = 0;
+    // Asks for a line of text with the caption and prompt, starting from `value`; true with the
+    // text in `value` when confirmed, false (value as it was) on Cancel.
+    virtual bool inputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
 };

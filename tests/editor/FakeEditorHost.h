@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <optional>
 
 // An editor host for tests: records what the editor asked of the screen and answers message
 // dialogs from a script (OK, or the first button offered, when the script is empty).
@@ -41,4 +42,19 @@ class TFakeEditorHost : public IEditorHost {
     void languageChanged() override { ++languageChanges; }
     void closeMainWindow() override { closeRequested = true; }
     void popupMenu(const QString& menuName, const TPointF&) override { popups << menuName; }
+    // Answers of input boxes, in order: a text confirms, nullopt cancels; empty script cancels.
+    std::deque<std::optional<QString>> inputAnswers;
+    QStringList inputPrompts;
+    bool inputQuery(const QString&, const QString& prompt, QString& value) override
+    {
+        inputPrompts << prompt;
+        if (inputAnswers.empty() || !inputAnswers.front()) {
+            if (!inputAnswers.empty())
+                inputAnswers.pop_front();
+            return false;
+        }
+        value = *inputAnswers.front();
+        inputAnswers.pop_front();
+        return true;
+    }
 };

@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -419,6 +420,7 @@ TMsgDlgBtn TfrmTandrel::messageDlg(const QString& text, TMsgDlgType type, TMsgDl
 
 void TfrmTandrel::updateActionStates()
 {
+    FEditor->updateActionStates();
     for (const TEditorAction& entry : FEditor->Actions().actions()) {
         QAction* qaction = FQActions.value(entry.name);
         if (!qaction)
@@ -475,6 +477,16 @@ void TfrmTandrel::popupMenu(const QString& menuName, const TPointF& canvasPos)
         updateActionStates();
         menu->popup(pbox->mapToGlobal(canvasPos.toQPointF().toPoint()));
     }
+}
+
+bool TfrmTandrel::inputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    bool confirmed = false;
+    const QString text =
+        QInputDialog::getText(this, caption, prompt, QLineEdit::Normal, value, &confirmed);
+    if (confirmed)
+        value = text;
+    return confirmed;
 }
 
 void TfrmTandrel::closeMainWindow()

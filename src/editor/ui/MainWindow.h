@@ -58,6 +58,7 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     void languageChanged() override;
     void closeMainWindow() override;
     void popupMenu(const QString& menuName, const TPointF& canvasPos) override;
+    bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
