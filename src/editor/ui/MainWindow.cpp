@@ -3,8 +3,10 @@
 #include "editor/ui/CanvasWidget.h"
 #include "editor/ui/DrawingToolPages.h"
 #include "editor/ui/GuardedCall.h"
+#include "editor/ui/LayerPanel.h"
 #include "editor/ui/PalletColumn.h"
 #include "editor/ui/SidePanel.h"
+#include "editor/ui/StatusLabelsBar.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -20,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPropertyAnimation>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -210,6 +213,8 @@ void TfrmTandrel::buildPanels()
 
     // The editor's own panel.
     addSidePanel(new TPalletColumn(this));
+    addSidePanel(new TLayerPanel(this));
+    statusBar()->addWidget(new TStatusLabelsBar(*FEditor, this), 1);
     addDrawingToolPages(*this);
 }
 
