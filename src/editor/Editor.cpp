@@ -76,6 +76,7 @@ void TEditor::actOpenOptionsExecute()
 void TEditor::actResetViewExecute()
 {
     FView.viewAll(FDocument->PathList(), float(FCanvasWidth), float(FCanvasHeight));
+    FStatus.updateStatusLine(FMouse.LastMousePos().x, FMouse.LastMousePos().y);
     repaintCanvas();
     FHost.updateActionStates();
 }
