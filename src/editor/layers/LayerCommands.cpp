@@ -8,6 +8,30 @@
 
 #include <vector>
 
+namespace {
+
+// The ids of the drawing's layers, in layer order (a copy, to change the layers by).
+std::vector<int> layerIdsOf(const TShapeList& drawing)
+{
+    std::vector<int> ids;
+    for (const TLayer& layer : drawing.Layers())
+        ids.push_back(layer.ID);
+    return ids;
+}
+
+// The ids of the drawing's shapes for which `pick` is true, in drawing order.
+template <class TPick> std::vector<int> shapeIdsWhere(const TShapeList& drawing, TPick pick)
+{
+    std::vector<int> ids;
+    for (const auto& shape : drawing.shapes()) {
+        if (pick(*shape))
+            ids.push_back(shape->ID());
+    }
+    return ids;
+}
+
+} // namespace
+
 // ---- helpers ----
 
 int TLayerCommands::layerCount() const
@@ -103,10 +127,7 @@ void TLayerCommands::lbLayersDblClick(int index)
     bool allVisible = true;
     for (const TLayer& layer : drawing.Layers())
         allVisible = allVisible && layer.Visible;
-    std::vector<int> ids;
-    for (const TLayer& layer : drawing.Layers())
-        ids.push_back(layer.ID);
-    for (const int id : ids)
+    for (const int id : layerIdsOf(drawing))
         drawing.setLayerVisible(id, id == clicked || allVisible);
     layersChanged();
 }
@@ -153,12 +174,8 @@ void TLayerCommands::actLayer_DeleteLayerExecute()
     // What edits a shape of the layer ends before the shape goes.
     FEditor.Layers().notifyBeforeLayerDelete();
     TDocumentEdit edit(FEditor.Document());
-    std::vector<int> doomed;
-    for (const auto& shape : drawing.shapes()) {
-        if (shape->LayerID() == layerId)
-            doomed.push_back(shape->ID());
-    }
-    for (const int id : doomed)
+    for (const int id :
+         shapeIdsWhere(drawing, [layerId](const TKV_Path& s) { return s.LayerID() == layerId; }))
         edit.remove(id);
     drawing.deleteLayer(layerId);
     edit.restyled();
@@ -219,10 +236,7 @@ void TLayerCommands::actLayer_HideOtherLayersExecute()
 {
     TShapeList& drawing = FEditor.Document().PathList();
     const int active = FEditor.Layers().ActiveLayer();
-    std::vector<int> ids;
-    for (const TLayer& layer : drawing.Layers())
-        ids.push_back(layer.ID);
-    for (const int id : ids)
+    for (const int id : layerIdsOf(drawing))
         drawing.setLayerVisible(id, id == active);
     layersChanged();
 }
@@ -230,10 +244,7 @@ void TLayerCommands::actLayer_HideOtherLayersExecute()
 void TLayerCommands::actLayer_ShowAllLayersExecute()
 {
     TShapeList& drawing = FEditor.Document().PathList();
-    std::vector<int> ids;
-    for (const TLayer& layer : drawing.Layers())
-        ids.push_back(layer.ID);
-    for (const int id : ids)
+    for (const int id : layerIdsOf(drawing))
         drawing.setLayerVisible(id, true);
     layersChanged();
 }
@@ -260,12 +271,8 @@ void TLayerCommands::actLayer_MergeIntoBelowExecute()
     const int active = FEditor.Layers().ActiveLayer();
     const int below = layerAt(activeIndex() + 1);
     TDocumentEdit edit(FEditor.Document());
-    std::vector<int> moving;
-    for (const auto& shape : drawing.shapes()) {
-        if (shape->LayerID() == below)
-            moving.push_back(shape->ID());
-    }
-    for (const int id : moving) {
+    for (const int id :
+         shapeIdsWhere(drawing, [below](const TKV_Path& s) { return s.LayerID() == below; })) {
         if (TKV_Path* shape = edit.change(id))
             shape->setLayerID(active);
     }
@@ -282,12 +289,8 @@ void TLayerCommands::actLayer_FlattenAllLayersExecute()
     if (first < 0 || layerCount() < 2)
         return;
     TDocumentEdit edit(FEditor.Document());
-    std::vector<int> moving;
-    for (const auto& shape : drawing.shapes()) {
-        if (shape->LayerID() != first)
-            moving.push_back(shape->ID());
-    }
-    for (const int id : moving) {
+    for (const int id :
+         shapeIdsWhere(drawing, [first](const TKV_Path& s) { return s.LayerID() != first; })) {
         if (TKV_Path* shape = edit.change(id))
             shape->setLayerID(first);
     }
