@@ -3,6 +3,7 @@
 #include "editor/EditorHost.h"
 #include "editor/EditorServices.h"
 #include "editor/dragging/Dragging.h"
+#include "editor/layers/LayerActions.h"
 #include "editor/mouse/RightClickMenu.h"
 #include "editor/mouse/ViewGestures.h"
 #include "editor/settings/OptionsDialogPort.h"
@@ -40,6 +41,8 @@ void TEditor::connectAreas()
     addRightClickMenu(*this);
     connectSelection(*this);
     FSelection.Clipboard().setPasteDragStarter([this] { beginPasteDrag(*this); });
+    connectLayers(*this);
+    connectStatus(*this);
 }
 
 void TEditor::setServices(IProjectFiles* projectFiles, ILibraryStore* libraries)
@@ -73,6 +76,7 @@ void TEditor::actOpenOptionsExecute()
 void TEditor::actResetViewExecute()
 {
     FView.viewAll(FDocument->PathList(), float(FCanvasWidth), float(FCanvasHeight));
+    FStatus.updateStatusLine(FMouse.LastMousePos().x, FMouse.LastMousePos().y);
     repaintCanvas();
     FHost.updateActionStates();
 }
@@ -87,6 +91,7 @@ void TEditor::pboxMouseMove(TShiftState shift, float x, float y)
 {
     FPanels.updateSideBarOnCanvasMouseMove();
     FMouse.pboxMouseMove(shift, x, y);
+    FStatus.updateStatusLine(x, y);
 }
 
 void TEditor::TimerAutoSaveTimer()
@@ -161,6 +166,7 @@ void TEditor::afterRestore(TRestoreKind)
     // selection may be gone.
     FSelection.resetGroupBoundaries();
     FSelection.setFirstSelection(-1);
+    FLayers.updateLayerList();
     repaintCanvas();
     FHost.updateActionStates();
 }

@@ -10,6 +10,7 @@
 #include "editor/document/Document.h"
 #include "editor/document/RecalcIntersectionsCommand.h"
 #include "editor/language/Language.h"
+#include "editor/layers/LayerCommands.h"
 #include "editor/layers/LayerModes.h"
 #include "editor/mouse/MouseDispatcher.h"
 #include "editor/paint/CanvasPainter.h"
@@ -19,6 +20,8 @@
 #include "editor/settings/KV_Options.h"
 #include "editor/snapping/SnapState.h"
 #include "editor/snapping/Snapping.h"
+#include "editor/status/NumberBoxEdits.h"
+#include "editor/status/StatusInfo.h"
 #include "editor/view/DisplayToggles.h"
 #include "editor/view/PanelVisibility.h"
 #include "editor/view/ViewTransform.h"
@@ -118,6 +121,8 @@ class TEditor : private TDocumentObserver {
     const QString& LangID() const { return FLanguage.LangID(); }
     const TAppDataFolders& Folders() const { return FFolders; }
     TKV_Debug& Debug() { return FDebug; }
+    TStatusInfo& Status() { return FStatus; }
+    const TStatusInfo& Status() const { return FStatus; }
 
     // ---- document state ----
     int getNewID() { return FDocument->getNewID(); }
@@ -163,6 +168,7 @@ class TEditor : private TDocumentObserver {
     {
         FMouse.pboxMouseDown(button, shift, x, y);
     }
+    // Also shows the position in the status line.
     void pboxMouseMove(TShiftState shift, float x, float y);
     void pboxMouseUp(TMouseButton button, TShiftState shift, float x, float y)
     {
@@ -172,6 +178,7 @@ class TEditor : private TDocumentObserver {
     void pboxMouseWheel(TShiftState shift, int wheelDelta)
     {
         FMouse.pboxMouseWheel(shift, wheelDelta);
+        FStatus.updateStatusLine(FMouse.LastMousePos().x, FMouse.LastMousePos().y);
     }
     // The window's timers; their commands come with the project files, printing and the update
     // check.
@@ -220,6 +227,36 @@ class TEditor : private TDocumentObserver {
     QString getAutoSaveFileName() const;
     void deleteAutoSaveFile();
 
+    // ---- layers (the commands run as actions "actLayer_...") ----
+    // The layer panel shows the drawing's layers again; the active layer stays when it is there.
+    void updateLayerList() { FLayers.updateLayerList(); }
+    void lbLayersChange(int index) { TLayerCommands(*this).lbLayersChange(index); }
+    void lbLayersChangeCheck(int index, bool checked)
+    {
+        TLayerCommands(*this).lbLayersChangeCheck(index, checked);
+    }
+    void lbLayersDblClick(int index) { TLayerCommands(*this).lbLayersDblClick(index); }
+    void chkHighlightActiveLayerClick() { TLayerCommands(*this).chkHighlightActiveLayerClick(); }
+
+    // ---- status line, shape info and number boxes ----
+    // The information labels follow the selection; the window runs it with every refresh of
+    // the action states.
+    void updateActionStates()
+    {
+        if (FDocument)
+            FStatus.updateSelectionLabels();
+    }
+    // Enter in a number box of the tools' panels (see ::nbLineLengthKeyDown).
+    std::optional<double> nbLineLengthKeyDown(const QString& boxName, const QString& text)
+    {
+        return ::nbLineLengthKeyDown(*this, boxName, text);
+    }
+    // A number box of the tools' panels lost the focus (see ::commitNumberBox).
+    std::optional<double> commitNumberBox(const QString& boxName, const QString& text)
+    {
+        return ::commitNumberBox(*this, boxName, text);
+    }
+
   private:
     void registerActions();
     void registerMenus();
@@ -261,6 +298,7 @@ class TEditor : private TDocumentObserver {
     TMouseDispatcher FMouse{*this};
     TCanvasPainter FPainter{*this};
     std::function<void()> FPrintTimerHandler;
+    TStatusInfo FStatus{*this};
     int FCanvasWidth = 0;
     int FCanvasHeight = 0;
     // Made at the end of start-up.

@@ -133,6 +133,7 @@ void TEditor::registerMenus()
                              "actShowHideDimensionLines", "actShowHideStitchingSimulator",
                              "actShowHidePrintAreas", "",
                              "actSetGridBackgroundBlack", "actSetGridBackgroundWhite"}},
+        {"miLayer", "&Layer", {}},
         {"miHelp", "&Help", {}},
     };
     // clang-format on

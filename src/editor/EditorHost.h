@@ -55,8 +55,9 @@ class IEditorHost {
     // replacing an existing file.
     virtual QString openFileName(const TFileDialogOptions&) { return QString(); }
     virtual QString saveFileName(const TFileDialogOptions&) { return QString(); }
-    // The status line (lblStatus).
-    virtual void setStatusText(const QString&) {}
     // A modal dialog is open or long work runs: timers must not start work of their own then.
     virtual bool isBusy() const { return false; }
+    // Asks for a line of text with the caption and prompt, starting from `value`; true with the
+    // text in `value` when confirmed, false (value as it was) on Cancel.
+    virtual bool inputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
 };

@@ -98,6 +98,7 @@ void TEditor::FormCreate()
         setChanged(false);
     }
 
+    FLayers.updateLayerList();
     FControls.pnlTutorialVisible = true;
     FHost.refreshControls();
     FHost.updateActionStates();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <optional>
 #include <vector>
 
 // An editor host for tests: records what the editor asked of the screen and answers message
@@ -25,7 +26,6 @@ class TFakeEditorHost : public IEditorHost {
     // Answers of the file dialogs, in order (empty: cancelled), and the dialogs shown.
     std::deque<QString> fileNames;
     std::vector<TFileDialogOptions> fileDialogs;
-    QString status;
     bool busy = false;
 
     void repaintCanvas() override { ++repaints; }
@@ -55,8 +55,22 @@ class TFakeEditorHost : public IEditorHost {
     {
         return nextFileName(options);
     }
-    void setStatusText(const QString& text) override { status = text; }
     bool isBusy() const override { return busy; }
+    // Answers of input boxes, in order: a text confirms, nullopt cancels; empty script cancels.
+    std::deque<std::optional<QString>> inputAnswers;
+    QStringList inputPrompts;
+    bool inputQuery(const QString&, const QString& prompt, QString& value) override
+    {
+        inputPrompts << prompt;
+        if (inputAnswers.empty() || !inputAnswers.front()) {
+            if (!inputAnswers.empty())
+                inputAnswers.pop_front();
+            return false;
+        }
+        value = *inputAnswers.front();
+        inputAnswers.pop_front();
+        return true;
+    }
 
   private:
     QString nextFileName(const TFileDialogOptions& options)

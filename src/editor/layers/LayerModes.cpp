@@ -1,7 +1,31 @@
 #include "editor/layers/LayerModes.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorHost.h"
 #include "editor/paint/CanvasPainter.h"
+
+#include <algorithm>
+
+void TLayerModes::updateLayerList()
+{
+    TShapeList& drawing = FEditor.Document().PathList();
+    if (drawing.Layers().empty())
+        drawing.addLayer(TShapeList::kNoLayer, QString(), true);
+    if (drawing.indexOfLayer(FActiveLayer) < 0) {
+        const auto& layers = drawing.Layers();
+        const auto visible = std::find_if(layers.begin(), layers.end(),
+                                          [](const TLayer& layer) { return layer.Visible; });
+        FActiveLayer = visible != layers.end() ? visible->ID : layers.front().ID;
+    }
+    notifyListChanged();
+    FEditor.Host().updateActionStates();
+}
+
+void TLayerModes::notifyListChanged() const
+{
+    if (FListChanged)
+        FListChanged();
+}
 
 void TLayerModes::addBanners(TCanvasPainter& painter) const
 {
@@ -26,7 +50,7 @@ void TLayerModes::addBanners(TCanvasPainter& painter) const
                                   QStringLiteral("(") +
                                   editor.translate(
                                       QStringLiteral("Cancel_LayerIgnored_win"),
-                                      QStringLiteral("Press Ctrl + Alt + L to cancel")) +
+                                      QStringLiteral("Press Ctrl + Alt + I to cancel")) +
                                   QStringLiteral(")");
                        }});
     painter.addBanner(bannerrank::LayerMove,

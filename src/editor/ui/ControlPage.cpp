@@ -100,6 +100,16 @@ TExpressionNumberBox* TControlPage::addNumberBox(int row, const QString& name,
         FEditor->Controls().*field = value;
         changed();
     });
+    // Enter or leaving the box commits the typed text: the editor evaluates and clamps it, and
+    // Enter in some boxes also resizes the selected shapes.
+    box->setCommitHandler([this, name](const QString& text, bool entered) {
+        std::optional<double> value;
+        runGuarded(FEditor->Host(), [&] {
+            value = entered ? FEditor->nbLineLengthKeyDown(name, text)
+                            : FEditor->commitNumberBox(name, text);
+        });
+        return value;
+    });
     if (ticks) {
         // Typing a value means it is to be used: its check box or radio button is checked.
         connect(box->findChild<QLineEdit*>(), &QLineEdit::textEdited, ticks,

@@ -40,10 +40,40 @@ QValidator::State TExpressionNumberBox::validate(QString& text, int& /*pos*/) co
 
 void TExpressionNumberBox::fixup(QString& /*text*/) const {}
 
+void TExpressionNumberBox::setCommitHandler(TCommit commit)
+{
+    FCommit = std::move(commit);
+    // The value changes when the text is committed, not with every key.
+    setKeyboardTracking(false);
+}
+
+void TExpressionNumberBox::commitTypedText(bool entered)
+{
+    const QString text = cleanText();
+    lineEdit()->setModified(false);
+    if (const std::optional<double> committed = FCommit(text, entered))
+        setValue(*committed);
+    else
+        setValue(value()); // shows the value again in place of text that did not evaluate
+}
+
+void TExpressionNumberBox::focusOutEvent(QFocusEvent* event)
+{
+    if (FCommit && lineEdit()->isModified())
+        commitTypedText(false);
+    QDoubleSpinBox::focusOutEvent(event);
+}
+
 void TExpressionNumberBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         QDoubleSpinBox::keyPressEvent(event);
+        return;
+    }
+    if (FCommit) {
+        commitTypedText(true);
+        selectAll();
+        event->accept();
         return;
     }
     const TExpressionParser parser(u'.', 2);

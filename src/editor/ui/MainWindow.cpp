@@ -3,8 +3,10 @@
 #include "editor/ui/CanvasWidget.h"
 #include "editor/ui/DrawingToolPages.h"
 #include "editor/ui/GuardedCall.h"
+#include "editor/ui/LayerPanel.h"
 #include "editor/ui/PalletColumn.h"
 #include "editor/ui/SidePanel.h"
+#include "editor/ui/StatusLabelsBar.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -16,6 +18,7 @@
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -211,6 +214,8 @@ void TfrmTandrel::buildPanels()
 
     // The editor's own panel.
     addSidePanel(new TPalletColumn(this));
+    addSidePanel(new TLayerPanel(this));
+    statusBar()->addWidget(new TStatusLabelsBar(*FEditor, this), 1);
     addDrawingToolPages(*this);
 }
 
@@ -421,6 +426,7 @@ TMsgDlgBtn TfrmTandrel::messageDlg(const QString& text, TMsgDlgType type, TMsgDl
 
 void TfrmTandrel::updateActionStates()
 {
+    FEditor->updateActionStates();
     for (const TEditorAction& entry : FEditor->Actions().actions()) {
         QAction* qaction = FQActions.value(entry.name);
         if (!qaction)
@@ -479,6 +485,16 @@ void TfrmTandrel::popupMenu(const QString& menuName, const TPointF& canvasPos)
     }
 }
 
+bool TfrmTandrel::inputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    bool confirmed = false;
+    const QString text =
+        QInputDialog::getText(this, caption, prompt, QLineEdit::Normal, value, &confirmed);
+    if (confirmed)
+        value = text;
+    return confirmed;
+}
+
 void TfrmTandrel::closeMainWindow()
 {
     close();
@@ -526,11 +542,6 @@ QString TfrmTandrel::openFileName(const TFileDialogOptions& options)
 QString TfrmTandrel::saveFileName(const TFileDialogOptions& options)
 {
     return runFileDialog(this, options, QFileDialog::AcceptSave);
-}
-
-void TfrmTandrel::setStatusText(const QString& text)
-{
-    statusBar()->showMessage(text);
 }
 
 bool TfrmTandrel::isBusy() const

@@ -60,8 +60,8 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     void popupMenu(const QString& menuName, const TPointF& canvasPos) override;
     QString openFileName(const TFileDialogOptions& options) override;
     QString saveFileName(const TFileDialogOptions& options) override;
-    void setStatusText(const QString& text) override;
     bool isBusy() const override;
+    bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

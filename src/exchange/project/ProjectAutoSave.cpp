@@ -32,13 +32,13 @@ void TProjectFiles::autoSave()
     // Reported in the status line only: a message box would come back every second.
     if (!saved) {
         FAutoSaveClock.noteFailed();
-        FEditor.Host().setStatusText(QStringLiteral("Autosave failed: ") + error);
+        FEditor.Status().setStatusText(QStringLiteral("Autosave failed: ") + error);
         return;
     }
     // The drawing stays changed, so that closing, New and Open still ask whether to save it.
     FAutoSaveClock.noteSaved();
     document.PathList().setLastSavedTime(TClock::now());
-    FEditor.Host().setStatusText(QStringLiteral("Saved ") + target);
+    FEditor.Status().setStatusText(QStringLiteral("Saved ") + target);
     FEditor.updateCaption(name);
 }
 

@@ -37,6 +37,7 @@ void TProjectFiles::actNewProjectExecute()
     FEditor.Pallets().setAllPalletsVisible(true);
     FEditor.updateCaption(QString());
     FEditor.Layers().setActiveLayer(0);
+    FEditor.updateLayerList();
     // The id counter goes on: new shapes get ids above those of the previous project.
     FEditor.takeUndoSnapshot();
     FEditor.setChanged(false);
@@ -89,6 +90,7 @@ void TProjectFiles::btnClearAllClick()
     // The backdrops, the name and the undo history stay: Clear all can be undone.
     FLoader.clearDocument();
     forgetSelectionReferences(FEditor);
+    FEditor.updateLayerList();
     FEditor.takeUndoSnapshot();
     FEditor.repaintCanvas();
 }

@@ -57,7 +57,7 @@ bool TProjectFiles::saveProject()
     }
     FEditor.updateCaption(document.Filename());
     FEditor.setChanged(false);
-    FEditor.Host().setStatusText(QStringLiteral("Saved ") + document.Filename());
+    FEditor.Status().setStatusText(QStringLiteral("Saved ") + document.Filename());
     document.PathList().setLastSavedTime(TClock::now());
     FAutoSaveClock.noteSaved();
     return true;

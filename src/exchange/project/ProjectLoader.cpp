@@ -243,6 +243,7 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
     FEditor.Selection().resetGroupBoundaries();
     FEditor.Selection().setFirstSelection(-1);
     FEditor.Layers().setActiveLayer(drawing.Layers().front().ID);
+    FEditor.updateLayerList();
     document.clearUndoList();
     FEditor.repaintCanvas();
     FEditor.takeUndoSnapshot();

@@ -71,11 +71,13 @@ TEST_F(DrawingToolPagesTest, ControlsWriteTheirValuesAndShowThemAgain)
     ASSERT_TRUE(nbLineLength && chkLineLength);
     EXPECT_EQ(nbLineLength->value(), 10);
     EXPECT_FALSE(chkLineLength->isChecked());
-    // Typing a length checks its box.
+    // Typing a length checks its box; Enter commits it.
     nbLineLength->selectAll();
     type(nbLineLength, QStringLiteral("25"));
-    EXPECT_EQ(controls().nbLineLength, 25);
     EXPECT_TRUE(chkLineLength->isChecked());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(nbLineLength, &enter);
+    EXPECT_EQ(controls().nbLineLength, 25);
     EXPECT_TRUE(controls().chkLineLength);
 
     auto* rbArc_R = widget<QRadioButton>("rbArc_R");

@@ -97,7 +97,7 @@ TEST_F(AutoSave, WritesTheAutoSaveFileAfterThreeIdleSeconds)
     EXPECT_FALSE(QFile::exists(autoSaveFile()));
     idle(1);
     ASSERT_TRUE(QFile::exists(autoSaveFile()));
-    EXPECT_EQ(host.status, QStringLiteral("Saved ") + autoSaveFile());
+    EXPECT_EQ(editor->Status().labels().lblStatus, QStringLiteral("Saved ") + autoSaveFile());
     // The project stays unnamed and changed, and nothing more is written until the next change.
     EXPECT_TRUE(editor->Document().Filename().isEmpty());
     EXPECT_TRUE(editor->Document().IsChanged());
@@ -160,16 +160,16 @@ TEST_F(AutoSave, AFailureIsToldOnceAndTriedAgainAfterTheNextChange)
     ASSERT_TRUE(QDir().mkpath(autoSaveFile()));
     addLine({0, 0}, {10, 0});
     idle(3);
-    EXPECT_TRUE(host.status.startsWith(QStringLiteral("Autosave failed: ")));
+    EXPECT_TRUE(editor->Status().labels().lblStatus.startsWith(QStringLiteral("Autosave failed: ")));
     EXPECT_TRUE(host.messages.isEmpty());
-    host.status.clear();
+    editor->Status().setStatusText(QString());
     idle(10);
-    EXPECT_TRUE(host.status.isEmpty());
+    EXPECT_TRUE(editor->Status().labels().lblStatus.isEmpty());
 
     ASSERT_TRUE(QDir().rmdir(autoSaveFile()));
     addLine({0, 5}, {10, 5});
     idle(3);
-    EXPECT_EQ(host.status, QStringLiteral("Saved ") + autoSaveFile());
+    EXPECT_EQ(editor->Status().labels().lblStatus, QStringLiteral("Saved ") + autoSaveFile());
 }
 
 TEST_F(AutoSave, WaitsWhileADialogIsOpen)

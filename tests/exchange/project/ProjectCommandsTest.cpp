@@ -32,7 +32,7 @@ TEST_F(ProjectCommands, SaveAsksANameAddsTheSuffixAndSaysSaved)
     EXPECT_EQ(document().Filename(), saved);
     EXPECT_TRUE(QFile::exists(saved));
     EXPECT_FALSE(document().IsChanged());
-    EXPECT_EQ(host.status, QStringLiteral("Saved ") + saved);
+    EXPECT_EQ(editor->Status().labels().lblStatus, QStringLiteral("Saved ") + saved);
     EXPECT_EQ(host.caption, QStringLiteral("wallet.kvd - Tandrel ver2.4.2"));
 
     // Save As starts at the project's file.
@@ -49,7 +49,7 @@ TEST_F(ProjectCommands, AFailedSaveSaysSoAndKeepsNameAndChanges)
     EXPECT_FALSE(files->saveProject());
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_TRUE(host.messages.first().contains(QStringLiteral("wallet.kvd")));
-    EXPECT_FALSE(host.status.startsWith(QStringLiteral("Saved")));
+    EXPECT_FALSE(editor->Status().labels().lblStatus.startsWith(QStringLiteral("Saved")));
     EXPECT_TRUE(document().Filename().isEmpty());
     EXPECT_TRUE(document().IsChanged());
 }

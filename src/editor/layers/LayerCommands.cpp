@@ -1,0 +1,335 @@
+#include "editor/layers/LayerCommands.h"
+
+#include "editor/Editor.h"
+#include "editor/EditorHost.h"
+#include "editor/document/DocumentEdit.h"
+#include "editor/document/RecalcIntersectionsCommand.h"
+#include "editor/layers/ShapesToLayer.h"
+
+#include <vector>
+
+namespace {
+
+// The ids of the drawing's layers, in layer order (a copy, to change the layers by).
+std::vector<int> layerIdsOf(const TShapeList& drawing)
+{
+    std::vector<int> ids;
+    for (const TLayer& layer : drawing.Layers())
+        ids.push_back(layer.ID);
+    return ids;
+}
+
+// The ids of the drawing's shapes for which `pick` is true, in drawing order.
+template <class TPick> std::vector<int> shapeIdsWhere(const TShapeList& drawing, TPick pick)
+{
+    std::vector<int> ids;
+    for (const auto& shape : drawing.shapes()) {
+        if (pick(*shape))
+            ids.push_back(shape->ID());
+    }
+    return ids;
+}
+
+} // namespace
+
+// ---- helpers ----
+
+int TLayerCommands::layerCount() const
+{
+    return int(FEditor.Document().PathList().Layers().size());
+}
+
+int TLayerCommands::activeIndex() const
+{
+    return FEditor.Document().PathList().indexOfLayer(FEditor.Layers().ActiveLayer());
+}
+
+bool TLayerCommands::hasLayerBelow() const
+{
+    const int index = activeIndex();
+    return index >= 0 && index < layerCount() - 1;
+}
+
+bool TLayerCommands::canSendSelectionBelow() const
+{
+    return hasLayerBelow() && FEditor.Selection().countSelectedShapes(false, false) > 0;
+}
+
+bool TLayerCommands::hasShapeOfOtherLayerUnderMouse() const
+{
+    const TPointF mouse = FEditor.Mouse().LastMousePos();
+    return FEditor.Snapping().findShapeOnOtherLayerAt(mouse.x, mouse.y) != nullptr;
+}
+
+int TLayerCommands::layerAt(int index) const
+{
+    const auto& layers = FEditor.Document().PathList().Layers();
+    if (index < 0 || index >= int(layers.size()))
+        return -1;
+    return layers[std::size_t(index)].ID;
+}
+
+void TLayerCommands::activateLayer(int layerId)
+{
+    FEditor.Layers().setActiveLayer(layerId);
+    FEditor.Selection().deselectAll();
+    layersChanged();
+}
+
+void TLayerCommands::layersChanged()
+{
+    FEditor.Layers().notifyListChanged();
+    FEditor.Host().updateActionStates();
+    FEditor.repaintCanvas();
+}
+
+void TLayerCommands::recordLayerChange()
+{
+    // The shapes stay as they are; the step records the layer tables.
+    TDocumentEdit edit(FEditor.Document());
+    edit.restyled();
+    edit.commit();
+}
+
+// ---- the panel's events ----
+
+void TLayerCommands::lbLayersChange(int index)
+{
+    const int layerId = layerAt(index);
+    if (layerId < 0 || layerId == FEditor.Layers().ActiveLayer())
+        return;
+    if (FEditor.Layers().IsLayerMoveMode()) {
+        moveSelectedShapesToLayer(FEditor, layerId);
+        FEditor.Layers().setLayerMoveMode(false);
+    }
+    activateLayer(layerId);
+}
+
+void TLayerCommands::lbLayersChangeCheck(int index, bool checked)
+{
+    TShapeList& drawing = FEditor.Document().PathList();
+    const int layerId = layerAt(index);
+    if (layerId < 0)
+        return;
+    if (drawing.layerVisible(layerId) != checked) {
+        drawing.setLayerVisible(layerId, checked);
+        recordLayerChange();
+    }
+    layersChanged();
+}
+
+void TLayerCommands::lbLayersDblClick(int index)
+{
+    TShapeList& drawing = FEditor.Document().PathList();
+    const int clicked = layerAt(index);
+    if (clicked < 0)
+        return;
+    bool allVisible = true;
+    for (const TLayer& layer : drawing.Layers())
+        allVisible = allVisible && layer.Visible;
+    for (const int id : layerIdsOf(drawing))
+        drawing.setLayerVisible(id, id == clicked || allVisible);
+    layersChanged();
+}
+
+void TLayerCommands::chkHighlightActiveLayerClick()
+{
+    FEditor.repaintCanvas();
+}
+
+// ---- the actions ----
+
+void TLayerCommands::actLayer_AddNewLayerExecute()
+{
+    TShapeList& drawing = FEditor.Document().PathList();
+    const int active = activeIndex();
+    const int added = drawing.addLayer(TShapeList::kNoLayer, QString(), true);
+    if (added == TShapeList::kNoLayer)
+        return;
+    if (active >= 0 && active < layerCount() - 2)
+        drawing.moveLayer(layerCount() - 1, active + 1);
+    recordLayerChange();
+    layersChanged();
+}
+
+void TLayerCommands::actLayer_DeleteLayerExecute()
+{
+    if (layerCount() < 2)
+        return;
+    TShapeList& drawing = FEditor.Document().PathList();
+    const int layerId = FEditor.Layers().ActiveLayer();
+    const int index = activeIndex();
+    if (index < 0)
+        return;
+    if (countShapesOnLayer(drawing, layerId) > 0) {
+        const TMsgDlgBtn answer = FEditor.Host().messageDlg(
+            FEditor.translate(QStringLiteral("confirmDeleteLayer"),
+                              QStringLiteral("Deleting this layer will also delete all the shapes "
+                                             "on the layer. Are you sure you want to delete this "
+                                             "layer?")),
+            TMsgDlgType::Confirmation, TMsgDlgBtn::Yes | TMsgDlgBtn::No);
+        if (answer != TMsgDlgBtn::Yes)
+            return;
+    }
+    // What edits a shape of the layer ends before the shape goes.
+    FEditor.Layers().notifyBeforeLayerDelete();
+    TDocumentEdit edit(FEditor.Document());
+    for (const int id :
+         shapeIdsWhere(drawing, [layerId](const TKV_Path& s) { return s.LayerID() == layerId; }))
+        edit.remove(id);
+    drawing.deleteLayer(layerId);
+    edit.restyled();
+    // The layer that moved up into its place becomes active, or the one before the last.
+    activateLayer(layerAt(index < layerCount() ? index : index - 1));
+    edit.commit();
+}
+
+void TLayerCommands::actLayer_ChangeNameExecute()
+{
+    TShapeList& drawing = FEditor.Document().PathList();
+    const int layerId = FEditor.Layers().ActiveLayer();
+    const QString oldName = drawing.LayerName(layerId);
+    QString name = oldName;
+    const bool confirmed = FEditor.Host().inputQuery(
+        FEditor.translate(QStringLiteral("CaptionLayerChangeName"),
+                          QStringLiteral("Change Layer Name")),
+        FEditor.translate(QStringLiteral("QLayerChangeName"), QStringLiteral("New layer name:")),
+        name);
+    // Cancel, an empty name or the same name change nothing and record nothing.
+    if (confirmed && !name.isEmpty() && name != oldName && drawing.setLayerName(layerId, name))
+        recordLayerChange();
+    FEditor.Layers().updateLayerList();
+}
+
+void TLayerCommands::actLayer_MoveUpExecute()
+{
+    if (!canMoveUp())
+        return;
+    const int index = activeIndex();
+    FEditor.Document().PathList().moveLayer(index, index - 1);
+    recordLayerChange();
+    layersChanged();
+}
+
+void TLayerCommands::actLayer_MoveDownExecute()
+{
+    if (!canMoveDown())
+        return;
+    const int index = activeIndex();
+    FEditor.Document().PathList().moveLayer(index, index + 1);
+    recordLayerChange();
+    layersChanged();
+}
+
+void TLayerCommands::actLayer_ToggleIndependentLayerExecute()
+{
+    TShapeList& drawing = FEditor.Document().PathList();
+    const int layerId = FEditor.Layers().ActiveLayer();
+    if (!drawing.setIsIndependentLayer(layerId, !drawing.IsIndependentLayer(layerId)))
+        return;
+    FEditor.Layers().updateLayerList();
+    // Which shapes may meet changed: every intersection is found again, in one undo step.
+    recalcIntersectionsCommand(FEditor);
+}
+
+void TLayerCommands::actLayer_HideOtherLayersExecute()
+{
+    TShapeList& drawing = FEditor.Document().PathList();
+    const int active = FEditor.Layers().ActiveLayer();
+    for (const int id : layerIdsOf(drawing))
+        drawing.setLayerVisible(id, id == active);
+    layersChanged();
+}
+
+void TLayerCommands::actLayer_ShowAllLayersExecute()
+{
+    TShapeList& drawing = FEditor.Document().PathList();
+    for (const int id : layerIdsOf(drawing))
+        drawing.setLayerVisible(id, true);
+    layersChanged();
+}
+
+void TLayerCommands::actLayer_IgnoreLayerExecute()
+{
+    FEditor.Layers().setIgnoreLayer(!FEditor.Layers().IgnoreLayer());
+    FEditor.repaintCanvas();
+}
+
+void TLayerCommands::actLayer_HighlightShapesOnCurrentLayerExecute()
+{
+    bool& noHighlight = FEditor.Controls().chkHighlightActiveLayer;
+    noHighlight = !noHighlight;
+    FEditor.Host().refreshControls();
+    FEditor.repaintCanvas();
+}
+
+void TLayerCommands::actLayer_MergeIntoBelowExecute()
+{
+    if (!hasLayerBelow())
+        return;
+    TShapeList& drawing = FEditor.Document().PathList();
+    const int active = FEditor.Layers().ActiveLayer();
+    const int below = layerAt(activeIndex() + 1);
+    TDocumentEdit edit(FEditor.Document());
+    for (const int id :
+         shapeIdsWhere(drawing, [below](const TKV_Path& s) { return s.LayerID() == below; })) {
+        if (TKV_Path* shape = edit.change(id))
+            shape->setLayerID(active);
+    }
+    drawing.deleteLayer(below);
+    edit.restyled();
+    edit.commit();
+    layersChanged();
+}
+
+void TLayerCommands::actLayer_FlattenAllLayersExecute()
+{
+    TShapeList& drawing = FEditor.Document().PathList();
+    const int first = layerAt(0);
+    if (first < 0 || layerCount() < 2)
+        return;
+    TDocumentEdit edit(FEditor.Document());
+    for (const int id :
+         shapeIdsWhere(drawing, [first](const TKV_Path& s) { return s.LayerID() != first; })) {
+        if (TKV_Path* shape = edit.change(id))
+            shape->setLayerID(first);
+    }
+    while (layerCount() > 1)
+        drawing.deleteLayer(layerAt(layerCount() - 1));
+    edit.restyled();
+    if (FEditor.Layers().ActiveLayer() != first)
+        activateLayer(first);
+    edit.commit();
+    layersChanged();
+}
+
+void TLayerCommands::actLayer_MoveSelectedShapesToTheLayerBelowExecute()
+{
+    if (!hasLayerBelow())
+        return;
+    const int below = layerAt(activeIndex() + 1);
+    moveSelectedShapesToLayer(FEditor, below);
+    activateLayer(below);
+}
+
+void TLayerCommands::actLayer_DuplicateSelectedShapesOnBelowLayerExecute()
+{
+    if (!hasLayerBelow())
+        return;
+    const int below = layerAt(activeIndex() + 1);
+    duplicateSelectedShapesOnLayer(FEditor, below);
+    activateLayer(below);
+}
+
+void TLayerCommands::actLayer_MoveToAnotherLayerExecute()
+{
+    FEditor.Layers().setLayerMoveMode(true);
+    FEditor.repaintCanvas();
+}
+
+void TLayerCommands::actLayer_ActivateLayerOfSelectedShapeExecute()
+{
+    const TPointF mouse = FEditor.Mouse().LastMousePos();
+    if (const TKV_Path* shape = FEditor.Snapping().findShapeOnOtherLayerAt(mouse.x, mouse.y))
+        activateLayer(shape->LayerID());
+}

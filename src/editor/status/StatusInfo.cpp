@@ -1,0 +1,190 @@
+#include "editor/status/StatusInfo.h"
+
+#include "editor/Editor.h"
+#include "editor/paint/ShapePaintContext.h"
+#include "editor/status/ShapeInfoTexts.h"
+#include "model/Geometry.h"
+#include "platform/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Half the length of the chord bisectors that are crossed to find an arc's centre (mm).
+constexpr double kBisectorReach = 10000.0;
+
+bool isMeasuredOutline(const TKV_Path& shape)
+{
+    return shape.is(TShapeKind::Line) || shape.is(TShapeKind::Bezier) ||
+           shape.is(TShapeKind::Ellipse) || shape.is(TShapeKind::Arc);
+}
+
+// The direction of the line away from the point where it meets the other line.
+TPointF directionAwayFrom(const TKV_Path& line, const TPointF& meeting)
+{
+    if (isSamePoint(line.EndPt(), meeting, kSameToHundredth))
+        return line.StartPt() - line.EndPt();
+    return line.EndPt() - line.StartPt();
+}
+
+// The ends of the perpendicular bisector of a-b, kBisectorReach on each side of its middle.
+void chordBisector(const TPointF& a, const TPointF& b, TPointF& from, TPointF& to)
+{
+    const double mx = (double(a.x) + b.x) / 2;
+    const double my = (double(a.y) + b.y) / 2;
+    const double dx = double(b.x) - a.x;
+    const double dy = double(b.y) - a.y;
+    const double length = std::hypot(dx, dy);
+    const double nx = length > 0 ? -dy / length : 0;
+    const double ny = length > 0 ? dx / length : 0;
+    from = TPointF(float(mx - nx * kBisectorReach), float(my - ny * kBisectorReach));
+    to = TPointF(float(mx + nx * kBisectorReach), float(my + ny * kBisectorReach));
+}
+
+bool isWithinReach(const TPointF& point, const TPointF& from, const TPointF& to)
+{
+    const double mx = (double(from.x) + to.x) / 2;
+    const double my = (double(from.y) + to.y) / 2;
+    return std::hypot(double(point.x) - mx, double(point.y) - my) <= kBisectorReach;
+}
+
+} // namespace
+
+void TStatusInfo::setStatusText(const QString& text)
+{
+    TStatusLabels labels = FLabels;
+    labels.lblStatus = text;
+    setLabels(labels);
+}
+
+void TStatusInfo::setLabels(const TStatusLabels& labels)
+{
+    if (labels == FLabels)
+        return;
+    FLabels = labels;
+    if (FChanged)
+        FChanged();
+}
+
+void TStatusInfo::updateStatusLine(float x, float y)
+{
+    if (!FEditor.IsCreated())
+        return;
+    const TSnapState& snap = FEditor.Snap();
+    QString suffix;
+    TPointF position;
+    if (snap.StickyExists()) {
+        position = snap.StickyPoint();
+        suffix = QStringLiteral("<Sticky>");
+    } else {
+        position = FEditor.View().screenXYToReal(x, y, false);
+    }
+    const TDocument& document = FEditor.Document();
+    const QString wheel =
+        rotateScaleStatus(document.RequireSnapshotRotate(), document.RequireSnapshotScale());
+    if (!wheel.isEmpty())
+        suffix += QStringLiteral(";  ") + wheel;
+    TStatusLabels labels = FLabels;
+    labels.lblStatus = statusLineText(FEditor.View().Scale().x, position, suffix);
+    setLabels(labels);
+}
+
+void TStatusInfo::showShapeInfo(const TKV_Path& shape, int selectedBefore)
+{
+    const TShapeInfoTexts texts =
+        shapeInfoTexts(shape, selectedBefore, [this](const QString& key, const QString& english) {
+            return FEditor.translate(key, english);
+        });
+    TStatusLabels labels = FLabels;
+    labels.lblID = texts.lblID;
+    labels.lblRange = texts.lblRange;
+    labels.lblLength = texts.lblLength;
+    setLabels(labels);
+}
+
+void TStatusInfo::showAngleOfSelectedLines()
+{
+    const std::vector<TKV_Path*> selected = FEditor.Selection().getSelectedShapes(false, false);
+    if (selected.size() != 2 || !selected[0]->is(TShapeKind::Line) ||
+        !selected[1]->is(TShapeKind::Line))
+        return;
+    const TKV_Path& first = *selected[0];
+    const TKV_Path& second = *selected[1];
+    TStatusLabels labels = FLabels;
+    for (const TIntersection& ict : FEditor.Document().Intersections()) {
+        if (!ict.involves(first.ID()) || !ict.involves(second.ID()))
+            continue;
+        const float angle = calcAngleBetween(directionAwayFrom(first, ict.Point),
+                                             directionAwayFrom(second, ict.Point));
+        labels.lblID = angleOfLinesText(angle) + labels.lblID;
+    }
+    setLabels(labels);
+}
+
+void TStatusInfo::updateSelectionLabels()
+{
+    TSelection& selection = FEditor.Selection();
+    const std::vector<TKV_Path*> selected = selection.getSelectedShapes(false, false);
+    int outlines = 0;
+    double totalLength = 0;
+    for (const TKV_Path* shape : selected) {
+        if (isMeasuredOutline(*shape)) {
+            ++outlines;
+            totalLength += double(shape->calcTotalLength());
+        }
+    }
+    if (outlines == 0) {
+        TStatusLabels labels = FLabels;
+        labels.lblID.clear();
+        labels.lblLength.clear();
+        labels.lblRange.clear();
+        labels.lblNumOfStitches.clear();
+        labels.lblTotalLength.clear();
+        if (!selected.empty() && selected.back()->PalletIndex() >= 0) {
+            const TKV_Path& last = *selected.back();
+            labels.lblRange =
+                QStringLiteral("ID=") + QString::number(last.ID()) + paletteAndColorText(last);
+        }
+        setLabels(labels);
+        return;
+    }
+    showShapeInfo(*selected.back(), selection.SelectionCount() - 1);
+    showAngleOfSelectedLines();
+    TStatusLabels labels = FLabels;
+    labels.lblTotalLength = outlines == 1
+                                ? QString()
+                                : QStringLiteral("Total Length=") +
+                                      numbertext::fixed(totalLength, 2) + QStringLiteral("mm  ");
+    setLabels(labels);
+}
+
+bool TStatusInfo::arcCenterStatus(TPointF p, TPointF q, TPointF r, TPointF& centre)
+{
+    if (distanceOf(p, r) > distanceOf(p, q) || distanceOf(p, q) < distanceOf(q, r))
+        std::swap(q, r);
+    TPointF a1, a2, b1, b2;
+    chordBisector(p, r, a1, a2);
+    chordBisector(q, r, b1, b2);
+    TPointF crossing;
+    if (!getCrossPoint(a1, a2, b1, b2, crossing) || !isWithinReach(crossing, a1, a2) ||
+        !isWithinReach(crossing, b1, b2))
+        return false;
+    centre = crossing;
+    TStatusLabels labels = FLabels;
+    labels.lblStatus =
+        QStringLiteral("Angle=") + QString::number(getRotationDirection(p, r, centre));
+    setLabels(labels);
+    return true;
+}
+
+void connectStatus(TEditor& editor)
+{
+    editor.Painter().addShapeContext([&editor](TShapePaintContext& context) {
+        context.Hooks.showShapeInfo = [&editor](const TKV_Path& shape) {
+            editor.Status().showShapeInfo(shape,
+                                          std::max(0, editor.Selection().SelectionCount() - 1));
+        };
+    });
+}

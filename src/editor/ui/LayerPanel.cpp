@@ -1,0 +1,192 @@
+#include "editor/ui/LayerPanel.h"
+
+#include "editor/Editor.h"
+#include "editor/EditorHost.h"
+#include "editor/layers/LayerListItems.h"
+#include "editor/ui/GuardedCall.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QVBoxLayout>
+
+// ---- the list box ----
+
+QListWidgetItem* TLayerListBox::checkBoxItemAt(const QPoint& pos)
+{
+    const QModelIndex index = indexAt(pos);
+    QListWidgetItem* row = itemFromIndex(index);
+    if (!row || !(row->flags() & Qt::ItemIsUserCheckable))
+        return nullptr;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
+    return box.contains(pos) ? row : nullptr;
+}
+
+void TLayerListBox::mousePressEvent(QMouseEvent* event)
+{
+    // The check box toggles here, before the view would make its row the current one.
+    if (QListWidgetItem* row = checkBoxItemAt(event->position().toPoint())) {
+        if (event->button() == Qt::LeftButton)
+            row->setCheckState(row->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        event->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+}
+
+void TLayerListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (checkBoxItemAt(event->position().toPoint())) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseReleaseEvent(event);
+}
+
+void TLayerListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (QListWidgetItem* row = checkBoxItemAt(event->position().toPoint())) {
+        // The second click of a quick pair toggles the box again, like the first.
+        if (event->button() == Qt::LeftButton)
+            row->setCheckState(row->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        event->accept();
+        return;
+    }
+    QListWidget::mouseDoubleClickEvent(event);
+}
+
+// ---- the panel ----
+
+TLayerPanel::~TLayerPanel()
+{
+    if (lbLayers)
+        lbLayers->blockSignals(true);
+}
+
+void TLayerPanel::bind(TEditor& editor)
+{
+    FEditor = &editor;
+    setObjectName(QStringLiteral("pnlLayers"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    auto* buttons = new QHBoxLayout;
+    auto* add = new QPushButton(QStringLiteral("+"), this);
+    add->setObjectName(QStringLiteral("btnAddLayer"));
+    add->setToolTip(QStringLiteral("Add a new layer"));
+    auto* remove = new QPushButton(QStringLiteral("-"), this);
+    remove->setObjectName(QStringLiteral("btnDeleteLayer"));
+    remove->setToolTip(QStringLiteral("Delete layer"));
+    connect(add, &QPushButton::clicked, this,
+            [this] { runAction(QStringLiteral("actLayer_AddNewLayer")); });
+    connect(remove, &QPushButton::clicked, this,
+            [this] { runAction(QStringLiteral("actLayer_DeleteLayer")); });
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+
+    lbLayers = new TLayerListBox(this);
+    lbLayers->setObjectName(QStringLiteral("lbLayers"));
+    lbLayers->setSelectionMode(QAbstractItemView::SingleSelection);
+    lbLayers->setContextMenuPolicy(Qt::CustomContextMenu);
+    lbLayers->setMinimumHeight(90);
+    column->addWidget(lbLayers);
+    connect(lbLayers, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (FShowing || row < 0)
+            return;
+        runGuarded(FEditor->Host(), [&] { FEditor->lbLayersChange(row); });
+    });
+    connect(lbLayers, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (FShowing)
+            return;
+        const int row = lbLayers->row(item);
+        const bool checked = item->checkState() == Qt::Checked;
+        runGuarded(FEditor->Host(), [&] { FEditor->lbLayersChangeCheck(row, checked); });
+    });
+    connect(lbLayers, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        const int row = lbLayers->row(item);
+        runGuarded(FEditor->Host(), [&] { FEditor->lbLayersDblClick(row); });
+    });
+    connect(lbLayers, &QWidget::customContextMenuRequested, this, &TLayerPanel::showPopupMenu);
+
+    chkHighlightActiveLayer = new QCheckBox(QStringLiteral("No layer highlight"), this);
+    chkHighlightActiveLayer->setObjectName(QStringLiteral("chkHighlightActiveLayer"));
+    connect(chkHighlightActiveLayer, &QCheckBox::toggled, this, [this](bool on) {
+        if (FShowing)
+            return;
+        FEditor->Controls().chkHighlightActiveLayer = on;
+        runGuarded(FEditor->Host(), [this] { FEditor->chkHighlightActiveLayerClick(); });
+    });
+    column->addWidget(chkHighlightActiveLayer);
+
+    // The window frees the editor before its panels, so the listener never outlives the panel.
+    editor.Layers().setListChangedListener([this] { showLayers(); });
+}
+
+void TLayerPanel::refresh()
+{
+    FShowing = true;
+    chkHighlightActiveLayer->setChecked(FEditor->Controls().chkHighlightActiveLayer);
+    FShowing = false;
+    showLayers();
+}
+
+void TLayerPanel::showLayers()
+{
+    if (!FEditor->IsCreated())
+        return;
+    const std::vector<TLayerListItem> items = layerListItems(FEditor->Document().PathList());
+    FShowing = true;
+    while (lbLayers->count() > int(items.size()))
+        delete lbLayers->takeItem(lbLayers->count() - 1);
+    while (lbLayers->count() < int(items.size())) {
+        auto* row = new QListWidgetItem(lbLayers);
+        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    }
+    int activeRow = -1;
+    for (int i = 0; i < int(items.size()); ++i) {
+        const TLayerListItem& item = items[std::size_t(i)];
+        QListWidgetItem* row = lbLayers->item(i);
+        row->setText(item.Text);
+        row->setData(Qt::UserRole, item.LayerID);
+        row->setCheckState(item.Checked ? Qt::Checked : Qt::Unchecked);
+        row->setForeground(item.Independent ? QBrush(QColor::fromRgba(kIndependentLayerColor))
+                                            : QBrush());
+        if (item.LayerID == FEditor->Layers().ActiveLayer())
+            activeRow = i;
+    }
+    lbLayers->setCurrentRow(activeRow);
+    FShowing = false;
+}
+
+void TLayerPanel::runAction(const QString& name)
+{
+    runGuarded(FEditor->Host(), [&] { FEditor->Actions().execute(name); });
+    FEditor->Host().updateActionStates();
+}
+
+void TLayerPanel::showPopupMenu(const QPoint& pos)
+{
+    const TMenu* rows = FEditor->Menus().find(QStringLiteral("pmLayers"));
+    if (!rows)
+        return;
+    FEditor->Host().updateActionStates();
+    QMenu menu(this);
+    for (const QString& name : rows->rows) {
+        if (name.isEmpty())
+            menu.addSeparator();
+        else if (auto* action = window()->findChild<QAction*>(name))
+            menu.addAction(action);
+    }
+    menu.exec(lbLayers->viewport()->mapToGlobal(pos));
+}
