@@ -6,6 +6,7 @@
 #include "editor/mouse/RightClickMenu.h"
 #include "editor/mouse/ViewGestures.h"
 #include "editor/settings/OptionsDialogPort.h"
+#include "editor/text/TextHookup.h"
 #include "editor/tools/DrawingTools.h"
 #include "editor/tools/SelectTool.h"
 #include "editor/tools/ToolSwitch.h"
@@ -40,6 +41,7 @@ void TEditor::connectAreas()
     addRightClickMenu(*this);
     connectSelection(*this);
     FSelection.Clipboard().setPasteDragStarter([this] { beginPasteDrag(*this); });
+    connectText(*this);
 }
 
 void TEditor::setServices(IProjectFiles* projectFiles, ILibraryStore* libraries)
@@ -140,11 +142,13 @@ void TEditor::snapshotTaken()
 
 void TEditor::drawingEdited()
 {
+    FText.drawingChanged();
     repaintCanvas();
 }
 
 void TEditor::beforeRestore(TRestoreKind kind)
 {
+    FText.endTextEditing();
     if (kind == TRestoreKind::Undo)
         FTools.pressed().cancel();
 }

@@ -9,6 +9,7 @@
 #include "editor/ToolRegistry.h"
 #include "editor/document/Document.h"
 #include "editor/document/RecalcIntersectionsCommand.h"
+#include "editor/keys/KeyRules.h"
 #include "editor/language/Language.h"
 #include "editor/layers/LayerModes.h"
 #include "editor/mouse/MouseDispatcher.h"
@@ -19,6 +20,7 @@
 #include "editor/settings/KV_Options.h"
 #include "editor/snapping/SnapState.h"
 #include "editor/snapping/Snapping.h"
+#include "editor/text/TextEditing.h"
 #include "editor/view/DisplayToggles.h"
 #include "editor/view/PanelVisibility.h"
 #include "editor/view/ViewTransform.h"
@@ -112,6 +114,9 @@ class TEditor : private TDocumentObserver {
     const TKV_Options& Options() const { return FOptions; }
     TEditorControls& Controls() { return FControls; }
     const TEditorControls& Controls() const { return FControls; }
+    TKeyRules& Keys() { return FKeys; }
+    TTextEditing& Text() { return FText; }
+    const TTextEditing& Text() const { return FText; }
     TLanguage& Language() { return FLanguage; }
     const QString& LangID() const { return FLanguage.LangID(); }
     const TAppDataFolders& Folders() const { return FFolders; }
@@ -171,6 +176,16 @@ class TEditor : private TDocumentObserver {
     {
         FMouse.pboxMouseWheel(shift, wheelDelta);
     }
+    // Keys that Qt's shortcuts and the focused control left alone (Qt key codes). True when a
+    // rule applied.
+    bool FormKeyDown(int key, QChar keyChar, TShiftState shift)
+    {
+        return FKeys.FormKeyDown(key, keyChar, shift);
+    }
+    void FormKeyUp(int key, QChar keyChar, TShiftState shift)
+    {
+        FKeys.FormKeyUp(key, keyChar, shift);
+    }
     // The window's timers; their commands come with the project files, printing and the update
     // check.
     void TimerAutoSaveTimer() {}
@@ -205,6 +220,8 @@ class TEditor : private TDocumentObserver {
     }
     // Asks whether the changed drawing may be discarded; saves it on Yes.
     bool confirmSaveProject();
+    // The installed font families as the font combo offers them.
+    QStringList installedFontFamilies() const;
     // This run's autosave file: "autosave_<FRandomStr>.tmp" in the data folder.
     QString getAutoSaveFileName() const;
     void deleteAutoSaveFile();
@@ -249,6 +266,8 @@ class TEditor : private TDocumentObserver {
     TToolRegistry FTools;
     TMouseDispatcher FMouse{*this};
     TCanvasPainter FPainter{*this};
+    TTextEditing FText{*this};
+    TKeyRules FKeys{*this};
     int FCanvasWidth = 0;
     int FCanvasHeight = 0;
     // Made at the end of start-up.

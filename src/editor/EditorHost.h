@@ -42,4 +42,6 @@ class IEditorHost {
     // Opens the popup menu of that name (TMenuRegistry) at a point of the canvas (pixels) and
     // returns at once; its commands run as the user picks them.
     virtual void popupMenu(const QString& menuName, const TPointF& canvasPos) = 0;
+    // Gives the keyboard focus to the Text tab's text box, or takes it away to the canvas.
+    virtual void focusTextBox(bool /*focus*/) {}
 };

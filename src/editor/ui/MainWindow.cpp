@@ -3,8 +3,11 @@
 #include "editor/ui/CanvasWidget.h"
 #include "editor/ui/DrawingToolPages.h"
 #include "editor/ui/GuardedCall.h"
+#include "editor/ui/KeyForwarding.h"
 #include "editor/ui/PalletColumn.h"
+#include "editor/ui/QtEventValues.h"
 #include "editor/ui/SidePanel.h"
+#include "editor/ui/TextPage.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -15,7 +18,9 @@
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPropertyAnimation>
@@ -210,6 +215,8 @@ void TfrmTandrel::buildPanels()
     // The editor's own panel.
     addSidePanel(new TPalletColumn(this));
     addDrawingToolPages(*this);
+    FTextPage = new TTextPage;
+    addSidePanel(FTextPage);
 }
 
 void TfrmTandrel::addSidePanel(TSidePanel* panel)
@@ -477,6 +484,14 @@ void TfrmTandrel::popupMenu(const QString& menuName, const TPointF& canvasPos)
     }
 }
 
+void TfrmTandrel::focusTextBox(bool focus)
+{
+    if (focus)
+        FTextPage->focusTextBox();
+    else if (FTextPage->isAncestorOf(focusWidget()))
+        pbox->setFocus(Qt::OtherFocusReason);
+}
+
 void TfrmTandrel::closeMainWindow()
 {
     close();
@@ -496,4 +511,27 @@ void TfrmTandrel::closeEvent(QCloseEvent* event)
         FStarted = false;
         runGuarded([this] { FEditor->FormDestroy(); });
     }
+}
+
+// ---- keys ----
+
+void TfrmTandrel::keyPressEvent(QKeyEvent* event)
+{
+    QWidget* focused = focusWidget();
+    const bool escapeInTextBox = event->key() == Qt::Key_Escape && focused == FTextPage->textBox();
+    if (!FStarted || (takesTypedText(focused) && !escapeInTextBox) ||
+        !sendKeyToEditor(*FEditor, *event))
+        QMainWindow::keyPressEvent(event);
+}
+
+void TfrmTandrel::keyReleaseEvent(QKeyEvent* event)
+{
+    if (FStarted && !event->isAutoRepeat() && !takesTypedText(focusWidget())) {
+        const QString text = event->text();
+        runGuarded([&] {
+            FEditor->FormKeyUp(event->key(), text.isEmpty() ? QChar() : text.front(),
+                               shiftStateOf(event->modifiers()));
+        });
+    }
+    QMainWindow::keyReleaseEvent(event);
 }
