@@ -285,6 +285,22 @@ TEST_F(KeyRulesTest, EscEndsARubberBandWithoutSelecting)
     EXPECT_EQ(editor().Selection().countSelectedShapes(false, false), 0);
 }
 
+TEST_F(KeyRulesTest, EscDuringAnEndDragDropsItAndTheSelection)
+{
+    TKV_Path& line = addSelectedLine({10, 10}, {30, 10});
+    const int steps = undoSteps();
+    editor().Snap().setSticky({10, 10});
+    editor().pboxMouseDown(TMouseButton::Left, {}, 100, 100);
+    moveTo({15, 20});
+    ASSERT_NE(editor().Mouse().activeGesture(), nullptr);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(editor().Mouse().activeGesture(), nullptr);
+    EXPECT_EQ(editor().Selection().countSelectedShapes(false, false), 0);
+    editor().pboxMouseUp(TMouseButton::Left, {}, 150, 200);
+    expectNear(line.StartPt(), {10, 10});
+    EXPECT_EQ(undoSteps(), steps);
+}
+
 TEST_F(KeyRulesTest, EscInTheTextBoxPutsBackTheStoredTextAndKeepsTheTool)
 {
     press(QStringLiteral("sbText"));
@@ -299,6 +315,30 @@ TEST_F(KeyRulesTest, EscInTheTextBoxPutsBackTheStoredTextAndKeepsTheTool)
     EXPECT_FALSE(editor().Text().TextBoxFocused());
     EXPECT_TRUE(editor().Text().isEditing());
     EXPECT_EQ(pressedTool(), QStringLiteral("sbText"));
+}
+
+} // namespace
+
+namespace {
+
+// Desktops take some Ctrl+Alt keys for themselves, so those commands must be reachable otherwise.
+TEST_F(KeyRulesTest, EveryCtrlAltCommandHasAMenuRow)
+{
+    const auto inAMenu = [this](const QString& action) {
+        for (const TMenu& menu : editor().Menus().menus()) {
+            if (std::find(menu.rows.begin(), menu.rows.end(), action) != menu.rows.end())
+                return true;
+        }
+        return false;
+    };
+    int ctrlAltCommands = 0;
+    for (const TEditorAction& action : editor().Actions().actions()) {
+        if (!action.shortcut.startsWith(QStringLiteral("Ctrl+Alt+")))
+            continue;
+        ++ctrlAltCommands;
+        EXPECT_TRUE(inAMenu(action.name)) << action.name.toStdString();
+    }
+    EXPECT_GT(ctrlAltCommands, 0);
 }
 
 } // namespace
