@@ -190,10 +190,14 @@ void TTextEditing::shapeClicked(TKV_Path& shape)
 {
     if (!shape.is(TShapeKind::Text))
         return;
-    if (shape.Selected())
+    if (shape.Selected()) {
         loadForEditing(shape);
-    else if (shape.ID() == FEditingId)
+    } else if (shape.ID() == FEditingId) {
+        // The editing ends first, so that the reset rotation no longer reaches the text.
         endTextEditing();
+        FEditor.Controls().nbTextRotation = 0;
+        FEditor.Host().refreshControls();
+    }
 }
 
 void TTextEditing::loadForEditing(TKV_Path& shape)

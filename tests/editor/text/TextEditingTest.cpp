@@ -184,6 +184,19 @@ TEST_F(TextEditingTest, AClickedTextIsLoadedIntoTheTextTab)
     EXPECT_EQ(undoSteps(), steps);
 }
 
+TEST_F(TextEditingTest, CtrlClickingTheEditedTextEndsTheEditingBeforeTheRotationIsReset)
+{
+    controls().nbTextRotation = 30;
+    startTextAt({10, 20});
+    commit(QStringLiteral("Tab"));
+    const TPointF onOutline = lastShape().Data().elements().front().Point;
+    clickAt(onOutline, TShiftStateFlag::Ctrl);
+    EXPECT_FALSE(lastShape().Selected());
+    EXPECT_FALSE(text().isEditing());
+    EXPECT_EQ(controls().nbTextRotation, 0.0);
+    EXPECT_FLOAT_EQ(lastShape().Rotation(), 30);
+}
+
 TEST_F(TextEditingTest, TextTypedIntoTheFocusedBoxIsKeptWhenTheCanvasIsClicked)
 {
     startTextAt({10, 20});
