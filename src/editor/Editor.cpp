@@ -7,6 +7,7 @@
 #include "editor/mouse/RightClickMenu.h"
 #include "editor/mouse/ViewGestures.h"
 #include "editor/settings/OptionsDialogPort.h"
+#include "editor/text/TextHookup.h"
 #include "editor/tools/DrawingTools.h"
 #include "editor/tools/SelectTool.h"
 #include "editor/tools/ToolSwitch.h"
@@ -43,6 +44,7 @@ void TEditor::connectAreas()
     FSelection.Clipboard().setPasteDragStarter([this] { beginPasteDrag(*this); });
     connectLayers(*this);
     connectStatus(*this);
+    connectText(*this);
 }
 
 void TEditor::setServices(IProjectFiles* projectFiles, ILibraryStore* libraries)
@@ -151,11 +153,13 @@ void TEditor::snapshotTaken()
 
 void TEditor::drawingEdited()
 {
+    FText.drawingChanged();
     repaintCanvas();
 }
 
 void TEditor::beforeRestore(TRestoreKind kind)
 {
+    FText.endTextEditing();
     if (kind == TRestoreKind::Undo)
         FTools.pressed().cancel();
 }

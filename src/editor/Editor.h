@@ -9,6 +9,7 @@
 #include "editor/ToolRegistry.h"
 #include "editor/document/Document.h"
 #include "editor/document/RecalcIntersectionsCommand.h"
+#include "editor/keys/KeyRules.h"
 #include "editor/language/Language.h"
 #include "editor/layers/LayerCommands.h"
 #include "editor/layers/LayerModes.h"
@@ -22,6 +23,7 @@
 #include "editor/snapping/Snapping.h"
 #include "editor/status/NumberBoxEdits.h"
 #include "editor/status/StatusInfo.h"
+#include "editor/text/TextEditing.h"
 #include "editor/view/DisplayToggles.h"
 #include "editor/view/PanelVisibility.h"
 #include "editor/view/ViewTransform.h"
@@ -117,6 +119,9 @@ class TEditor : private TDocumentObserver {
     const TKV_Options& Options() const { return FOptions; }
     TEditorControls& Controls() { return FControls; }
     const TEditorControls& Controls() const { return FControls; }
+    TKeyRules& Keys() { return FKeys; }
+    TTextEditing& Text() { return FText; }
+    const TTextEditing& Text() const { return FText; }
     TLanguage& Language() { return FLanguage; }
     const QString& LangID() const { return FLanguage.LangID(); }
     const TAppDataFolders& Folders() const { return FFolders; }
@@ -180,6 +185,16 @@ class TEditor : private TDocumentObserver {
         FMouse.pboxMouseWheel(shift, wheelDelta);
         FStatus.updateStatusLine(FMouse.LastMousePos().x, FMouse.LastMousePos().y);
     }
+    // Keys that Qt's shortcuts and the focused control left alone (Qt key codes). True when a
+    // rule applied.
+    bool FormKeyDown(int key, QChar keyChar, TShiftState shift)
+    {
+        return FKeys.FormKeyDown(key, keyChar, shift);
+    }
+    void FormKeyUp(int key, QChar keyChar, TShiftState shift)
+    {
+        FKeys.FormKeyUp(key, keyChar, shift);
+    }
     // The window's timers; their commands come with the project files, printing and the update
     // check.
     void TimerAutoSaveTimer();
@@ -223,6 +238,8 @@ class TEditor : private TDocumentObserver {
     }
     // Asks whether the changed drawing may be discarded; saves it on Yes.
     bool confirmSaveProject();
+    // The installed font families as the font combo offers them.
+    QStringList installedFontFamilies() const;
     // This run's autosave file: "autosave_<FRandomStr>.tmp" in the data folder.
     QString getAutoSaveFileName() const;
     void deleteAutoSaveFile();
@@ -299,6 +316,8 @@ class TEditor : private TDocumentObserver {
     TCanvasPainter FPainter{*this};
     std::function<void()> FPrintTimerHandler;
     TStatusInfo FStatus{*this};
+    TTextEditing FText{*this};
+    TKeyRules FKeys{*this};
     int FCanvasWidth = 0;
     int FCanvasHeight = 0;
     // Made at the end of start-up.

@@ -32,10 +32,20 @@ struct TDrawingToolControls {
     bool rbArc_3_points = false;
 };
 
+// The Text tab: the box the text is typed into (and with it the Cancel button, enabled while a
+// text is edited), and the layout of the text beside the font and size of TSettingsControls.
+struct TTextControls {
+    QString edText;
+    bool edTextEnabled = false;
+    double nbTextRotation = 0;
+    double nbTextTracking = 1.0;
+    double nbTextRadius = 0;
+};
+
 // The values of the main window's controls that the editor's logic reads or sets, named after
 // the controls. The widgets write into it and are refreshed from it (IEditorHost::refreshControls).
 // The controls the settings file keeps come from TSettingsControls.
-struct TEditorControls : TSettingsControls, TDrawingToolControls {
+struct TEditorControls : TSettingsControls, TDrawingToolControls, TTextControls {
     // The page shown in the side panel's top tabs (the pressed tool's).
     QString tabConTop = QStringLiteral("tabTop_Home");
     // The right-hand tabs (the pricking irons) are shown.

@@ -60,4 +60,6 @@ class IEditorHost {
     // Asks for a line of text with the caption and prompt, starting from `value`; true with the
     // text in `value` when confirmed, false (value as it was) on Cancel.
     virtual bool inputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
+    // Gives the keyboard focus to the Text tab's text box, or takes it away to the canvas.
+    virtual void focusTextBox(bool /*focus*/) {}
 };

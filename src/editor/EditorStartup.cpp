@@ -6,20 +6,18 @@
 #include "editor/EditorServices.h"
 #include "editor/settings/SettingsFile.h"
 #include "editor/settings/StartupChoices.h"
+#include "editor/text/FontList.h"
 #include "editor/tools/SelectTool.h"
 #include "platform/Random.h"
 
 #include <QDir>
 #include <QFontDatabase>
 
-namespace {
-
-QStringList installedFontFamilies(const TEditorEnvironment& environment)
+QStringList TEditor::installedFontFamilies() const
 {
-    return environment.installedFonts ? environment.installedFonts() : QFontDatabase::families();
+    return systemFontFamilies(FEnvironment.installedFonts ? FEnvironment.installedFonts()
+                                                          : QFontDatabase::families());
 }
-
-} // namespace
 
 void TEditor::FormCreate()
 {
@@ -51,13 +49,13 @@ void TEditor::FormCreate()
 
     const QString iniPath = QDir(FFolders.FAppDataPath).filePath(QLatin1String(kSettingsFileName));
     loadOptions(iniPath, FOptions, FControls, FPallets.list().entries(),
-                [this] { FControls.cmbFontNames = installedFontFamilies(FEnvironment); });
+                [this] { FControls.cmbFontNames = installedFontFamilies(); });
     // The pen and the canvas colours are taken once the stored palette entries are read, so that
     // they hold what the user left (stitching holes take entry #37).
     FPallets.takePenFromSelectedPallet();
     FDisplay.takeBackgroundColors();
     if (FControls.cmbFontNames.isEmpty())
-        FControls.cmbFontNames = installedFontFamilies(FEnvironment);
+        FControls.cmbFontNames = installedFontFamilies();
     FControls.pnlOpenDemoAtStartupVisible = FOptions.FLoadDemoProjectAtStartup;
     FControls.pnlRightVisible = FControls.chkPinSideBar;
     FControls.CalloutPanel1Visible = !FControls.chkPinSideBar;

@@ -45,6 +45,14 @@ void TStitchTool::activate()
     endRun();
 }
 
+bool TStitchTool::key(int key, QChar, TShiftState)
+{
+    if (key != Qt::Key_Escape || !FRun.isRunning())
+        return false;
+    endRun();
+    return true;
+}
+
 bool TStitchTool::click(const TCanvasClick& click)
 {
     handleStitchToolClick(click.Point, click.Shift);

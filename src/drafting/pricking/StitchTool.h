@@ -33,6 +33,8 @@ class TStitchTool : public ITool {
     // The preview of a run follows the mouse.
     bool move(const TMouseEvent&) override { return FRun.isRunning(); }
     void cancel() override { endRun(); }
+    // Esc ends the run under way, when there is one.
+    bool key(int key, QChar ch, TShiftState shift) override;
     void paintPreview(TCanvas& canvas) const override;
 
     // The click of the tool at a drawing point (mm), with the modifiers of the mouse.

@@ -1,6 +1,7 @@
 #include "drafting/ui/PrickingIronTree.h"
 
 #include "drafting/irons/PrickingIrons.h"
+#include "editor/ui/KeyForwarding.h"
 
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -29,8 +30,10 @@ TPrickingIronTree::TPrickingIronTree(TPrickingIrons& irons, QWidget* parent)
             [this](QTreeWidgetItem* item, int) { ClickedPrickingIron(item); });
 }
 
-void TPrickingIronTree::bind(TEditor&)
+void TPrickingIronTree::bind(TEditor& editor)
 {
+    // The editor's keys work while the tree has the focus.
+    forwardKeysToEditor(tvPrickingIrons, editor);
     refresh();
 }
 

@@ -74,6 +74,7 @@ void TDocument::takeUndoSnapshot()
 {
     stampOperatedTime();
     setChanged(true);
+    FPendingChange = false;
     FHistory.record(std::make_unique<TUndoSnapshot>(FPathList, FIntersections));
     if (FObserver)
         FObserver->snapshotTaken();
@@ -101,11 +102,17 @@ bool TDocument::redo()
 
 void TDocument::flushPendingSnapshot()
 {
-    if (FRequireSnapshotRotate == 0 && FRequireSnapshotScale == 0)
+    if (FRequireSnapshotRotate == 0 && FRequireSnapshotScale == 0 && !FPendingChange)
         return;
     FRequireSnapshotRotate = 0;
     FRequireSnapshotScale = 0;
     takeUndoSnapshot();
+}
+
+void TDocument::notePendingChange()
+{
+    FPendingChange = true;
+    setChanged(true);
 }
 
 void TDocument::restore(const TUndoSnapshot& snapshot, TRestoreKind kind)

@@ -143,8 +143,13 @@ class TDocument {
     void setRequireSnapshotRotate(int steps) { FRequireSnapshotRotate = steps; }
     int RequireSnapshotScale() const { return FRequireSnapshotScale; }
     void setRequireSnapshotScale(int steps) { FRequireSnapshotScale = steps; }
-    // With a wheel step pending: both counters to 0 and a snapshot. Otherwise nothing.
+    // With a wheel step or a noted change pending: all of them cleared and a snapshot. Otherwise
+    // nothing.
     void flushPendingSnapshot();
+    // A change made without a snapshot of its own (a text's size or rotation while it is edited):
+    // the drawing counts as changed now, and the next flush or snapshot records it.
+    void notePendingChange();
+    bool HasPendingChange() const { return FPendingChange; }
 
   private:
     void restore(const TUndoSnapshot& snapshot, TRestoreKind kind);
@@ -160,4 +165,5 @@ class TDocument {
     int FLastID = 0;
     int FRequireSnapshotRotate = 0;
     int FRequireSnapshotScale = 0;
+    bool FPendingChange = false;
 };

@@ -64,9 +64,26 @@ TGestureEnd TEdgeDragGesture::release(const TMouseEvent& event)
     FEditor.Painter().clearMovingShapes();
     if (moved)
         finishEdgeDrag(FEditor, *FDrag);
+    endDrag();
+    return moved ? TGestureEnd::Done : TGestureEnd::ClickFollows;
+}
+
+TGestureEscape TEdgeDragGesture::escape()
+{
+    FEditor.Snapping().Gestures().EdgeDragging = false;
+    clearAutomaticRotationCentre(FEditor);
+    FEditor.Painter().clearMovingShapes();
+    endDrag();
+    FEditor.Tools().pressed().cancel();
+    FEditor.Selection().deselectAll();
+    FEditor.repaintCanvas();
+    return TGestureEscape::Cancelled;
+}
+
+void TEdgeDragGesture::endDrag()
+{
     FDrag->EdgeDragging = false;
     clearDraggingEdges(FEditor, *FDrag);
-    return moved ? TGestureEnd::Done : TGestureEnd::ClickFollows;
 }
 
 TEdgeDragSource::TEdgeDragSource(TEditor& editor, std::shared_ptr<TEdgeDragState> drag)

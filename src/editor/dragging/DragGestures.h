@@ -16,8 +16,13 @@ class TEdgeDragGesture : public IMouseGesture {
     TEdgeDragGesture(TEditor& editor, std::shared_ptr<TEdgeDragState> drag);
     bool move(const TMouseEvent& event) override;
     TGestureEnd release(const TMouseEvent& event) override;
+    // Esc drops the drag, the tool's clicked points and the selection; nothing changes.
+    TGestureEscape escape() override;
 
   private:
+    // The drag is over: the shared state, the moving shapes and the extra snap targets go.
+    void endDrag();
+
     TEditor& FEditor;
     std::shared_ptr<TEdgeDragState> FDrag;
 };
@@ -29,6 +34,8 @@ class TShapeDragGesture : public IMouseGesture {
     TShapeDragGesture(TEditor& editor, const TPointF& firstMousePos, bool pasted);
     bool move(const TMouseEvent& event) override;
     TGestureEnd release(const TMouseEvent& event) override;
+    // Esc does nothing while shapes are dragged.
+    TGestureEscape escape() override { return TGestureEscape::Held; }
 
   private:
     TEditor& FEditor;

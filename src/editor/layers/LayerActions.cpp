@@ -113,4 +113,11 @@ void connectLayers(TEditor& editor)
         editor.Actions().add(std::move(action));
     }
     addMenuRows(editor.Menus());
+    // Esc ends the layer-move mode.
+    editor.Keys().addGeneralEscapeStep([&editor] {
+        if (!editor.Layers().IsLayerMoveMode())
+            return;
+        editor.Layers().setLayerMoveMode(false);
+        editor.repaintCanvas();
+    });
 }

@@ -154,3 +154,15 @@ void TMouseDispatcher::pboxMouseWheel(TShiftState shift, int wheelDelta)
     FWheelHandlers.firstThat([&](const TWheelHandler& handler) { return handler(delta, shift); });
     FEditor.repaintCanvas();
 }
+
+bool TMouseDispatcher::escapeGesture()
+{
+    if (!FGesture)
+        return false;
+    const TGestureEscape what = FGesture->escape();
+    if (what == TGestureEscape::Cancelled || what == TGestureEscape::Dropped) {
+        FGesture.reset();
+        FEditor.repaintOverlays();
+    }
+    return what == TGestureEscape::Held || what == TGestureEscape::Cancelled;
+}

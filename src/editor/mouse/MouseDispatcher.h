@@ -44,12 +44,18 @@ class TMouseDispatcher {
     void pboxDblClick();
     // A zero delta (some devices send one) does nothing.
     void pboxMouseWheel(TShiftState shift, int wheelDelta);
+    // Esc while a gesture runs: it is asked what becomes of it (TGestureEscape). True when Esc
+    // does nothing more.
+    bool escapeGesture();
 
     // ---- state ----
     bool IsMouseDown() const { return FIsMouseDown; }
     TPointF FirstMousePos() const { return FFirstMousePos; }
     TPointF LastMousePos() const { return FLastMousePos; }
     TShiftState LastShiftState() const { return FLastShiftState; }
+    // The keys change these too: Shift shows its previews, the arrow keys pan.
+    void setLastShiftState(TShiftState shift) { FLastShiftState = shift; }
+    void setLastMousePos(const TPointF& pos) { FLastMousePos = pos; }
     // The last left click was used by the pressed tool.
     bool ShapeCreated() const { return FShapeCreated; }
     const IMouseGesture* activeGesture() const { return FGesture.get(); }

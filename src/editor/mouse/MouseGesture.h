@@ -13,6 +13,14 @@ enum class TGestureEnd {
                  // right or middle click)
 };
 
+// What Esc does to the gesture under way.
+enum class TGestureEscape {
+    Ignored,   // the gesture goes on; Esc does its usual work
+    Held,      // the gesture goes on and Esc does nothing more (a shape drag)
+    Cancelled, // the gesture undid itself and ends; Esc does nothing more (an end drag)
+    Dropped    // the gesture ends without its release; Esc does its usual work (a rubber band)
+};
+
 // A drag with the mouse that lives from the press (or the first move after it) to the release:
 // a pan, a shape or end drag, a range selection, a control point, a backdrop. The dispatcher
 // runs one at a time.
@@ -25,6 +33,8 @@ class IMouseGesture {
     virtual TGestureEnd release(const TMouseEvent& event) = 0;
     // Painted in the overlay pass while the gesture runs (canvas pixels).
     virtual void paintOverlay(TCanvas&) const {}
+    // Esc was pressed while the gesture runs.
+    virtual TGestureEscape escape() { return TGestureEscape::Ignored; }
 };
 
 // Starts gestures. The dispatcher asks its sources in the order of their rank, at a press and,

@@ -7,9 +7,7 @@
 #include "editor/selection/SelectionQueries.h"
 #include "editor/tools/SelectTool.h"
 
-namespace {
-
-std::vector<TKV_Path*> shapesUnderClick(TEditor& editor, const TCanvasClick& click)
+std::vector<TKV_Path*> findShapesUnderClick(TEditor& editor, const TCanvasClick& click)
 {
     const bool ctrlOrShift =
         click.Shift.testAnyFlags(TShiftStateFlag::Ctrl | TShiftStateFlag::Shift);
@@ -24,15 +22,13 @@ std::vector<TKV_Path*> shapesUnderClick(TEditor& editor, const TCanvasClick& cli
     return hits;
 }
 
-} // namespace
-
 bool selectByClick(TEditor& editor, const TCanvasClick& click)
 {
     const bool ctrl = click.Shift.testFlag(TShiftStateFlag::Ctrl);
     const bool anyLayer =
         click.Shift.testFlag(TShiftStateFlag::Alt) || editor.Layers().IgnoreLayer();
     TSelection& selection = editor.Selection();
-    const std::vector<TKV_Path*> hits = shapesUnderClick(editor, click);
+    const std::vector<TKV_Path*> hits = findShapesUnderClick(editor, click);
     std::vector<int> groupsLeft;
     for (TKV_Path* hit : hits) {
         if (ctrl) {
@@ -49,6 +45,7 @@ bool selectByClick(TEditor& editor, const TCanvasClick& click)
         }
         hit->setClickedPoint(click.Point);
         hit->setIsManuallyClicked(true);
+        selection.shapeClicked(*hit);
     }
 
     if (hits.empty()) {

@@ -36,6 +36,9 @@ class TRangeSelectionGesture : public IMouseGesture {
         return TGestureEnd::Done;
     }
 
+    // Esc ends the rubber band without selecting.
+    TGestureEscape escape() override { return TGestureEscape::Dropped; }
+
     void paintOverlay(TCanvas& canvas) const override
     {
         canvas.save();

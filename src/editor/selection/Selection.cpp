@@ -60,7 +60,15 @@ bool TSelection::deselectAll()
     FRotationCentre.Specified = false;
     FRotationCentre.ManuallySet = false;
     FEditor.Host().updateActionStates();
+    for (const auto& listener : FDeselectListeners)
+        listener();
     return changed;
+}
+
+void TSelection::shapeClicked(TKV_Path& shape) const
+{
+    for (const auto& listener : FClickListeners)
+        listener(shape);
 }
 
 void TSelection::resetSelectedGroupBoundaries()

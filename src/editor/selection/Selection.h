@@ -4,6 +4,7 @@
 #include "editor/view/ViewBoundary.h"
 #include "platform/PointF.h"
 
+#include <functional>
 #include <vector>
 
 class TEditor;
@@ -43,6 +44,21 @@ class TSelection {
     // selected.
     bool deselectAll();
 
+    // ---- listeners ----
+    // Told of each shape a click selected or deselected, as the click handles it (a clicked text
+    // is loaded for editing).
+    using TClickListener = std::function<void(TKV_Path& shape)>;
+    void addClickListener(TClickListener listener)
+    {
+        FClickListeners.push_back(std::move(listener));
+    }
+    void shapeClicked(TKV_Path& shape) const;
+    // Told after every deselectAll.
+    void addDeselectListener(std::function<void()> listener)
+    {
+        FDeselectListeners.push_back(std::move(listener));
+    }
+
     // ---- references that outlive a command: shape ids, -1 for none ----
     // The first shape the user selected by clicking (FFirstSelection).
     int FirstSelection() const { return FFirstSelection; }
@@ -77,6 +93,8 @@ class TSelection {
     TRotationCentre FRotationCentre;
     mutable TGroupBoundaryCache FGroupBoxes;
     TClipboard FClipboard;
+    std::vector<TClickListener> FClickListeners;
+    std::vector<std::function<void()>> FDeselectListeners;
 };
 
 // Connects the selection area to the editor at its construction: the selection commands with

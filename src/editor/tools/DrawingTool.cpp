@@ -41,6 +41,14 @@ void TDrawingTool::cancel()
     endConstruction();
 }
 
+bool TDrawingTool::key(int key, QChar, TShiftState)
+{
+    if (key != Qt::Key_Escape || FClickedPoints.empty())
+        return false;
+    endConstruction();
+    return true;
+}
+
 void TDrawingTool::endConstruction()
 {
     FClickedPoints.clear();

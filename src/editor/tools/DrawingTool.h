@@ -34,6 +34,8 @@ class TDrawingTool : public ITool {
     bool click(const TCanvasClick& click) override;
     // The construction under way goes, and with it the extra snap targets it offered.
     void cancel() override;
+    // Esc drops the clicked points, when there are any.
+    bool key(int key, QChar ch, TShiftState shift) override;
 
     const std::vector<TPointF>& clickedPoints() const { return FClickedPoints; }
 

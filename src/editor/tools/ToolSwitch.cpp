@@ -5,6 +5,7 @@
 
 void applyToolSwitch(TEditor& editor, const ITool& pressed)
 {
+    editor.Text().toolSwitched(pressed.name());
     editor.Snap().clearSnapPoints();
     editor.Display().setShow_intersections(pressed.traits().ShowsIntersections);
     editor.Controls().tabConTop = pressed.topTab();

@@ -3,10 +3,13 @@
 #include "editor/ui/CanvasWidget.h"
 #include "editor/ui/DrawingToolPages.h"
 #include "editor/ui/GuardedCall.h"
+#include "editor/ui/KeyForwarding.h"
 #include "editor/ui/LayerPanel.h"
 #include "editor/ui/PalletColumn.h"
+#include "editor/ui/QtEventValues.h"
 #include "editor/ui/SidePanel.h"
 #include "editor/ui/StatusLabelsBar.h"
+#include "editor/ui/TextPage.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,7 +22,9 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPropertyAnimation>
@@ -217,6 +222,8 @@ void TfrmTandrel::buildPanels()
     addSidePanel(new TLayerPanel(this));
     statusBar()->addWidget(new TStatusLabelsBar(*FEditor, this), 1);
     addDrawingToolPages(*this);
+    FTextPage = new TTextPage;
+    addSidePanel(FTextPage);
 }
 
 void TfrmTandrel::addSidePanel(TSidePanel* panel)
@@ -495,6 +502,14 @@ bool TfrmTandrel::inputQuery(const QString& caption, const QString& prompt, QStr
     return confirmed;
 }
 
+void TfrmTandrel::focusTextBox(bool focus)
+{
+    if (focus)
+        FTextPage->focusTextBox();
+    else if (FTextPage->isAncestorOf(focusWidget()))
+        pbox->setFocus(Qt::OtherFocusReason);
+}
+
 void TfrmTandrel::closeMainWindow()
 {
     close();
@@ -548,4 +563,27 @@ bool TfrmTandrel::isBusy() const
 {
     return QApplication::activeModalWidget() != nullptr ||
            QApplication::overrideCursor() != nullptr;
+}
+
+// ---- keys ----
+
+void TfrmTandrel::keyPressEvent(QKeyEvent* event)
+{
+    QWidget* focused = focusWidget();
+    const bool escapeInTextBox = event->key() == Qt::Key_Escape && focused == FTextPage->textBox();
+    if (!FStarted || (takesTypedText(focused) && !escapeInTextBox) ||
+        !sendKeyToEditor(*FEditor, *event))
+        QMainWindow::keyPressEvent(event);
+}
+
+void TfrmTandrel::keyReleaseEvent(QKeyEvent* event)
+{
+    if (FStarted && !event->isAutoRepeat() && !takesTypedText(focusWidget())) {
+        const QString text = event->text();
+        runGuarded([&] {
+            FEditor->FormKeyUp(event->key(), text.isEmpty() ? QChar() : text.front(),
+                               shiftStateOf(event->modifiers()));
+        });
+    }
+    QMainWindow::keyReleaseEvent(event);
 }

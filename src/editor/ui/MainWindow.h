@@ -18,6 +18,7 @@ class QTimer;
 class QToolBar;
 class TCanvasWidget;
 class TSidePanel;
+class TTextPage;
 
 // The program's main window: the canvas, the menus and tool buttons built from the editor's
 // registries, the side panels that the subsystems add, and the timers. It owns the editor,
@@ -62,10 +63,16 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     QString saveFileName(const TFileDialogOptions& options) override;
     bool isBusy() const override;
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
+    void focusTextBox(bool focus) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Keys that Qt's shortcuts and the focused control left: the editor's key rules. Keys typed
+    // into a text or number box stay there; only Esc in the text box goes on, to put its text
+    // back.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     void buildPanels();
@@ -97,5 +104,6 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     QHash<QString, QAction*> FQActions;
     QHash<QString, QMenu*> FQMenus;
     std::vector<TSidePanel*> FSidePanels;
+    TTextPage* FTextPage = nullptr;
     bool FStarted = false;
 };

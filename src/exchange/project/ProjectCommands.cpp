@@ -24,8 +24,10 @@ void forgetSelectionReferences(TEditor& editor)
 
 void TProjectFiles::actNewProjectExecute()
 {
+    FEditor.Text().cancelTextEditing();
     if (!FEditor.confirmSaveProject())
         return;
+    FEditor.Text().endTextEditing();
     TDocument& document = FEditor.Document();
     FEditor.Controls().pnlOpenDemoAtStartupVisible = false;
     document.clearUndoList();
@@ -50,6 +52,7 @@ void TProjectFiles::actNewProjectExecute()
 
 void TProjectFiles::actLoadProjectExecute()
 {
+    FEditor.Text().cancelTextEditing();
     if (!FEditor.confirmSaveProject())
         return;
     QString path;
@@ -61,6 +64,7 @@ void TProjectFiles::actLoadProjectExecute()
     }
     if (path.isEmpty())
         return;
+    FEditor.Text().endTextEditing();
     FEditor.Controls().pnlOpenDemoAtStartupVisible = false;
     FEditor.Controls().chkHighlightActiveLayer = false;
     FEditor.PathList().clearPrintPagesInfo();

@@ -2,7 +2,10 @@
 #include "common/TestSupport.h"
 #include "drafting/irons/BuiltInPrickingIrons.h"
 #include "drafting/irons/PrickingIrons.h"
+#include "editor/StartedEditor.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -73,6 +76,16 @@ TEST_F(PrickingIronTreeTest, RebuildsWhenTheLibraryChanged)
     panel.refresh();
     EXPECT_EQ(tree().topLevelItemCount(), 13);
     EXPECT_EQ(group(0)->text(0), QStringLiteral("Diamond 3.38mm"));
+}
+
+TEST_F(PrickingIronTreeTest, KeysTypedInTheTreeRunTheEditorsKeyRules)
+{
+    TStartedEditor started;
+    panel.bind(*started.editor);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_L, Qt::NoModifier, QStringLiteral("l"));
+    QApplication::sendEvent(&tree(), &press);
+    EXPECT_EQ(started.editor->Tools().pressed().name(), QStringLiteral("sbLine"));
+    EXPECT_TRUE(press.isAccepted());
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "editor/RankedList.h"
+#include "editor/ShiftState.h"
+
+#include <QChar>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class ISelectionTransforms;
+class TEditor;
+
+// Ranks of the Esc handlers, which see Esc before the editor's own Esc rules; the first that
+// returns true ends the key.
+namespace escaperank {
+inline constexpr int NextHoleMode = 100; // the next-hole selection mode ends
+} // namespace escaperank
+
+// The keyboard of the main window: which key runs what, with which modifiers, in which order.
+// Keys come as Qt key codes (Qt::Key) with the typed character, if any. The main window hands
+// over only keys that Qt's shortcuts and the focused control left alone, so that keys typed into
+// the text box or a number box never reach these rules. The commands are reached by name through
+// the action registry, through the tool registry, or through the area that owns them.
+class TKeyRules {
+  public:
+    explicit TKeyRules(TEditor& editor) : FEditor(editor) {}
+    TKeyRules(const TKeyRules&) = delete;
+    TKeyRules& operator=(const TKeyRules&) = delete;
+
+    // ---- what other areas contribute ----
+    using TEscapeHandler = std::function<bool()>;
+    void addEscapeHandler(int rank, TEscapeHandler handler);
+    // Runs first in the general Esc, after the modes of higher rank and the gestures (the ruler
+    // goes off, layer-move mode ends, ...).
+    void addGeneralEscapeStep(std::function<void()> step);
+    // Not owned; null for none.
+    void setSelectionTransforms(ISelectionTransforms* transforms) { FTransforms = transforms; }
+
+    // ---- the window's key handlers ----
+    // The rules in order; the first that applies ends the handling. True when one applied.
+    bool FormKeyDown(int key, QChar ch, TShiftState shift);
+    // A wheel rotation or scaling ends as one undo step; releasing Shift ends its previews.
+    void FormKeyUp(int key, QChar ch, TShiftState shift);
+
+  private:
+    bool escape();
+    void generalEscape();
+    bool arrowKey(int key, TShiftState shift);
+    bool functionKey(int key);
+    bool scaleOrRotateKey(int key, QChar ch, TShiftState shift);
+    bool stitchPatternKey(QChar ch);
+    bool letterKey(int key, QChar ch, TShiftState shift);
+    // Presses the tool button of that name and runs the tool switch; nothing for a tool that is
+    // not built.
+    bool pressTool(const QString& name);
+    bool runAction(const QString& name);
+    void repaint();
+
+    TEditor& FEditor;
+    TRankedList<TEscapeHandler> FEscapeHandlers;
+    std::vector<std::function<void()>> FGeneralEscapeSteps;
+    ISelectionTransforms* FTransforms = nullptr;
+};
