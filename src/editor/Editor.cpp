@@ -2,9 +2,11 @@
 
 #include "editor/EditorHost.h"
 #include "editor/EditorServices.h"
+#include "editor/controlpoints/ControlPointsHookup.h"
 #include "editor/dragging/Dragging.h"
 #include "editor/mouse/RightClickMenu.h"
 #include "editor/mouse/ViewGestures.h"
+#include "editor/ruler/RulerHookup.h"
 #include "editor/settings/OptionsDialogPort.h"
 #include "editor/tools/DrawingTools.h"
 #include "editor/tools/SelectTool.h"
@@ -40,6 +42,8 @@ void TEditor::connectAreas()
     addRightClickMenu(*this);
     connectSelection(*this);
     FSelection.Clipboard().setPasteDragStarter([this] { beginPasteDrag(*this); });
+    connectControlPoints(*this);
+    connectRuler(*this);
 }
 
 void TEditor::setServices(IProjectFiles* projectFiles, ILibraryStore* libraries)

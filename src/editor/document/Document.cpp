@@ -74,7 +74,7 @@ void TDocument::takeUndoSnapshot()
 {
     stampOperatedTime();
     setChanged(true);
-    FHistory.record(std::make_unique<TUndoSnapshot>(FPathList, FIntersections));
+    FHistory.record(std::make_unique<TUndoSnapshot>(FPathList, FIntersections, FTransientIds));
     if (FObserver)
         FObserver->snapshotTaken();
 }
@@ -115,6 +115,7 @@ void TDocument::restore(const TUndoSnapshot& snapshot, TRestoreKind kind)
     const TWaitCursorScope waitCursor(FObserver);
     landShapes();
     snapshot.restoreInto(FPathList, FIntersections, kind == TRestoreKind::Undo);
+    FTransientIds.clear();
     if (kind == TRestoreKind::Undo)
         FHistory.stepBack();
     else
@@ -129,4 +130,18 @@ void TDocument::restore(const TUndoSnapshot& snapshot, TRestoreKind kind)
 void TDocument::stampOperatedTime()
 {
     FPathList.setLastOperatedTime(TClock::now());
+}
+
+void TDocument::setTransient(int shapeId, bool transient)
+{
+    const auto it = std::find(FTransientIds.begin(), FTransientIds.end(), shapeId);
+    if (transient && it == FTransientIds.end())
+        FTransientIds.push_back(shapeId);
+    else if (!transient && it != FTransientIds.end())
+        FTransientIds.erase(it);
+}
+
+bool TDocument::isTransient(int shapeId) const
+{
+    return std::find(FTransientIds.begin(), FTransientIds.end(), shapeId) != FTransientIds.end();
 }

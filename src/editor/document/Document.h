@@ -146,6 +146,14 @@ class TDocument {
     // With a wheel step pending: both counters to 0 and a snapshot. Otherwise nothing.
     void flushPendingSnapshot();
 
+    // ---- transient shapes ----
+    // Shapes a tool shows in the drawing only while it works (the red line at a marking origin):
+    // they take part in intersections and picking, but undo snapshots leave them out, and saves
+    // and autosave must too. A restore drops them with the rest of the drawing.
+    void setTransient(int shapeId, bool transient);
+    bool isTransient(int shapeId) const;
+    const std::vector<int>& TransientShapeIds() const { return FTransientIds; }
+
   private:
     void restore(const TUndoSnapshot& snapshot, TRestoreKind kind);
     void stampOperatedTime();
@@ -160,4 +168,5 @@ class TDocument {
     int FLastID = 0;
     int FRequireSnapshotRotate = 0;
     int FRequireSnapshotScale = 0;
+    std::vector<int> FTransientIds;
 };

@@ -1,16 +1,26 @@
 #include "editor/document/UndoHistory.h"
 
+#include <algorithm>
 #include <utility>
 
 // ---- TUndoSnapshot ----
 
-TUndoSnapshot::TUndoSnapshot(const TShapeList& drawing, const TIntersections& intersections)
+TUndoSnapshot::TUndoSnapshot(const TShapeList& drawing, const TIntersections& intersections,
+                             const std::vector<int>& leftOut)
     // The default layer that the constructor makes is replaced right away, so no caption lookup.
     : FDrawing(TLayerCaptionLookup{}, drawing.LangID()), FIntersections(intersections.items())
 {
+    const auto isLeftOut = [&leftOut](int id) {
+        return std::find(leftOut.begin(), leftOut.end(), id) != leftOut.end();
+    };
     FDrawing.copyLayersFrom(drawing);
     for (const auto& shape : drawing.shapes())
-        FDrawing.add(shape->createCopy(), shape->LayerID());
+        if (!isLeftOut(shape->ID()))
+            FDrawing.add(shape->createCopy(), shape->LayerID());
+    if (!leftOut.empty())
+        std::erase_if(FIntersections, [&isLeftOut](const TIntersection& ict) {
+            return isLeftOut(ict.PathID1) || isLeftOut(ict.PathID2);
+        });
 }
 
 void TUndoSnapshot::restoreInto(TShapeList& drawing, TIntersections& intersections,
