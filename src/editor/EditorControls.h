@@ -30,6 +30,17 @@ struct TDrawingToolControls {
     bool rbArc_HalfMoonRatio = false;
     double nbArc_HalfMoonRatio = 100;
     bool rbArc_3_points = false;
+    // Centre line: the length of each line, the number of equal parts, lines at both clicked
+    // points too.
+    double nbCenterLineLength = 40;
+    double nbNumDividingCenter = 2;
+    bool chkDrawEdges = false;
+    // Marking: the distance of a mark from its origin, the length of a mark, a mark at the origin
+    // too, each mark the origin of the next.
+    double nbMarkingDistance = 3;
+    double nbMarkLen = 3;
+    bool chkDrawFirstPos = false;
+    bool chkContinuousDistanceMarking = false;
 };
 
 // The values of the main window's controls that the editor's logic reads or sets, named after

@@ -3,6 +3,7 @@
 #include "editor/ui/CanvasWidget.h"
 #include "editor/ui/DrawingToolPages.h"
 #include "editor/ui/GuardedCall.h"
+#include "editor/ui/MarkingToolPages.h"
 #include "editor/ui/PalletColumn.h"
 #include "editor/ui/SidePanel.h"
 
@@ -210,6 +211,7 @@ void TfrmTandrel::buildPanels()
     // The editor's own panel.
     addSidePanel(new TPalletColumn(this));
     addDrawingToolPages(*this);
+    addMarkingToolPages(*this);
 }
 
 void TfrmTandrel::addSidePanel(TSidePanel* panel)
