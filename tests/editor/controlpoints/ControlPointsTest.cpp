@@ -2,7 +2,9 @@
 #include "editor/controlpoints/JointHandles.h"
 #include "editor/document/IntersectionQueries.h"
 #include "model/Geometry.h"
+#include "platform/RecordingCanvas.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +106,28 @@ TEST_F(ControlPointsTest, ShiftDragMirrorsTheJointHandleAndFindsItsIntersections
                 1e-3f);
     EXPECT_EQ(undoSteps(), steps + 1);
     EXPECT_TRUE(jointMeetsLine());
+}
+
+TEST_F(ControlPointsTest, ShiftDragPreviewsTheMirroredJointCurveDottedInTheCentreLineColour)
+{
+    const TShiftState shift = TShiftStateFlag::Shift;
+    press({15, 10}, shift);
+    moveTo({17, 5}, shift);
+    const TAlphaColor centreLine = editor().Display().BackgroundColors().Color_Centerline;
+    const auto previews = [&] {
+        TRecordingCanvas canvas;
+        editor().paintOverlays(canvas);
+        int count = 0;
+        for (const TCanvasEntry* e : canvas.entriesOf(TCanvasCall::DrawPath))
+            count += e->Color == centreLine && e->Dash == TStrokeDash::Dot;
+        return count;
+    };
+    EXPECT_EQ(previews(), 1);
+    // Without Shift no preview; the drawing is unchanged until the release.
+    moveTo({17, 5});
+    EXPECT_EQ(previews(), 0);
+    expectNear(shape(joint).BezierCp1(), {30, 20});
+    release({17, 5});
 }
 
 TEST_F(ControlPointsTest, AClickOnAControlPointChangesNothing)
@@ -220,6 +244,15 @@ TEST_F(ControlPointsTest, OffsetSupportToggleFlipsTheSelectedCurvesInOneStep)
     EXPECT_TRUE(shape(edited).ShowBezierOffsetSupport());
     EXPECT_FALSE(shape(joint).ShowBezierOffsetSupport());
     EXPECT_EQ(undoSteps(), steps + 1);
+    // The toggle sits in the "Bezier curve" submenu of the selection's popup and of Tools.
+    const TMenu* submenu = editor().Menus().find(QStringLiteral("actBezierMenu"));
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_EQ(submenu->caption, QStringLiteral("Bezier curve"));
+    for (const char* menu : {"pmForSelectedItems", "miTools"}) {
+        const auto& rows = editor().Menus().find(QString::fromLatin1(menu))->rows;
+        EXPECT_NE(std::find(rows.begin(), rows.end(), QStringLiteral("actBezierMenu")), rows.end())
+            << menu;
+    }
 }
 
 TEST(JointHandlesTest, MirroringAndRulesWithoutADirection)
