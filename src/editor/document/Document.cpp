@@ -74,7 +74,8 @@ void TDocument::takeUndoSnapshot()
 {
     stampOperatedTime();
     setChanged(true);
-    FHistory.record(std::make_unique<TUndoSnapshot>(FPathList, FIntersections, FTransientIds));
+    FHistory.record(std::make_unique<TUndoSnapshot>(
+        FPathList, FIntersections, [this](const TKV_Path& shape) { return isTransient(shape); }));
     if (FObserver)
         FObserver->snapshotTaken();
 }
@@ -115,7 +116,7 @@ void TDocument::restore(const TUndoSnapshot& snapshot, TRestoreKind kind)
     const TWaitCursorScope waitCursor(FObserver);
     landShapes();
     snapshot.restoreInto(FPathList, FIntersections, kind == TRestoreKind::Undo);
-    FTransientIds.clear();
+    FTransient.clear();
     if (kind == TRestoreKind::Undo)
         FHistory.stepBack();
     else
@@ -132,16 +133,23 @@ void TDocument::stampOperatedTime()
     FPathList.setLastOperatedTime(TClock::now());
 }
 
-void TDocument::setTransient(int shapeId, bool transient)
+void TDocument::setTransient(const TKV_Path& shape, bool transient)
 {
-    const auto it = std::find(FTransientIds.begin(), FTransientIds.end(), shapeId);
-    if (transient && it == FTransientIds.end())
-        FTransientIds.push_back(shapeId);
-    else if (!transient && it != FTransientIds.end())
-        FTransientIds.erase(it);
+    const auto it = std::find(FTransient.begin(), FTransient.end(), shape.GUID());
+    if (transient && it == FTransient.end())
+        FTransient.push_back(shape.GUID());
+    else if (!transient && it != FTransient.end())
+        FTransient.erase(it);
+}
+
+bool TDocument::isTransient(const TKV_Path& shape) const
+{
+    return !FTransient.empty() &&
+           std::find(FTransient.begin(), FTransient.end(), shape.GUID()) != FTransient.end();
 }
 
 bool TDocument::isTransient(int shapeId) const
 {
-    return std::find(FTransientIds.begin(), FTransientIds.end(), shapeId) != FTransientIds.end();
+    const TKV_Path* shape = FTransient.empty() ? nullptr : findShapeByID(shapeId);
+    return shape && isTransient(*shape);
 }

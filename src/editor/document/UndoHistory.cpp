@@ -6,20 +6,23 @@
 // ---- TUndoSnapshot ----
 
 TUndoSnapshot::TUndoSnapshot(const TShapeList& drawing, const TIntersections& intersections,
-                             const std::vector<int>& leftOut)
+                             const std::function<bool(const TKV_Path&)>& leftOut)
     // The default layer that the constructor makes is replaced right away, so no caption lookup.
     : FDrawing(TLayerCaptionLookup{}, drawing.LangID()), FIntersections(intersections.items())
 {
-    const auto isLeftOut = [&leftOut](int id) {
-        return std::find(leftOut.begin(), leftOut.end(), id) != leftOut.end();
-    };
+    std::vector<int> leftOutIds;
     FDrawing.copyLayersFrom(drawing);
-    for (const auto& shape : drawing.shapes())
-        if (!isLeftOut(shape->ID()))
+    for (const auto& shape : drawing.shapes()) {
+        if (leftOut && leftOut(*shape))
+            leftOutIds.push_back(shape->ID());
+        else
             FDrawing.add(shape->createCopy(), shape->LayerID());
-    if (!leftOut.empty())
-        std::erase_if(FIntersections, [&isLeftOut](const TIntersection& ict) {
-            return isLeftOut(ict.PathID1) || isLeftOut(ict.PathID2);
+    }
+    if (!leftOutIds.empty())
+        std::erase_if(FIntersections, [&leftOutIds](const TIntersection& ict) {
+            return std::find(leftOutIds.begin(), leftOutIds.end(), ict.PathID1) !=
+                       leftOutIds.end() ||
+                   std::find(leftOutIds.begin(), leftOutIds.end(), ict.PathID2) != leftOutIds.end();
         });
 }
 

@@ -11,10 +11,11 @@ void TTemporaryMarkLines::add(std::unique_ptr<TKV_Path> line, int layerId)
     if (FDocument.PathList().add(std::move(line), layerId) < 0)
         return;
     FDocument.PathList().setIsChanged(wasChanged);
-    FDocument.setTransient(id, true);
     FIds.push_back(id);
-    if (const TKV_Path* added = FDocument.findShapeByID(id))
+    if (const TKV_Path* added = FDocument.findShapeByID(id)) {
+        FDocument.setTransient(*added, true);
         FDocument.calcIntersectionsOfShape(*added);
+    }
 }
 
 bool TTemporaryMarkLines::removeAll()
@@ -22,8 +23,11 @@ bool TTemporaryMarkLines::removeAll()
     bool removed = false;
     const bool wasChanged = FDocument.IsChanged();
     for (const int id : FIds) {
-        FDocument.setTransient(id, false);
-        if (const TKV_Path* line = FDocument.findShapeByID(id)) {
+        // Only the line itself: after a restore or in another drawing the id may name a shape
+        // of the user's.
+        const TKV_Path* line = FDocument.findShapeByID(id);
+        if (line && FDocument.isTransient(*line)) {
+            FDocument.setTransient(*line, false);
             FDocument.deleteIntersectionsOfShape(id);
             FDocument.PathList().remove(line);
             removed = true;

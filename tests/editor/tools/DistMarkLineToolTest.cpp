@@ -100,7 +100,7 @@ TEST_F(DistMarkLineToolTest, RedLinesAtAnOriginBetweenEndsAreAllRemovedAndNeverR
     ASSERT_EQ(shapeCount(), shapes + 1);
     expectNear(middleOf(lastShape()), {33, 20});
     EXPECT_NE(lastShape().Color(), 0xFFFF0000u);
-    EXPECT_TRUE(editor().Document().TransientShapeIds().empty());
+    EXPECT_FALSE(editor().Document().hasTransientShapes());
 
     // A tool switch takes them away too; undo never brings them back.
     clickAt({30, 20});
