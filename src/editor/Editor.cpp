@@ -2,10 +2,12 @@
 
 #include "editor/EditorHost.h"
 #include "editor/EditorServices.h"
+#include "editor/controlpoints/ControlPointsHookup.h"
 #include "editor/dragging/Dragging.h"
 #include "editor/layers/LayerActions.h"
 #include "editor/mouse/RightClickMenu.h"
 #include "editor/mouse/ViewGestures.h"
+#include "editor/ruler/RulerHookup.h"
 #include "editor/settings/OptionsDialogPort.h"
 #include "editor/text/TextHookup.h"
 #include "editor/tools/DrawingTools.h"
@@ -45,6 +47,8 @@ void TEditor::connectAreas()
     connectLayers(*this);
     connectStatus(*this);
     connectText(*this);
+    connectControlPoints(*this);
+    connectRuler(*this);
 }
 
 void TEditor::setServices(IProjectFiles* projectFiles, ILibraryStore* libraries)

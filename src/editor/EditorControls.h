@@ -30,6 +30,17 @@ struct TDrawingToolControls {
     bool rbArc_HalfMoonRatio = false;
     double nbArc_HalfMoonRatio = 100;
     bool rbArc_3_points = false;
+    // Centre line: the length of each line, the number of equal parts, lines at both clicked
+    // points too.
+    double nbCenterLineLength = 40;
+    double nbNumDividingCenter = 2;
+    bool chkDrawEdges = false;
+    // Marking: the distance of a mark from its origin, the length of a mark, a mark at the origin
+    // too, each mark the origin of the next.
+    double nbMarkingDistance = 3;
+    double nbMarkLen = 3;
+    bool chkDrawFirstPos = false;
+    bool chkContinuousDistanceMarking = false;
 };
 
 // The Text tab: the box the text is typed into (and with it the Cancel button, enabled while a

@@ -75,7 +75,8 @@ void TDocument::takeUndoSnapshot()
     stampOperatedTime();
     setChanged(true);
     FPendingChange = false;
-    FHistory.record(std::make_unique<TUndoSnapshot>(FPathList, FIntersections));
+    FHistory.record(std::make_unique<TUndoSnapshot>(
+        FPathList, FIntersections, [this](const TKV_Path& shape) { return isTransient(shape); }));
     if (FObserver)
         FObserver->snapshotTaken();
 }
@@ -122,6 +123,7 @@ void TDocument::restore(const TUndoSnapshot& snapshot, TRestoreKind kind)
     const TWaitCursorScope waitCursor(FObserver);
     landShapes();
     snapshot.restoreInto(FPathList, FIntersections, kind == TRestoreKind::Undo);
+    FTransient.clear();
     if (kind == TRestoreKind::Undo)
         FHistory.stepBack();
     else
@@ -136,4 +138,25 @@ void TDocument::restore(const TUndoSnapshot& snapshot, TRestoreKind kind)
 void TDocument::stampOperatedTime()
 {
     FPathList.setLastOperatedTime(TClock::now());
+}
+
+void TDocument::setTransient(const TKV_Path& shape, bool transient)
+{
+    const auto it = std::find(FTransient.begin(), FTransient.end(), shape.GUID());
+    if (transient && it == FTransient.end())
+        FTransient.push_back(shape.GUID());
+    else if (!transient && it != FTransient.end())
+        FTransient.erase(it);
+}
+
+bool TDocument::isTransient(const TKV_Path& shape) const
+{
+    return !FTransient.empty() &&
+           std::find(FTransient.begin(), FTransient.end(), shape.GUID()) != FTransient.end();
+}
+
+bool TDocument::isTransient(int shapeId) const
+{
+    const TKV_Path* shape = FTransient.empty() ? nullptr : findShapeByID(shapeId);
+    return shape && isTransient(*shape);
 }

@@ -6,6 +6,7 @@
 #include "model/ShapeList.h"
 
 #include <QString>
+#include <QUuid>
 #include <vector>
 
 enum class TRestoreKind { Undo, Redo };
@@ -151,6 +152,17 @@ class TDocument {
     void notePendingChange();
     bool HasPendingChange() const { return FPendingChange; }
 
+    // ---- transient shapes ----
+    // Shapes a tool shows in the drawing only while it works (the red line at a marking origin):
+    // they take part in intersections and picking, but undo snapshots leave them out, and saves
+    // and autosave must too. They are known by GUID, so no later shape can inherit the mark; a
+    // restore drops them with the rest of the drawing.
+    void setTransient(const TKV_Path& shape, bool transient);
+    bool isTransient(const TKV_Path& shape) const;
+    // The drawing's shape with this id is transient.
+    bool isTransient(int shapeId) const;
+    bool hasTransientShapes() const { return !FTransient.empty(); }
+
   private:
     void restore(const TUndoSnapshot& snapshot, TRestoreKind kind);
     void stampOperatedTime();
@@ -166,4 +178,5 @@ class TDocument {
     int FRequireSnapshotRotate = 0;
     int FRequireSnapshotScale = 0;
     bool FPendingChange = false;
+    std::vector<QUuid> FTransient;
 };

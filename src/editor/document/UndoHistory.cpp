@@ -1,16 +1,29 @@
 #include "editor/document/UndoHistory.h"
 
+#include <algorithm>
 #include <utility>
 
 // ---- TUndoSnapshot ----
 
-TUndoSnapshot::TUndoSnapshot(const TShapeList& drawing, const TIntersections& intersections)
+TUndoSnapshot::TUndoSnapshot(const TShapeList& drawing, const TIntersections& intersections,
+                             const std::function<bool(const TKV_Path&)>& leftOut)
     // The default layer that the constructor makes is replaced right away, so no caption lookup.
     : FDrawing(TLayerCaptionLookup{}, drawing.LangID()), FIntersections(intersections.items())
 {
+    std::vector<int> leftOutIds;
     FDrawing.copyLayersFrom(drawing);
-    for (const auto& shape : drawing.shapes())
-        FDrawing.add(shape->createCopy(), shape->LayerID());
+    for (const auto& shape : drawing.shapes()) {
+        if (leftOut && leftOut(*shape))
+            leftOutIds.push_back(shape->ID());
+        else
+            FDrawing.add(shape->createCopy(), shape->LayerID());
+    }
+    if (!leftOutIds.empty())
+        std::erase_if(FIntersections, [&leftOutIds](const TIntersection& ict) {
+            return std::find(leftOutIds.begin(), leftOutIds.end(), ict.PathID1) !=
+                       leftOutIds.end() ||
+                   std::find(leftOutIds.begin(), leftOutIds.end(), ict.PathID2) != leftOutIds.end();
+        });
 }
 
 void TUndoSnapshot::restoreInto(TShapeList& drawing, TIntersections& intersections,

@@ -3,6 +3,7 @@
 #include "model/Intersection.h"
 #include "model/ShapeList.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,8 +14,10 @@
 // works on fresh copies, so it stays valid for any later undo or redo.
 class TUndoSnapshot {
   public:
-    // Records the drawing and its intersections as they are now.
-    TUndoSnapshot(const TShapeList& drawing, const TIntersections& intersections);
+    // Records the drawing and its intersections as they are now, without the shapes `leftOut`
+    // names and their records.
+    TUndoSnapshot(const TShapeList& drawing, const TIntersections& intersections,
+                  const std::function<bool(const TKV_Path&)>& leftOut = {});
 
     // Replaces the drawing's layers and shapes by fresh copies of the recorded ones, each on its
     // recorded layer; with `deselect` the copies are not selected, otherwise they keep the

@@ -70,6 +70,9 @@ constexpr TActionKey kActionKeys[] = {
     {u'G', "actShowHideGrid"},
     {u'H', "actShowHideTracings"},
     {u'Z', "actExtendOrTrimLines"},
+    {u'F', "actFixRuler"},
+    {u'J', "actShowHideBeizerOffsetSupportLInes"},
+    {u'S', "actShowHideScale"},
 };
 
 } // namespace

@@ -90,6 +90,8 @@ void TMouseDispatcher::pboxMouseMove(TShiftState shift, float x, float y)
     repaint = FEditor.Snap().update(event.Pos) || repaint;
     ITool& tool = FEditor.Tools().pressed();
     repaint = tool.move(event) || tool.traits().DrawsShapes || repaint;
+    // The ruler follows the mouse.
+    repaint = repaint || FEditor.Display().ShowRuler();
     if (repaint)
         FEditor.repaintOverlays();
 }

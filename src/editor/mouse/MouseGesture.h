@@ -64,6 +64,10 @@ inline constexpr int SplitBezier = 100; // Alt + click on a selected Bezier
 inline constexpr int Deselect = 200;    // a left release without Shift or Ctrl
 inline constexpr int Tool = 300;        // the pressed tool takes a plain left click
 inline constexpr int Selection = 400;   // click selection, context menu, middle-click delete
+// The marking tool takes every left release, moved or not, before the deselection.
+inline constexpr int Marking = 150;
+// A right click on a Bezier control point opens the control point's menu instead.
+inline constexpr int ControlPointMenu = 350;
 } // namespace clickrank
 
 // Ranks of the double-click handlers, which see a double click the pressed tool did not take; the

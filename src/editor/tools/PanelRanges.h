@@ -17,4 +17,8 @@ inline constexpr TNumberRange RectSide{0.1, 1000, 1};
 inline constexpr TNumberRange EllipseSize{0.1, 1000, 1};
 inline constexpr TNumberRange RforArc{0.1, 10000, 0.5};
 inline constexpr TNumberRange ArcHalfMoonRatio{0.1, 100, 0.5};
+inline constexpr TNumberRange CenterLineLength{1, 1000, 1};
+inline constexpr TNumberRange NumDividingCenter{1, 1000, 1};
+inline constexpr TNumberRange MarkingDistance{0.01, 1000, 0.5};
+inline constexpr TNumberRange MarkLen{0.1, 100000, 0.5};
 } // namespace panelrange

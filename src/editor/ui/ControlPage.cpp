@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -117,4 +118,12 @@ TExpressionNumberBox* TControlPage::addNumberBox(int row, const QString& name,
     }
     FRefreshers.push_back([this, box, field] { box->setValue(FEditor->Controls().*field); });
     return box;
+}
+
+QLabel* TControlPage::addLabel(int row, int column, const QString& name, const QString& caption)
+{
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(name);
+    FRows->addWidget(label, row, column);
+    return label;
 }

@@ -9,6 +9,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QGridLayout;
+class QLabel;
 class QRadioButton;
 class TExpressionNumberBox;
 struct TDrawingToolControls;
@@ -45,6 +46,8 @@ class TControlPage : public TSidePanel {
     // A number box beside the row's caption control; typing into it checks `ticks`, when given.
     TExpressionNumberBox* addNumberBox(int row, const QString& name, const TNumberRange& range,
                                        TNumberField field, QAbstractButton* ticks = nullptr);
+    // A caption of its own in the row's column (0: before the number box, 2: after it).
+    QLabel* addLabel(int row, int column, const QString& name, const QString& caption);
 
   private:
     void changed();

@@ -5,6 +5,7 @@
 #include "editor/ui/GuardedCall.h"
 #include "editor/ui/KeyForwarding.h"
 #include "editor/ui/LayerPanel.h"
+#include "editor/ui/MarkingToolPages.h"
 #include "editor/ui/PalletColumn.h"
 #include "editor/ui/QtEventValues.h"
 #include "editor/ui/SidePanel.h"
@@ -224,6 +225,7 @@ void TfrmTandrel::buildPanels()
     addDrawingToolPages(*this);
     FTextPage = new TTextPage;
     addSidePanel(FTextPage);
+    addMarkingToolPages(*this);
 }
 
 void TfrmTandrel::addSidePanel(TSidePanel* panel)

@@ -61,6 +61,14 @@ void TDisplayToggles::actShowHideScaleExecute()
     FEditor.repaintCanvas();
 }
 
+void TDisplayToggles::fixRuler(const TPointF& start)
+{
+    if (!FShowRuler)
+        return;
+    FRulerFixed = true;
+    FRulerRealSt = start;
+}
+
 void TDisplayToggles::setBackgroundMode(bool dark)
 {
     FIsBlackBackgroundMode = dark;

@@ -24,6 +24,10 @@ class TDisplayToggles {
     // The ruler at the mouse: switched on, it starts at the snap point, else at the drawing
     // point under the mouse.
     void actShowHideScaleExecute();
+    // The shown ruler starts at `start` from now on (the F key); nothing while it is hidden.
+    void fixRuler(const TPointF& start);
+    // The ruler goes off (Esc).
+    void hideRuler() { FShowRuler = false; }
     // Dark (true) or light canvas: the colour set, the palette entries' colours, the radio
     // group of the two background commands. The pen of new shapes is not touched.
     void setBackgroundMode(bool dark);

@@ -40,7 +40,11 @@ TLoadOutcome TProjectFiles::loadProject(const QString& path)
 bool TProjectFiles::writeProject(const QString& path, QString* error)
 {
     QByteArray bytes;
-    return projectFileBytes(FEditor.PathList(), FBackdrops, bytes, error) &&
+    const TDocument& document = FEditor.Document();
+    const auto temporary = [&document](const TKV_Path& shape) {
+        return document.isTransient(shape);
+    };
+    return projectFileBytes(document.PathList(), FBackdrops, bytes, error, temporary) &&
            writeFileAtomically(path, bytes, error);
 }
 

@@ -38,12 +38,15 @@ void writeLayers(TJsonWriter& out, const TShapeList& drawing)
     out.endArray();
 }
 
-void writeShapes(TJsonWriter& out, const TShapeList& drawing)
+void writeShapes(TJsonWriter& out, const TShapeList& drawing,
+                 const std::function<bool(const TKV_Path&)>& leaveOut)
 {
     out.key(u"shapes");
     out.beginArray();
-    for (const auto& shape : drawing.shapes())
-        shape->toJson(out);
+    for (const auto& shape : drawing.shapes()) {
+        if (!leaveOut || !leaveOut(*shape))
+            shape->toJson(out);
+    }
     out.endArray();
 }
 
@@ -84,13 +87,13 @@ void writePrintPages(TJsonWriter& out, const TShapeList& drawing)
 } // namespace
 
 bool projectFileBytes(const TShapeList& drawing, TBackdropList& backdrops, QByteArray& bytes,
-                      QString* error)
+                      QString* error, const std::function<bool(const TKV_Path&)>& leaveOut)
 {
     TJsonWriter out;
     out.beginObject();
     writeMeta(out);
     writeLayers(out, drawing);
-    writeShapes(out, drawing);
+    writeShapes(out, drawing, leaveOut);
     if (!writeBackdrops(out, backdrops, error))
         return false;
     writePrintPages(out, drawing);

@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class TKV_Path;
 class TShapeList;
 
 using TBackdropList = std::vector<std::unique_ptr<TBackdrop>>;
@@ -17,5 +19,7 @@ using TBackdropList = std::vector<std::unique_ptr<TBackdrop>>;
 //
 // False with a reason when a backdrop's image cannot be encoded: the file would lose it.
 // Backdrops are not const because their stored image is built on the first save and kept.
+// Shapes for which `leaveOut` is true (a tool's temporary marks) are not written.
 bool projectFileBytes(const TShapeList& drawing, TBackdropList& backdrops, QByteArray& bytes,
-                      QString* error);
+                      QString* error,
+                      const std::function<bool(const TKV_Path&)>& leaveOut = {});

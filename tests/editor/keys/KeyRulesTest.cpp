@@ -342,3 +342,16 @@ TEST_F(KeyRulesTest, EveryCtrlAltCommandHasAMenuRow)
 }
 
 } // namespace
+
+TEST_F(KeyRulesTest, SShowsTheRulerFFixesItAndEscSwitchesItOff)
+{
+    type(u's');
+    ASSERT_TRUE(editor().Display().ShowRuler());
+    editor().pboxMouseMove({}, 300, 200);
+    type(u'F');
+    EXPECT_TRUE(editor().Display().RulerFixed());
+    expectNear(editor().Display().RulerRealSt(),
+               editor().View().screenToReal(TPointF{300, 200}, false));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(editor().Display().ShowRuler());
+}

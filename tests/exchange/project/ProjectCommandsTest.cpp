@@ -129,3 +129,16 @@ TEST_F(ProjectCommands, ClearAllCanBeUndone)
 }
 
 } // namespace
+
+TEST_F(ProjectCommands, ATemporaryMarkIsNotSaved)
+{
+    addLine({0, 0}, {10, 0});
+    const TKV_Path& mark = addLine({0, 5}, {10, 5});
+    document().setTransient(mark, true);
+    host.fileNames = {pathIn(QStringLiteral("marked.kvd"))};
+    ASSERT_TRUE(run("actSaveProject"));
+
+    ASSERT_EQ(files->loadProject(pathIn(QStringLiteral("marked.kvd"))), TLoadOutcome::Complete);
+    ASSERT_EQ(editor->PathList().Count(), 1);
+    EXPECT_EQ(editor->PathList().at(0)->StartPt().y, 0.0f);
+}
