@@ -3,9 +3,9 @@
 #include "drafting/ui/DraftingWindow.h"
 #include "editor/ui/EditorDialogs.h"
 #include "editor/ui/MainWindow.h"
+#include "exchange/print/Printing.h"
 #include "exchange/project/ProjectFiles.h"
 #include "exchange/project/ProjectFilesHookup.h"
-#include "exchange/print/Printing.h"
 #include "exchange/ui/PrintingHookup.h"
 #include "platform/Random.h"
 

@@ -66,12 +66,9 @@ struct TActionKey {
     const char* action;
 };
 constexpr TActionKey kActionKeys[] = {
-    {u'Y', "actOpenRepository"},
-    {u'G', "actShowHideGrid"},
-    {u'H', "actShowHideTracings"},
-    {u'Z', "actExtendOrTrimLines"},
-    {u'F', "actFixRuler"},
-    {u'J', "actShowHideBeizerOffsetSupportLInes"},
+    {u'Y', "actOpenRepository"},   {u'G', "actShowHideGrid"},
+    {u'H', "actShowHideTracings"}, {u'Z', "actExtendOrTrimLines"},
+    {u'F', "actFixRuler"},         {u'J', "actShowHideBeizerOffsetSupportLInes"},
     {u'S', "actShowHideScale"},
 };
 

@@ -21,5 +21,4 @@ using TBackdropList = std::vector<std::unique_ptr<TBackdrop>>;
 // Backdrops are not const because their stored image is built on the first save and kept.
 // Shapes for which `leaveOut` is true (a tool's temporary marks) are not written.
 bool projectFileBytes(const TShapeList& drawing, TBackdropList& backdrops, QByteArray& bytes,
-                      QString* error,
-                      const std::function<bool(const TKV_Path&)>& leaveOut = {});
+                      QString* error, const std::function<bool(const TKV_Path&)>& leaveOut = {});

@@ -160,7 +160,8 @@ TEST_F(AutoSave, AFailureIsToldOnceAndTriedAgainAfterTheNextChange)
     ASSERT_TRUE(QDir().mkpath(autoSaveFile()));
     addLine({0, 0}, {10, 0});
     idle(3);
-    EXPECT_TRUE(editor->Status().labels().lblStatus.startsWith(QStringLiteral("Autosave failed: ")));
+    EXPECT_TRUE(
+        editor->Status().labels().lblStatus.startsWith(QStringLiteral("Autosave failed: ")));
     EXPECT_TRUE(host.messages.isEmpty());
     editor->Status().setStatusText(QString());
     idle(10);

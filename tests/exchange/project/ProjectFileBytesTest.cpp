@@ -3,7 +3,6 @@
 #include "exchange/project/ProjectWriter.h"
 #include "model/ShapeList.h"
 
-
 namespace {
 
 QUuid fixedGuid(int n)

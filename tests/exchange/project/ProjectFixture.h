@@ -46,6 +46,7 @@ class ProjectFixture : public ::testing::Test {
     // The per-user folder ("tandrel_app" in the data folder), where autosave files lie.
     QString appData() const { return editor->Folders().FAppDataPath; }
     QString pathIn(const QString& name) const { return QDir(folder.path()).filePath(name); }
+
   public:
     static bool writeBytes(const QString& path, const QByteArray& bytes)
     {
