@@ -45,13 +45,14 @@ class TDistMarkingPage : public TControlPage {
         addLabel(0, 0, QStringLiteral("lblMarkingPos1"), QStringLiteral("Put a mark at"));
         addNumberBox(0, QStringLiteral("nbMarkingDistance"), panelrange::MarkingDistance,
                      &TControls::nbMarkingDistance);
-        addLabel(0, 2, QStringLiteral("lblMarkingPos2"),
+        // Under the box, so that the long phrase does not widen the side panel.
+        addLabel(1, 1, QStringLiteral("lblMarkingPos2"),
                  QStringLiteral("mm from the clicked Point"));
-        addLabel(1, 0, QStringLiteral("lblMarkingLineLen"), QStringLiteral("  Length:"));
-        addNumberBox(1, QStringLiteral("nbMarkLen"), panelrange::MarkLen, &TControls::nbMarkLen);
-        addCheckBox(2, QStringLiteral("chkDrawFirstPos"), QStringLiteral("Mark origins too"),
+        addLabel(2, 0, QStringLiteral("lblMarkingLineLen"), QStringLiteral("  Length:"));
+        addNumberBox(2, QStringLiteral("nbMarkLen"), panelrange::MarkLen, &TControls::nbMarkLen);
+        addCheckBox(3, QStringLiteral("chkDrawFirstPos"), QStringLiteral("Mark origins too"),
                     &TControls::chkDrawFirstPos);
-        addCheckBox(3, QStringLiteral("chkContinuousDistanceMarking"),
+        addCheckBox(4, QStringLiteral("chkContinuousDistanceMarking"),
                     QStringLiteral("Continuous Marking"), &TControls::chkContinuousDistanceMarking);
     }
 };

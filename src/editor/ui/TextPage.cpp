@@ -61,6 +61,9 @@ void TTextPage::bind(TEditor& editor)
 
     cmbFontNames = new QComboBox(this);
     cmbFontNames->setObjectName(QStringLiteral("cmbFontNames"));
+    // Long family names must not widen the side panel (and narrow the canvas).
+    cmbFontNames->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbFontNames->setMinimumContentsLength(14);
     form->addRow(QStringLiteral("Font:"), cmbFontNames);
     connect(cmbFontNames, &QComboBox::currentIndexChanged, this, [this](int index) {
         FEditor->Controls().cmbFontNamesIndex = index;
