@@ -10,9 +10,10 @@
 namespace {
 
 // What a new drawing does not inherit from the one before: the rotation centre, the first
-// selection and the cached group boxes.
+// selection, the cached group boxes and the snap points shown on the old shapes.
 void forgetSelectionReferences(TEditor& editor)
 {
+    editor.Snap().clearSnapPoints();
     TRotationCentre& centre = editor.Selection().RotationCentre();
     centre.Specified = false;
     centre.ManuallySet = false;

@@ -242,6 +242,7 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
     centre.ManuallySet = false;
     FEditor.Selection().resetGroupBoundaries();
     FEditor.Selection().setFirstSelection(-1);
+    FEditor.Snap().clearSnapPoints();
     FEditor.Layers().setActiveLayer(drawing.Layers().front().ID);
     FEditor.updateLayerList();
     document.clearUndoList();
