@@ -1,5 +1,6 @@
 # make run    builds the release program and starts it
-# make test   builds with AddressSanitizer + UndefinedBehaviorSanitizer and runs every test
+# make test   builds with AddressSanitizer + UndefinedBehaviorSanitizer (the benchmarks too, so
+#             that they keep compiling) and runs every test
 # make bench  builds the release benchmarks and runs them
 
 JOBS ?= $(shell nproc)
@@ -21,7 +22,7 @@ run: release
 	./$(RELEASE_DIR)/tandrel
 
 test: deps
-	@cmake -S . -B $(TEST_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTANDREL_SANITIZE=ON > /dev/null
+	@cmake -S . -B $(TEST_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTANDREL_SANITIZE=ON -DTANDREL_BENCH=ON > /dev/null
 	@cmake --build $(TEST_DIR) --parallel $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 

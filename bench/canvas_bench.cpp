@@ -201,23 +201,19 @@ BENCHMARK(BM_DragStepWithFullRepaint)->Unit(benchmark::kMillisecond);
 // Keeps the time of every run to print the drag step beside the full repaint.
 class TSideBySideReporter : public TTimingReporter {
   public:
-
     void printTable() const override
     {
-        const auto runs = times().find(std::string());
-        if (runs == times().end())
-            return;
-        const auto step = runs->second.find("BM_DragStep");
-        const auto full = runs->second.find("BM_DragStepWithFullRepaint");
-        if (step == runs->second.end() || full == runs->second.end())
+        const double step = timeOf("BM_DragStep");
+        const double full = timeOf("BM_DragStepWithFullRepaint");
+        if (step <= 0 || full <= 0)
             return;
         std::cout
             << "\ndrag step of " << kDraggedShapes << " shapes   overlay ms   full repaint ms"
             << "   full / overlay\n"
             << QString(26, QLatin1Char(' ')).toStdString()
-            << numbertext::fixed(step->second, 2).rightJustified(11).toStdString()
-            << numbertext::fixed(full->second, 2).rightJustified(18).toStdString()
-            << numbertext::fixed(full->second / step->second, 1).rightJustified(17).toStdString()
+            << numbertext::fixed(step, 2).rightJustified(11).toStdString()
+            << numbertext::fixed(full, 2).rightJustified(18).toStdString()
+            << numbertext::fixed(full / step, 1).rightJustified(17).toStdString()
             << std::endl;
     }
 };

@@ -83,19 +83,16 @@ class TSideBySideReporter : public TTimingReporter {
   public:
     void printTable() const override
     {
-        const auto runs = times().find(std::string());
-        if (runs == times().end())
-            return;
-        const auto load = runs->second.find("BM_LoadProject");
-        const auto parse = runs->second.find("BM_BareParse");
-        if (load == runs->second.end() || parse == runs->second.end())
+        const double load = timeOf("BM_LoadProject");
+        const double parse = timeOf("BM_BareParse");
+        if (load <= 0 || parse <= 0)
             return;
         std::cout << "\nproject of " << kShapes
                   << " shapes   load ms   bare parse ms   load / parse"
                   << " (goal: 2 or less)\n"
-                  << std::fixed << std::setprecision(1) << std::setw(33) << load->second
-                  << std::setw(16) << parse->second << std::setw(15) << std::setprecision(2)
-                  << load->second / parse->second << "\n";
+                  << std::fixed << std::setprecision(1) << std::setw(33) << load
+                  << std::setw(16) << parse << std::setw(15) << std::setprecision(2)
+                  << load / parse << "\n";
     }
 };
 

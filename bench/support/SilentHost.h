@@ -19,4 +19,5 @@ class TSilentHost : public IEditorHost {
     void languageChanged() override {}
     void closeMainWindow() override {}
     void popupMenu(const QString&, const TPointF&) override {}
+    bool inputQuery(const QString&, const QString&, QString&) override { return false; }
 };

@@ -38,6 +38,15 @@ class TTimingReporter : public benchmark::ConsoleReporter {
     virtual void printTable() const = 0;
     // Arguments ("10000", "10000/3"; empty for none) → the times of the runs with them.
     const std::map<std::string, TTimes>& times() const { return FTimes; }
+    // The time of the named benchmark's run with the arguments; 0 when it did not run.
+    double timeOf(const std::string& name, const std::string& args = {}) const
+    {
+        const auto runs = FTimes.find(args);
+        if (runs == FTimes.end())
+            return 0;
+        const auto run = runs->second.find(name);
+        return run == runs->second.end() ? 0 : run->second;
+    }
 
   private:
     std::map<std::string, TTimes> FTimes;
