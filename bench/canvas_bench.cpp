@@ -207,14 +207,13 @@ class TSideBySideReporter : public TTimingReporter {
         const double full = timeOf("BM_DragStepWithFullRepaint");
         if (step <= 0 || full <= 0)
             return;
-        std::cout
-            << "\ndrag step of " << kDraggedShapes << " shapes   overlay ms   full repaint ms"
-            << "   full / overlay\n"
-            << QString(26, QLatin1Char(' ')).toStdString()
-            << numbertext::fixed(step, 2).rightJustified(11).toStdString()
-            << numbertext::fixed(full, 2).rightJustified(18).toStdString()
-            << numbertext::fixed(full / step, 1).rightJustified(17).toStdString()
-            << std::endl;
+        std::cout << "\ndrag step of " << kDraggedShapes << " shapes   overlay ms   full repaint ms"
+                  << "   full / overlay\n"
+                  << QString(26, QLatin1Char(' ')).toStdString()
+                  << numbertext::fixed(step, 2).rightJustified(11).toStdString()
+                  << numbertext::fixed(full, 2).rightJustified(18).toStdString()
+                  << numbertext::fixed(full / step, 1).rightJustified(17).toStdString()
+                  << std::endl;
     }
 };
 

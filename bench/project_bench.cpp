@@ -90,9 +90,8 @@ class TSideBySideReporter : public TTimingReporter {
         std::cout << "\nproject of " << kShapes
                   << " shapes   load ms   bare parse ms   load / parse"
                   << " (goal: 2 or less)\n"
-                  << std::fixed << std::setprecision(1) << std::setw(33) << load
-                  << std::setw(16) << parse << std::setw(15) << std::setprecision(2)
-                  << load / parse << "\n";
+                  << std::fixed << std::setprecision(1) << std::setw(33) << load << std::setw(16)
+                  << parse << std::setw(15) << std::setprecision(2) << load / parse << "\n";
     }
 };
 
