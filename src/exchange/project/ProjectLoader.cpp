@@ -226,8 +226,6 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
                             TMsgDlgType::Error, TMsgDlgBtn::OK);
         } else {
             installLayers(drawing, contents);
-            if (drawing.Layers().empty())
-                drawing.addLayer(-1, QString(), true);
             installShapes(FEditor, FIrons, contents.Shapes);
             for (auto& backdrop : contents.Backdrops)
                 FBackdrops.push_back(std::move(backdrop));
