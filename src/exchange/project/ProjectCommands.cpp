@@ -7,22 +7,6 @@
 
 #include <QScopedValueRollback>
 
-namespace {
-
-// What a new drawing does not inherit from the one before: the rotation centre, the first
-// selection, the cached group boxes and the snap points shown on the old shapes.
-void forgetSelectionReferences(TEditor& editor)
-{
-    editor.Snap().clearSnapPoints();
-    TRotationCentre& centre = editor.Selection().RotationCentre();
-    centre.Specified = false;
-    centre.ManuallySet = false;
-    editor.Selection().resetGroupBoundaries();
-    editor.Selection().setFirstSelection(-1);
-}
-
-} // namespace
-
 void TProjectFiles::actNewProjectExecute()
 {
     FEditor.Text().cancelTextEditing();

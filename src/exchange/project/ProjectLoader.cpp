@@ -177,6 +177,16 @@ void tellWhatWasLeftOut(TEditor& editor, const QString& path, const QStringList&
 
 } // namespace
 
+void forgetSelectionReferences(TEditor& editor)
+{
+    editor.Snap().clearSnapPoints();
+    TRotationCentre& centre = editor.Selection().RotationCentre();
+    centre.Specified = false;
+    centre.ManuallySet = false;
+    editor.Selection().resetGroupBoundaries();
+    editor.Selection().setFirstSelection(-1);
+}
+
 void TProjectLoader::clearDocument()
 {
     FEditor.Tools().pressed().cancel();
@@ -216,8 +226,6 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
                             TMsgDlgType::Error, TMsgDlgBtn::OK);
         } else {
             installLayers(drawing, contents);
-            if (drawing.Layers().empty())
-                drawing.addLayer(-1, QString(), true);
             installShapes(FEditor, FIrons, contents.Shapes);
             for (auto& backdrop : contents.Backdrops)
                 FBackdrops.push_back(std::move(backdrop));
@@ -237,12 +245,7 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
     document.setFilename(outcome == TLoadOutcome::Complete ? path : QString());
     FEditor.updateCaption(document.Filename());
     FEditor.actResetViewExecute();
-    TRotationCentre& centre = FEditor.Selection().RotationCentre();
-    centre.Specified = false;
-    centre.ManuallySet = false;
-    FEditor.Selection().resetGroupBoundaries();
-    FEditor.Selection().setFirstSelection(-1);
-    FEditor.Snap().clearSnapPoints();
+    forgetSelectionReferences(FEditor);
     FEditor.Layers().setActiveLayer(drawing.Layers().front().ID);
     FEditor.updateLayerList();
     document.clearUndoList();

@@ -7,6 +7,10 @@
 class TEditor;
 class TPrickingIronLibrary;
 
+// What a new or loaded drawing does not inherit from the one before: the rotation centre, the
+// first selection, the cached group boxes and the snap points shown on the old shapes.
+void forgetSelectionReferences(TEditor& editor);
+
 // How a load ended.
 enum class TLoadOutcome {
     // Every record was read; the drawing carries the file's name.
