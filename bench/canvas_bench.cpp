@@ -23,7 +23,6 @@
 #include <QImage>
 #include <QPainter>
 #include <iostream>
-#include <map>
 #include <memory>
 
 namespace {

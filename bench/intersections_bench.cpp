@@ -489,7 +489,6 @@ BENCHMARK(BM_IndexRebuild)->Arg(10000)->Unit(benchmark::kMillisecond);
 // Keeps the time of every run to print the finder and the plain loops side by side.
 class TSideBySideReporter : public TTimingReporter {
   public:
-
     void printTable() const override
     {
         print(QStringLiteral("\nAll pairs, finder against the plain loop"));
@@ -540,11 +539,6 @@ class TSideBySideReporter : public TTimingReporter {
     }
 
   private:
-    static double timeOf(const TTimes& runs, const char* benchmark)
-    {
-        const auto found = runs.find(benchmark);
-        return found == runs.end() ? 0 : found->second;
-    }
     static QString column(double value, int width, int decimals = 1)
     {
         return numbertext::fixed(value, decimals).rightJustified(width);

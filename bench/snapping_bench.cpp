@@ -23,7 +23,6 @@
 #include <QGuiApplication>
 #include <cmath>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <random>
 
@@ -383,21 +382,20 @@ BENCHMARK(BM_PlainMove)->Arg(WorkView)->Arg(ViewAll)->Unit(benchmark::kMicroseco
 // Keeps the time of every run to print the editor's queries and the plain loops side by side.
 class TSideBySideReporter : public TTimingReporter {
   public:
-
     void printTable() const override
     {
         print(
             QStringLiteral("\nview (per mouse move)   snapping us   plain us   plain / snapping"));
         for (const auto& [view, runs] : times()) {
-            const auto fast = runs.find("BM_SnappingMove");
-            const auto loops = runs.find("BM_PlainMove");
-            if (fast == runs.end() || loops == runs.end())
+            const double fast = timeOf(runs, "BM_SnappingMove");
+            const double loops = timeOf(runs, "BM_PlainMove");
+            if (fast <= 0 || loops <= 0)
                 continue;
             const QString name =
                 view == "0" ? QStringLiteral("10 px/mm") : QStringLiteral("View All");
-            print(name.leftJustified(22) + numbertext::fixed(fast->second, 1).rightJustified(14) +
-                  numbertext::fixed(loops->second, 1).rightJustified(11) +
-                  numbertext::fixed(loops->second / fast->second, 1).rightJustified(19));
+            print(name.leftJustified(22) + numbertext::fixed(fast, 1).rightJustified(14) +
+                  numbertext::fixed(loops, 1).rightJustified(11) +
+                  numbertext::fixed(loops / fast, 1).rightJustified(19));
         }
     }
 };

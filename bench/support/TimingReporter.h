@@ -42,10 +42,13 @@ class TTimingReporter : public benchmark::ConsoleReporter {
     double timeOf(const std::string& name, const std::string& args = {}) const
     {
         const auto runs = FTimes.find(args);
-        if (runs == FTimes.end())
-            return 0;
-        const auto run = runs->second.find(name);
-        return run == runs->second.end() ? 0 : run->second;
+        return runs == FTimes.end() ? 0 : timeOf(runs->second, name);
+    }
+    // The time of the named benchmark among one argument's runs; 0 when it did not run.
+    static double timeOf(const TTimes& runs, const std::string& name)
+    {
+        const auto run = runs.find(name);
+        return run == runs.end() ? 0 : run->second;
     }
 
   private:

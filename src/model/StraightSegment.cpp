@@ -4,7 +4,6 @@
 #include "model/KV_Path.h"
 
 #include <algorithm>
-#include <cmath>
 
 bool isPointInSpan(const TPointF& a, const TPointF& b, const TPointF& pt)
 {
@@ -47,10 +46,7 @@ bool findNearestStraightSegment(const std::vector<const TKV_Path*>& shapes, cons
     }
     if (!best)
         return false;
-    const double dx = double(best->b.x) - best->a.x;
-    const double dy = double(best->b.y) - best->a.y;
-    const double len = std::sqrt(dx * dx + dy * dy);
-    dir = TPointF(float(dx / len), float(dy / len));
+    dir = calcUnitVector(best->a, best->b);
     shape = bestShape;
     return true;
 }

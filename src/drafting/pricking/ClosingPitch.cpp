@@ -41,14 +41,7 @@ TClosingPitch findClosingPitch(const TClosedOutlineWalker& walker, const TPointF
                 bestPitch = p;
             }
         };
-        float d = 0;
-        for (int k = 0; k < search.Steps && bestGap >= search.StopGap;) {
-            tryPitch(est + d);
-            if (d > 0)
-                tryPitch(est - d);
-            ++k;
-            d = float(k) * search.Precision;
-        }
+        searchAroundPitch(search, est, bestGap, tryPitch);
     }
     result.Pitch = bestPitch;
     result.Walk = walker.walk(bestPitch, start, true);

@@ -16,6 +16,21 @@ struct TClosingPitchSearch {
 // The search as the settings set it, automatic or at the given pitch.
 TClosingPitchSearch pitchSearchOf(const TKV_Options& options, bool autoPitch);
 
+// The rounds of a search about `centre`: round k tries centre + k * Precision and, past the
+// first, centre - k * Precision, until `Steps` rounds ran or `bestGap`, which the tries keep,
+// falls below `StopGap`.
+template <class TTryPitch>
+void searchAroundPitch(const TClosingPitchSearch& search, float centre, const float& bestGap,
+                       TTryPitch tryPitch)
+{
+    for (int k = 0; k < search.Steps && bestGap >= search.StopGap; ++k) {
+        const float d = float(k) * search.Precision;
+        tryPitch(centre + d);
+        if (d > 0)
+            tryPitch(centre - d);
+    }
+}
+
 // The pitch a closed outline is pricked with and the walk made with it.
 struct TClosingPitch {
     float Pitch = 0;

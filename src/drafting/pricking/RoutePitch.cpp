@@ -25,15 +25,7 @@ TRoutePitch findRoutePitch(const TRouteWalker& walker, float pitch,
     tryPitch(pitch);
     result.FirstEstimate = result.BestEstimate;
     const float first = result.FirstEstimate;
-    if (search.AutoPitch && first > 0) {
-        float d = 0;
-        for (int k = 0; k < search.Steps && bestGap >= search.StopGap;) {
-            tryPitch(first + d);
-            if (d > 0)
-                tryPitch(first - d);
-            ++k;
-            d = float(k) * search.Precision;
-        }
-    }
+    if (search.AutoPitch && first > 0)
+        searchAroundPitch(search, first, bestGap, tryPitch);
     return result;
 }

@@ -11,21 +11,15 @@ class ClosedOutlineFixture : public PrickingFixture {
 
     TKV_Path& addEllipse(const TPointF& centre, float width, float height)
     {
-        TDocumentEdit edit(editor().Document());
-        auto shape = std::make_unique<TKV_Path>(1, 0xFFFFFFFF, 1.0f, TStrokeDash::Solid, -1);
+        auto shape = newShape();
         shape->drawEllipsePath(centre, width, height);
-        TKV_Path* added = edit.add(std::move(shape), editor().Layers().ActiveLayer());
-        edit.commit();
-        return *added;
+        return *addShape(std::move(shape));
     }
     TKV_Path& addBezier(const TPointF& a, const TPointF& c1, const TPointF& c2, const TPointF& b)
     {
-        TDocumentEdit edit(editor().Document());
-        auto shape = std::make_unique<TKV_Path>(1, 0xFFFFFFFF, 1.0f, TStrokeDash::Solid, -1);
+        auto shape = newShape();
         shape->drawBezierPath(a, c1, c2, b);
-        TKV_Path* added = edit.add(std::move(shape), editor().Layers().ActiveLayer());
-        edit.commit();
-        return *added;
+        return *addShape(std::move(shape));
     }
     // The four sides of a rectangle, each from its start corner on round the outline.
     void addRectangle(const TPointF& corner, float width, float height)

@@ -33,13 +33,24 @@ class PrickingFixture : public ::testing::Test {
         m_drafting.PrickingIrons().choice().selectBlade(*m_group, blades);
     }
 
-    void addLine(const TPointF& a, const TPointF& b)
+    // A solid white shape with nothing drawn yet, for the add helpers.
+    static std::unique_ptr<TKV_Path> newShape()
+    {
+        return std::make_unique<TKV_Path>(1, 0xFFFFFFFF, 1.0f, TStrokeDash::Solid, -1);
+    }
+    // Adds the shape to the active layer in one undo step; the shape as added.
+    TKV_Path* addShape(std::unique_ptr<TKV_Path> shape)
     {
         TDocumentEdit edit(editor().Document());
-        auto line = std::make_unique<TKV_Path>(1, 0xFFFFFFFF, 1.0f, TStrokeDash::Solid, -1);
-        line->drawLinePath(a, b);
-        edit.add(std::move(line), editor().Layers().ActiveLayer());
+        TKV_Path* added = edit.add(std::move(shape), editor().Layers().ActiveLayer());
         edit.commit();
+        return added;
+    }
+    TKV_Path* addLine(const TPointF& a, const TPointF& b)
+    {
+        auto line = newShape();
+        line->drawLinePath(a, b);
+        return addShape(std::move(line));
     }
     void clickAt(const TPointF& mm, TShiftState shift = {}) { clickSnappedAt(editor(), mm, shift); }
 

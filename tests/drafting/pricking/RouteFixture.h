@@ -8,34 +8,20 @@
 // fixture's line, at y = 0 and beyond.
 class RouteFixture : public ClosedOutlineFixture {
   protected:
-    const TKV_Path* line(const TPointF& a, const TPointF& b)
-    {
-        auto shape = std::make_unique<TKV_Path>(1, 0xFFFFFFFF, 1.0f, TStrokeDash::Solid, -1);
-        shape->drawLinePath(a, b);
-        return add(std::move(shape));
-    }
+    const TKV_Path* line(const TPointF& a, const TPointF& b) { return addLine(a, b); }
     // The arc of `radius` about `centre` from angle 0 counter-clockwise through `sweep` degrees.
     const TKV_Path* arc(const TPointF& centre, float radius, float sweep)
     {
-        auto shape = std::make_unique<TKV_Path>(1, 0xFFFFFFFF, 1.0f, TStrokeDash::Solid, -1);
+        auto shape = newShape();
         const TPointF start = centre + TPointF(radius, 0);
         shape->drawArcPath(centre, {radius, radius}, start, rotatePointAround(start, centre, sweep),
                            sweep);
-        return add(std::move(shape));
+        return addShape(std::move(shape));
     }
     TRouteWalker walker(std::vector<const TKV_Path*> route, const TPointF& start,
                         const TPointF& end)
     {
         return TRouteWalker(editor().Document(), editor().Layers().ActiveLayer(), std::move(route),
                             start, end);
-    }
-
-  private:
-    const TKV_Path* add(std::unique_ptr<TKV_Path> shape)
-    {
-        TDocumentEdit edit(editor().Document());
-        const TKV_Path* added = edit.add(std::move(shape), editor().Layers().ActiveLayer());
-        edit.commit();
-        return added;
     }
 };
