@@ -7,7 +7,7 @@
 void TLibraryStore::attach(TEditor& editor)
 {
     FEditor = &editor;
-    editor.setServices(nullptr, this);
+    editor.setLibraryStore(this);
 }
 
 void TLibraryStore::loadPrickingIrons()

@@ -68,8 +68,9 @@ class TEditor : private TDocumentObserver {
 
     // Services of higher subsystems; connect them before FormCreate. Not owned; null for none.
     void setServices(IProjectFiles* projectFiles, ILibraryStore* libraries);
-    // The project files alone, leaving the libraries as they are.
+    // One service alone, leaving the other as it is.
     void setProjectFiles(IProjectFiles* projectFiles) { FProjectFiles = projectFiles; }
+    void setLibraryStore(ILibraryStore* libraries) { FLibraries = libraries; }
 
     // ---- life cycle ----
     // Builds the working state, reads the settings, opens the first document.

@@ -52,7 +52,7 @@ TEST(DraftingWindow, StartShowsTheIronsAndTheEndSavesThem)
         env.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
         TfrmTandrel window(env);
         store.editor = &window.editor();
-        window.editor().setServices(nullptr, &store);
+        window.editor().setLibraryStore(&store);
         connectDraftingToWindow(window, drafting);
         window.start();
 
