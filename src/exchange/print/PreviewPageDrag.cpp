@@ -8,11 +8,6 @@ namespace {
 // A release closer than this many pixels to the press is a click.
 constexpr float kClickTolerance = 1.0f;
 
-TPointF toPoint(const QPointF& p)
-{
-    return {float(p.x()), float(p.y())};
-}
-
 } // namespace
 
 bool TPreviewPageDrag::press(bool rightButton, const QPointF& pos)
@@ -45,7 +40,8 @@ bool TPreviewPageDrag::release(bool leftButton, const QPointF& pos)
     if (!leftButton || !FIsMouseDown)
         return false;
     FIsMouseDown = false;
-    if (isSamePoint(toPoint(pos), toPoint(FMouseDownPos), kClickTolerance)) {
+    if (isSamePoint(TPointF::fromQPointF(pos), TPointF::fromQPointF(FMouseDownPos),
+                    kClickTolerance)) {
         const int page = FLayout.findPageAt(pos);
         if (page >= 0)
             FLayout.cycleScalePos(page);

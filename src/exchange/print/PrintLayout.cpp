@@ -83,11 +83,7 @@ void TPrintLayout::cycleScalePos(int page)
     ++p->ScalePos;
     markChanged();
     if (p->ScalePos == kNoCheckScale) {
-        const auto& pages = FProject->PrintPages();
-        const bool otherScale = std::any_of(pages.begin(), pages.end(), [p](const TPrintPage& q) {
-            return &q != p && q.ScalePos < kNoCheckScale;
-        });
-        if (!otherScale)
+        if (!anyCheckScaleBesides(p))
             p->ScalePos = 0;
     } else if (p->ScalePos > kNoCheckScale) {
         p->ScalePos = 0;
@@ -114,10 +110,7 @@ bool TPrintLayout::removePage()
         return false;
     FProject->deletePrintPage(pageCount() - 1);
     markChanged();
-    const auto& pages = FProject->PrintPages();
-    const bool anyScale = std::any_of(
-        pages.begin(), pages.end(), [](const TPrintPage& q) { return q.ScalePos < kNoCheckScale; });
-    if (!anyScale)
+    if (!anyCheckScaleBesides(nullptr))
         FProject->printPage(pageCount() - 1)->ScalePos = 0;
     return true;
 }
@@ -164,6 +157,14 @@ TRectF TPrintLayout::getPrintPageRect(int page) const
     const double width = std::max(0.0, double(FPaper.printableWidth()) / cal.x);
     const double height = std::max(0.0, double(FPaper.printableHeight()) / cal.y);
     return {origin.x, origin.y, float(origin.x + width), float(origin.y + height)};
+}
+
+bool TPrintLayout::anyCheckScaleBesides(const TPrintPage* page) const
+{
+    const auto& pages = FProject->PrintPages();
+    return std::any_of(pages.begin(), pages.end(), [page](const TPrintPage& q) {
+        return &q != page && q.ScalePos < kNoCheckScale;
+    });
 }
 
 void TPrintLayout::markChanged()

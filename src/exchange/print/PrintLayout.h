@@ -8,6 +8,7 @@
 #include <QRectF>
 
 class TShapeList;
+struct TPrintPage;
 
 // The page layout of the print preview, without widgets: the drawing region shown, the paper, the
 // preview scale and the print pages of the drawing. A page is the printable area of one sheet;
@@ -77,6 +78,8 @@ class TPrintLayout {
     TRectF getPrintPageRect(int page) const;
 
   private:
+    // Whether a page of the drawing other than `page` (none for null) shows a check scale.
+    bool anyCheckScaleBesides(const TPrintPage* page) const;
     void markChanged();
 
     TShapeList* FProject = nullptr;
