@@ -31,16 +31,22 @@ QListWidgetItem* TLayerListBox::checkBoxItemAt(const QPoint& pos)
     return box.contains(pos) ? row : nullptr;
 }
 
+bool TLayerListBox::toggleCheckBoxAt(QMouseEvent* event)
+{
+    QListWidgetItem* row = checkBoxItemAt(event->position().toPoint());
+    if (!row)
+        return false;
+    if (event->button() == Qt::LeftButton)
+        row->setCheckState(row->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    event->accept();
+    return true;
+}
+
 void TLayerListBox::mousePressEvent(QMouseEvent* event)
 {
     // The check box toggles here, before the view would make its row the current one.
-    if (QListWidgetItem* row = checkBoxItemAt(event->position().toPoint())) {
-        if (event->button() == Qt::LeftButton)
-            row->setCheckState(row->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-        event->accept();
-        return;
-    }
-    QListWidget::mousePressEvent(event);
+    if (!toggleCheckBoxAt(event))
+        QListWidget::mousePressEvent(event);
 }
 
 void TLayerListBox::mouseReleaseEvent(QMouseEvent* event)
@@ -54,14 +60,9 @@ void TLayerListBox::mouseReleaseEvent(QMouseEvent* event)
 
 void TLayerListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (QListWidgetItem* row = checkBoxItemAt(event->position().toPoint())) {
-        // The second click of a quick pair toggles the box again, like the first.
-        if (event->button() == Qt::LeftButton)
-            row->setCheckState(row->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-        event->accept();
-        return;
-    }
-    QListWidget::mouseDoubleClickEvent(event);
+    // The second click of a quick pair toggles the box again, like the first.
+    if (!toggleCheckBoxAt(event))
+        QListWidget::mouseDoubleClickEvent(event);
 }
 
 // ---- the panel ----

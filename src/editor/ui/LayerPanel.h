@@ -21,6 +21,11 @@ class TLayerListBox : public QListWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    // A left click on a check box toggles it; any click there is taken from the view. False when
+    // the event is not on a check box.
+    bool toggleCheckBoxAt(QMouseEvent* event);
 };
 
 // The layer panel of the side bar over the editor's layers: "+" and "-" above the list

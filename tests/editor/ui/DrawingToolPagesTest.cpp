@@ -1,46 +1,18 @@
 #include "editor/ui/ExpressionNumberBox.h"
-#include "editor/ui/MainWindow.h"
+#include "editor/ui/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 namespace {
 
-class DrawingToolPagesTest : public ::testing::Test {
+class DrawingToolPagesTest : public MainWindowFixture {
   protected:
-    DrawingToolPagesTest()
-    {
-        TEditorEnvironment env;
-        env.dataLocation = m_dir.path();
-        env.systemLangID = QStringLiteral("en");
-        env.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
-        m_window = std::make_unique<TfrmTandrel>(env);
-        m_window->start();
-    }
-    template <class T> T* widget(const char* name)
-    {
-        T* found = m_window->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    TEditorControls& controls() { return m_window->editor().Controls(); }
-    static void type(QWidget* target, const QString& text)
-    {
-        target->setFocus();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(target, &press);
-        }
-    }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<TfrmTandrel> m_window;
+    TEditorControls& controls() { return editor().Controls(); }
 };
 
 TEST_F(DrawingToolPagesTest, EachToolShowsItsPage)
@@ -73,6 +45,7 @@ TEST_F(DrawingToolPagesTest, ControlsWriteTheirValuesAndShowThemAgain)
     EXPECT_FALSE(chkLineLength->isChecked());
     // Typing a length checks its box; Enter commits it.
     nbLineLength->selectAll();
+    nbLineLength->setFocus();
     type(nbLineLength, QStringLiteral("25"));
     EXPECT_TRUE(chkLineLength->isChecked());
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

@@ -2,6 +2,7 @@
 #include "editor/ui/CanvasWidget.h"
 #include "editor/ui/FontListDialog.h"
 #include "editor/ui/MainWindow.h"
+#include "editor/ui/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,22 +11,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
-class KeyWiringTest : public ::testing::Test {
+class KeyWiringTest : public MainWindowFixture {
   protected:
     KeyWiringTest()
     {
-        TEditorEnvironment env;
-        env.dataLocation = m_dir.path();
-        env.systemLangID = QStringLiteral("en");
-        env.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
-        m_window = std::make_unique<TfrmTandrel>(env);
-        m_window->start();
         m_window->show();
         m_window->activateWindow();
         QApplication::processEvents();
@@ -37,7 +31,6 @@ class KeyWiringTest : public ::testing::Test {
         m_window->close();
     }
 
-    TEditor& editor() { return m_window->editor(); }
     template <class T> T* child(const char* name)
     {
         return m_window->findChild<T*>(QString::fromLatin1(name));
@@ -57,9 +50,6 @@ class KeyWiringTest : public ::testing::Test {
         QApplication::processEvents();
     }
     QString pressedTool() { return editor().Tools().pressed().name(); }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<TfrmTandrel> m_window;
 };
 
 TEST_F(KeyWiringTest, KeysOnTheCanvasRunTheKeyRules)

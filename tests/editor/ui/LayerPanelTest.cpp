@@ -1,36 +1,18 @@
 #include "editor/ui/LayerPanel.h"
 #include "editor/ui/ExpressionNumberBox.h"
-#include "editor/ui/MainWindow.h"
+#include "editor/ui/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
-class LayerPanelTest : public ::testing::Test {
+class LayerPanelTest : public MainWindowFixture {
   protected:
-    LayerPanelTest()
-    {
-        TEditorEnvironment env;
-        env.dataLocation = m_dir.path();
-        env.systemLangID = QStringLiteral("en");
-        env.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
-        m_window = std::make_unique<TfrmTandrel>(env);
-        m_window->start();
-        m_window->show();
-    }
-    TEditor& editor() { return m_window->editor(); }
-    template <class T> T* widget(const char* name)
-    {
-        T* found = m_window->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
+    LayerPanelTest() { m_window->show(); }
     static void click(QWidget* target, const QPoint& pos)
     {
         const QPointF local(pos);
@@ -47,16 +29,6 @@ class LayerPanelTest : public ::testing::Test {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(target, &press);
     }
-    static void type(QWidget* target, const QString& text)
-    {
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(target, &press);
-        }
-    }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<TfrmTandrel> m_window;
 };
 
 TEST_F(LayerPanelTest, ACheckBoxClickChangesOnlyTheCheckAndARowClickTheActiveLayer)
