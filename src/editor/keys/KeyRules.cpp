@@ -299,10 +299,8 @@ bool TKeyRules::escape()
         return true;
     if (FEditor.Mouse().escapeGesture())
         return true;
-    TTextEditing& text = FEditor.Text();
-    if (text.TextBoxFocused()) {
-        if (text.isEditing())
-            text.escapeInTextBox();
+    if (FEditor.Text().TextBoxFocused()) {
+        FEditor.Text().escapeInTextBox();
         return true;
     }
     generalEscape();

@@ -33,13 +33,19 @@ QString TTextEditing::selectedFontFamily(const TKV_Path& shape) const
     return shape.FontFamily();
 }
 
-void TTextEditing::layOut(TKV_Path& shape, const QString& text) const
+TTextEditing::TTextLayout TTextEditing::tabLayout(const TKV_Path& shape) const
 {
     const TEditorControls& c = FEditor.Controls();
-    shape.drawTextPath(text, shape.StartPt(), float(textrange::FontSize.clamp(c.nbFontSize)),
-                       float(textrange::Rotation.clamp(c.nbTextRotation)),
-                       selectedFontFamily(shape), float(textrange::Radius.clamp(c.nbTextRadius)),
-                       float(textrange::Tracking.clamp(c.nbTextTracking)));
+    return {float(textrange::FontSize.clamp(c.nbFontSize)),
+            float(textrange::Rotation.clamp(c.nbTextRotation)), selectedFontFamily(shape),
+            float(textrange::Radius.clamp(c.nbTextRadius)),
+            float(textrange::Tracking.clamp(c.nbTextTracking))};
+}
+
+void TTextEditing::layOut(TKV_Path& shape, const QString& text, const TTextLayout& layout)
+{
+    shape.drawTextPath(text, shape.StartPt(), layout.FontSize, layout.Rotation, layout.FontFamily,
+                       layout.Radius, layout.Stretch);
 }
 
 void TTextEditing::setTextBox(const QString& text, bool enabled)
@@ -84,7 +90,7 @@ void TTextEditing::edTextChange()
     if (!FNewText && !text.isEmpty())
         edit.change(FEditingId);
     if (!text.isEmpty())
-        layOut(*shape, text);
+        layOut(*shape, text, tabLayout(*shape));
 
     if (text.isEmpty() || shape->Data().IsEmpty()) {
         if (!FNewText) {
@@ -116,17 +122,16 @@ void TTextEditing::nbFontSizeChange()
     TKV_Path* shape = FEditor.Document().findShapeByID(FEditingId);
     if (!shape)
         return;
-    const TEditorControls& c = FEditor.Controls();
-    const bool same = shape->FontSize() == float(textrange::FontSize.clamp(c.nbFontSize)) &&
-                      shape->Rotation() == float(textrange::Rotation.clamp(c.nbTextRotation)) &&
-                      shape->FontFamily() == selectedFontFamily(*shape) &&
-                      shape->TextStretch() == float(textrange::Tracking.clamp(c.nbTextTracking)) &&
-                      shape->TextRadius() == float(textrange::Radius.clamp(c.nbTextRadius));
+    const TTextLayout layout = tabLayout(*shape);
+    const bool same =
+        shape->FontSize() == layout.FontSize && shape->Rotation() == layout.Rotation &&
+        shape->FontFamily() == layout.FontFamily && shape->TextStretch() == layout.Stretch &&
+        shape->TextRadius() == layout.Radius;
     if (same)
         return;
     TDocument& document = FEditor.Document();
     document.deleteIntersectionsOfShape(FEditingId);
-    layOut(*shape, shape->Text());
+    layOut(*shape, shape->Text(), layout);
     document.calcIntersectionsOfShape(*shape);
     // Recorded when the editing ends, so that closing the program asks about it meanwhile.
     document.notePendingChange();
@@ -140,13 +145,19 @@ void TTextEditing::cancelTextEditing()
         endTextEditing();
         return;
     }
-    if (const TKV_Path* shape = editedShape()) {
-        // The box shows the text back before it loses the focus, which would commit it.
-        FEditor.Controls().edText = shape->Text();
-        FEditor.Host().refreshControls();
-        if (FTextBoxFocused)
-            setTextBoxFocus(false);
-    }
+    // The box shows the text back before it loses the focus, which would commit it.
+    if (showOwnText() && FTextBoxFocused)
+        setTextBoxFocus(false);
+}
+
+bool TTextEditing::showOwnText()
+{
+    const TKV_Path* shape = editedShape();
+    if (!shape)
+        return false;
+    FEditor.Controls().edText = shape->Text();
+    FEditor.Host().refreshControls();
+    return true;
 }
 
 void TTextEditing::endTextEditing()
@@ -167,11 +178,8 @@ void TTextEditing::endTextEditing()
 
 void TTextEditing::escapeInTextBox()
 {
-    if (const TKV_Path* shape = editedShape()) {
-        FEditor.Controls().edText = shape->Text();
-        FEditor.Host().refreshControls();
+    if (showOwnText())
         setTextBoxFocus(false);
-    }
 }
 
 void TTextEditing::edTextEnter()

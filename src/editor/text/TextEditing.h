@@ -43,7 +43,8 @@ class TTextEditing {
     // Editing is over: the box is emptied and disabled. A pending change of the text's layout is
     // recorded now.
     void endTextEditing();
-    // Esc in the text box: the edited text's own text goes back into the box, which loses focus.
+    // Esc in the text box: the edited text's own text goes back into the box, which loses focus;
+    // nothing while no text is edited.
     void escapeInTextBox();
     void edTextEnter();
     void edTextExit();
@@ -62,10 +63,20 @@ class TTextEditing {
   private:
     // The text being edited, new or in the drawing; null for none.
     TKV_Path* editedShape() const;
-    // Lays the text out with the Text tab's values.
-    void layOut(TKV_Path& shape, const QString& text) const;
+    // The Text tab's values as a text takes them, clamped to the boxes' ranges.
+    struct TTextLayout {
+        float FontSize;
+        float Rotation;
+        QString FontFamily;
+        float Radius;
+        float Stretch;
+    };
+    TTextLayout tabLayout(const TKV_Path& shape) const;
+    static void layOut(TKV_Path& shape, const QString& text, const TTextLayout& layout);
     QString selectedFontFamily(const TKV_Path& shape) const;
     void loadForEditing(TKV_Path& shape);
+    // The edited text's own text goes back into the box; false when none is edited.
+    bool showOwnText();
     void setTextBox(const QString& text, bool enabled);
     void setTextBoxFocus(bool focus);
 
