@@ -31,9 +31,7 @@ void paintJointPreview(TEditor& editor, TCanvas& canvas, const TBezierEditingInf
                            jointInfo.IsCP1 ? handle : jointCurve->BezierCp1(),
                            jointInfo.IsCP1 ? jointCurve->BezierCp2() : handle, jointCurve->EndPt());
 
-    const TAlphaColor color = canvas.strokeColor();
-    const float thickness = canvas.strokeThickness();
-    const TStrokeDash dash = canvas.strokeDash();
+    canvas.save();
     canvas.setStrokeColor(preview.Color());
     canvas.setStrokeThickness(preview.Thickness());
     canvas.setStrokeDash(TStrokeDash::Dot);
@@ -41,9 +39,7 @@ void paintJointPreview(TEditor& editor, TCanvas& canvas, const TBezierEditingInf
         editor.Painter().shapePaintContext(editor.Painter().screenTarget());
     context.Hooks.bezierControlPointsOnScreen = nullptr;
     TShapePainter(context).drawBezierShape(canvas, preview, true);
-    canvas.setStrokeColor(color);
-    canvas.setStrokeThickness(thickness);
-    canvas.setStrokeDash(dash);
+    canvas.restore();
 }
 
 } // namespace

@@ -131,6 +131,31 @@ void TDistMarkLineTool::markOriginOnShapes(const TPointF& origin)
     }
 }
 
+void TDistMarkLineTool::markOrigin(const TPointF& origin)
+{
+    TEditor& ed = editor();
+    const std::vector<TEdgeDraggingInfo> atOrigin = ed.Snapping().findNearestEdgesAt(origin);
+    if (atOrigin.empty())
+        return;
+    const TEdgeDraggingInfo& first = atOrigin.front();
+    int id = first.FKVPath;
+    if (first.FIntersection) {
+        // Not across the red line that made the origin findable.
+        id = first.FIntersection->PathID1;
+        if (ed.Document().isTransient(id))
+            id = first.FIntersection->PathID2;
+    }
+    const TKV_Path* shape = ed.Document().findShapeByID(id);
+    const auto ends = shape ? markAt(*shape, origin) : std::nullopt;
+    if (!ends)
+        return;
+    auto line = newShape();
+    line->drawLinePath(ends->first, ends->second);
+    TDocumentEdit edit(ed.Document());
+    edit.add(std::move(line), ed.Layers().ActiveLayer());
+    edit.commit();
+}
+
 bool TDistMarkLineTool::handleDistanceMarkToolClick(TPointF point)
 {
     TEditor& ed = editor();
@@ -156,29 +181,8 @@ bool TDistMarkLineTool::handleDistanceMarkToolClick(TPointF point)
             markOriginOnShapes(origin);
         ed.repaintCanvas();
     }
-    if (originSet && panel().chkDrawFirstPos) {
-        const TPointF origin = clickedPoints().front();
-        const std::vector<TEdgeDraggingInfo> atOrigin = ed.Snapping().findNearestEdgesAt(origin);
-        if (!atOrigin.empty()) {
-            const TEdgeDraggingInfo& first = atOrigin.front();
-            int id = first.FKVPath;
-            if (first.FIntersection) {
-                // Not across the red line that made the origin findable.
-                id = first.FIntersection->PathID1;
-                if (ed.Document().isTransient(id))
-                    id = first.FIntersection->PathID2;
-            }
-            if (const TKV_Path* shape = ed.Document().findShapeByID(id)) {
-                auto line = newShape();
-                if (const auto ends = markAt(*shape, origin)) {
-                    line->drawLinePath(ends->first, ends->second);
-                    TDocumentEdit edit(ed.Document());
-                    edit.add(std::move(line), ed.Layers().ActiveLayer());
-                    edit.commit();
-                }
-            }
-        }
-    }
+    if (originSet && panel().chkDrawFirstPos)
+        markOrigin(clickedPoints().front());
     if (++known < 2)
         return result;
 

@@ -54,6 +54,9 @@ class TDistMarkLineTool : public TDrawingTool {
     // shape has no straight segment there.
     bool placeDistanceMark(const TKV_Path& shape, const TPointF& point);
     void markOriginOnShapes(const TPointF& origin);
+    // "Mark origins too": a mark across the shape at the origin (not the red line there), one
+    // undo step of its own.
+    void markOrigin(const TPointF& origin);
     // The probe of the current origin and distance, built again only when either or the
     // drawing changed.
     const TMarkingProbe& probe() const;
