@@ -30,17 +30,30 @@ class TKeyForwarder : public QObject {
     TEditor& FEditor;
 };
 
+// The character the key typed, if any.
+QChar typedChar(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    return text.isEmpty() ? QChar() : text.front();
+}
+
 } // namespace
 
 bool sendKeyToEditor(TEditor& editor, const QKeyEvent& event)
 {
-    const QString text = event.text();
-    const QChar ch = text.isEmpty() ? QChar() : text.front();
+    const QChar ch = typedChar(event);
     bool handled = false;
     runGuarded(editor.Host(), [&] {
         handled = editor.FormKeyDown(event.key(), ch, shiftStateOf(event.modifiers()));
     });
     return handled;
+}
+
+void sendKeyUpToEditor(TEditor& editor, const QKeyEvent& event)
+{
+    runGuarded(editor.Host(), [&] {
+        editor.FormKeyUp(event.key(), typedChar(event), shiftStateOf(event.modifiers()));
+    });
 }
 
 void forwardKeysToEditor(QWidget* widget, TEditor& editor)

@@ -580,12 +580,7 @@ void TfrmTandrel::keyPressEvent(QKeyEvent* event)
 
 void TfrmTandrel::keyReleaseEvent(QKeyEvent* event)
 {
-    if (FStarted && !event->isAutoRepeat() && !takesTypedText(focusWidget())) {
-        const QString text = event->text();
-        runGuarded([&] {
-            FEditor->FormKeyUp(event->key(), text.isEmpty() ? QChar() : text.front(),
-                               shiftStateOf(event->modifiers()));
-        });
-    }
+    if (FStarted && !event->isAutoRepeat() && !takesTypedText(focusWidget()))
+        sendKeyUpToEditor(*FEditor, *event);
     QMainWindow::keyReleaseEvent(event);
 }
