@@ -44,6 +44,16 @@ class IMandalaCopies {
   public:
     virtual ~IMandalaCopies() = default;
     virtual void updateMandalaCopies(TDocumentEdit& edit, const std::vector<int>& changedIds) = 0;
+    // Whether new shapes are repeated round the mandala centre (mandala mode is on).
+    virtual bool isMandalaMode() const { return false; }
+    // Makes a new mandala set from a line, Bezier curve, arc, ellipse or template shape: its
+    // copies in every section join the drawing through the edit (no snapshot of their own); the
+    // shape itself is not added. A shape that belongs to a set (section count 2..36) keeps its
+    // set's centre, section count and rotation; any other takes the mandala panel's.
+    virtual void createMandalaCopies(TDocumentEdit& /*edit*/, const TKV_Path& /*shape*/,
+                                     bool /*unselected*/)
+    {
+    }
 };
 
 // The open document: the drawing, its intersections, the shape-id counter, the changed flag, the
