@@ -75,14 +75,17 @@ std::optional<bool> readBool(const QJsonValue& value)
 {
     if (value.isBool())
         return value.toBool();
+    std::optional<qint64> number;
     if (value.isString()) {
         const QString text = value.toString();
         if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
             return true;
         if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
             return false;
+        number = numbertext::parseInteger(text);
+    } else {
+        number = readInteger(value);
     }
-    const std::optional<qint64> number = readInteger(value);
     if (!number)
         return std::nullopt;
     return *number != 0;

@@ -1,7 +1,7 @@
 #include "platform/NumberText.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -20,8 +20,8 @@ int formatGeneral(char* out, double value, int precision, bool appendPointZero)
             *p++ = '-';
         // Scientific text "d.ddde+XX" gives the rounded digits and the exponent.
         char sci[40];
-        const auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific,
-                                       precision - 1);
+        const auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(value),
+                                       std::chars_format::scientific, precision - 1);
         char digits[24];
         int n = 0;
         const char* q = sci;
@@ -151,28 +151,47 @@ QString shortest(float value)
 namespace {
 
 // The trimmed text as Latin-1 with one leading '+' dropped; nothing for an empty text or "+-".
-std::optional<QByteArray> numberBytes(QStringView text)
-{
-    QByteArray bytes = text.trimmed().toLatin1();
-    if (bytes.startsWith('+')) {
-        bytes.remove(0, 1);
-        if (bytes.startsWith('-'))
-            return std::nullopt;
+// The Latin-1 bytes of a number's text without its blanks and its "+" sign, in a buffer on the
+// stack for all usual lengths (numbers are read by the hundred thousand when a project loads).
+// Characters beyond Latin-1 give nothing.
+class TNumberBytes {
+  public:
+    explicit TNumberBytes(QStringView text)
+    {
+        text = text.trimmed();
+        if (text.startsWith(u'+')) {
+            text = text.mid(1);
+            if (text.startsWith(u'-'))
+                return;
+        }
+        if (text.isEmpty())
+            return;
+        m_bytes.reserve(text.size());
+        for (const QChar c : text) {
+            if (c.unicode() > 0xFF)
+                return;
+            m_bytes.append(char(c.unicode()));
+        }
+        m_valid = true;
     }
-    if (bytes.isEmpty())
-        return std::nullopt;
-    return bytes;
-}
+    bool valid() const { return m_valid; }
+    const char* first() const { return m_bytes.constData(); }
+    const char* last() const { return m_bytes.constData() + m_bytes.size(); }
+
+  private:
+    QVarLengthArray<char, 64> m_bytes;
+    bool m_valid = false;
+};
 
 } // namespace
 
 std::optional<double> parse(QStringView text)
 {
-    const std::optional<QByteArray> bytes = numberBytes(text);
-    if (!bytes)
+    const TNumberBytes bytes(text);
+    if (!bytes.valid())
         return std::nullopt;
-    const char* first = bytes->constData();
-    const char* last = first + bytes->size();
+    const char* first = bytes.first();
+    const char* last = bytes.last();
     // from_chars refuses "inf"/"nan" only when told to read general numbers, so refuse letters
     // other than the exponent here.
     for (const char* p = first; p != last; ++p) {
@@ -189,11 +208,11 @@ std::optional<double> parse(QStringView text)
 
 std::optional<qint64> parseInteger(QStringView text)
 {
-    const std::optional<QByteArray> bytes = numberBytes(text);
-    if (!bytes)
+    const TNumberBytes bytes(text);
+    if (!bytes.valid())
         return std::nullopt;
-    const char* first = bytes->constData();
-    const char* last = first + bytes->size();
+    const char* first = bytes.first();
+    const char* last = bytes.last();
     qint64 value = 0;
     const auto res = std::from_chars(first, last, value);
     if (res.ec != std::errc() || res.ptr != last)

@@ -3,7 +3,6 @@
 #include "model/Geometry.h"
 #include "model/ShapeList.h"
 
-#include <QHash>
 #include <algorithm>
 #include <functional>
 #include <unordered_map>
@@ -42,6 +41,20 @@ TPointF rounded(const TPointF& p)
     return {roundToHundredth(p.x) + 0.0f, roundToHundredth(p.y) + 0.0f};
 }
 
+// Equal outline texts come from equal elements (the text prints every coordinate exactly enough
+// to tell two floats apart), so the elements' bits hash what the text would, without writing it.
+size_t outlineHash(const TPathData& outline)
+{
+    const std::vector<TPathPoint>& elements = outline.elements();
+    size_t h = elements.size();
+    for (const TPathPoint& e : elements) {
+        h = h * 1000003u ^ size_t(e.Kind);
+        h = h * 1000003u ^ std::hash<float>()(e.Point.x);
+        h = h * 1000003u ^ std::hash<float>()(e.Point.y);
+    }
+    return h;
+}
+
 TBucketKey bucketOf(const TKV_Path& shape)
 {
     TBucketKey key;
@@ -67,7 +80,7 @@ TBucketKey bucketOf(const TKV_Path& shape)
         break;
     case TShapeKind::Text:
     case TShapeKind::Other:
-        key.PathHash = qHash(shape.Data().Data());
+        key.PathHash = outlineHash(shape.Data());
         break;
     case TShapeKind::Unknown:
         break;
