@@ -2,29 +2,9 @@
 
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/selection/CopyIds.h"
 
 #include <algorithm>
-#include <unordered_map>
-
-namespace {
-
-// The id `oldId` maps to, numbered anew on first sight.
-int mappedNewId(std::unordered_map<int, int>& ids, int oldId, TEditor& editor)
-{
-    const auto [entry, isNew] = ids.try_emplace(oldId, 0);
-    if (isNew)
-        entry->second = editor.getNewID();
-    return entry->second;
-}
-
-// A copied hole's link through the ids the copies got; a hole that was not copied is no link.
-int mappedLink(const std::unordered_map<int, int>& newIds, int oldId)
-{
-    const auto found = newIds.find(oldId);
-    return found == newIds.end() ? -1 : found->second;
-}
-
-} // namespace
 
 int countShapesOnLayer(const TShapeList& drawing, int layerId)
 {
@@ -60,30 +40,21 @@ void duplicateSelectedShapesOnLayer(TEditor& editor, int layerId)
         }
     }
 
-    std::unordered_map<int, int> newGroupIds;
-    std::unordered_map<int, int> newMandalaIds;
-    std::unordered_map<int, int> newHoleIds;
-    std::vector<TKV_Path*> copiedHoles;
+    TCopyIds ids(editor);
     for (const TKV_Path* source : selected) {
         std::unique_ptr<TKV_Path> copy = source->createCopy();
         if (const int group = copy->GroupID(); group > 0)
-            copy->setGroupID(mappedNewId(newGroupIds, group, editor));
+            copy->setGroupID(ids.newGroupId(group));
         if (const int set = copy->MandalaID(); set > 0) {
-            if (newMandalaIds.count(set) > 0)
+            if (ids.hasNewMandalaId(set))
                 continue;
-            copy->setMandalaID(mappedNewId(newMandalaIds, set, editor));
+            copy->setMandalaID(ids.newMandalaId(set));
         }
         TKV_Path* added = edit.add(std::move(copy), layerId);
-        if (added && added->is(TShapeKind::Hole)) {
-            newHoleIds.emplace(source->ID(), added->ID());
-            copiedHoles.push_back(added);
-        }
+        if (added && added->is(TShapeKind::Hole))
+            ids.addHole(source->ID(), *added);
     }
-    for (TKV_Path* hole : copiedHoles) {
-        hole->setPrevStitchID(mappedLink(newHoleIds, hole->PrevStitchID()));
-        hole->setNextStitchID(mappedLink(newHoleIds, hole->NextStitchID()));
-        hole->calcStitchInOutPos();
-    }
+    ids.relinkHoles();
     edit.commit();
     editor.Layers().updateLayerList();
 }

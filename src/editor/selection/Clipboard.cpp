@@ -2,15 +2,15 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/WaitCursor.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/selection/CopyIds.h"
 #include "editor/selection/DeleteCommands.h"
 #include "editor/selection/SelectionQueries.h"
 #include "editor/selection/ShapeMoves.h"
-#include "editor/WaitCursor.h"
 #include "editor/tools/SelectTool.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace {
 
@@ -30,14 +30,6 @@ class TMousePasteModeOff {
     TClipboard& FClipboard;
     bool FWasOn;
 };
-
-// A stitching hole's link to another hole, through the ids the pasted holes got; a hole that was
-// not pasted is no link.
-int mappedLink(const std::unordered_map<int, int>& newIds, int oldId)
-{
-    const auto found = newIds.find(oldId);
-    return found == newIds.end() ? -1 : found->second;
-}
 
 } // namespace
 
@@ -116,35 +108,21 @@ void TClipboard::pasteInto(TDocumentEdit& edit, const TPointF& offset)
     }
 
     const int layer = FEditor.Layers().ActiveLayer();
-    std::unordered_map<int, int> newGroupIds;
-    std::unordered_map<int, int> newHoleIds;
-    std::vector<TKV_Path*> pastedHoles;
+    TCopyIds ids(FEditor);
     for (const TKV_Path* source : sources) {
         std::unique_ptr<TKV_Path> copy = source->createCopy();
-        if (const int group = copy->GroupID(); group >= 1) {
-            const auto [entry, isNew] = newGroupIds.try_emplace(group, 0);
-            if (isNew)
-                entry->second = FEditor.getNewID();
-            copy->setGroupID(entry->second);
-        }
+        if (const int group = copy->GroupID(); group >= 1)
+            copy->setGroupID(ids.newGroupId(group));
         moveShape(FEditor, *copy, shift);
         // Outside the mandala mode a pasted copy of a set stands alone.
         copy->setMandalaID(0);
         copy->SetSelected(true);
         TKV_Path* pasted = edit.add(std::move(copy), layer);
-        if (pasted && pasted->is(TShapeKind::Hole)) {
-            if (source->ID() >= 0)
-                newHoleIds.emplace(source->ID(), pasted->ID());
-            pastedHoles.push_back(pasted);
-        }
+        if (pasted && pasted->is(TShapeKind::Hole))
+            ids.addHole(source->ID(), *pasted);
     }
     ++FPasteCount;
-
-    for (TKV_Path* hole : pastedHoles) {
-        hole->setPrevStitchID(mappedLink(newHoleIds, hole->PrevStitchID()));
-        hole->setNextStitchID(mappedLink(newHoleIds, hole->NextStitchID()));
-        hole->calcStitchInOutPos();
-    }
+    ids.relinkHoles();
 }
 
 void TClipboard::pasteShapes(const TPointF& offset)
