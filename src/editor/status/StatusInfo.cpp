@@ -3,6 +3,7 @@
 #include "editor/Editor.h"
 #include "editor/paint/ShapePaintContext.h"
 #include "editor/status/ShapeInfoTexts.h"
+#include "editor/tools/ToolGeometry.h"
 #include "model/Geometry.h"
 #include "platform/NumberText.h"
 
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace {
-
-// Half the length of the chord bisectors that are crossed to find an arc's centre (mm).
-constexpr double kBisectorReach = 10000.0;
 
 bool isMeasuredOutline(const TKV_Path& shape)
 {
@@ -27,27 +25,6 @@ TPointF directionAwayFrom(const TKV_Path& line, const TPointF& meeting)
     if (isSamePoint(line.EndPt(), meeting, kSameToHundredth))
         return line.StartPt() - line.EndPt();
     return line.EndPt() - line.StartPt();
-}
-
-// The ends of the perpendicular bisector of a-b, kBisectorReach on each side of its middle.
-void chordBisector(const TPointF& a, const TPointF& b, TPointF& from, TPointF& to)
-{
-    const double mx = (double(a.x) + b.x) / 2;
-    const double my = (double(a.y) + b.y) / 2;
-    const double dx = double(b.x) - a.x;
-    const double dy = double(b.y) - a.y;
-    const double length = std::hypot(dx, dy);
-    const double nx = length > 0 ? -dy / length : 0;
-    const double ny = length > 0 ? dx / length : 0;
-    from = TPointF(float(mx - nx * kBisectorReach), float(my - ny * kBisectorReach));
-    to = TPointF(float(mx + nx * kBisectorReach), float(my + ny * kBisectorReach));
-}
-
-bool isWithinReach(const TPointF& point, const TPointF& from, const TPointF& to)
-{
-    const double mx = (double(from.x) + to.x) / 2;
-    const double my = (double(from.y) + to.y) / 2;
-    return std::hypot(double(point.x) - mx, double(point.y) - my) <= kBisectorReach;
 }
 
 } // namespace
@@ -162,16 +139,8 @@ void TStatusInfo::updateSelectionLabels()
 
 bool TStatusInfo::arcCenterStatus(TPointF p, TPointF q, TPointF r, TPointF& centre)
 {
-    if (distanceOf(p, r) > distanceOf(p, q) || distanceOf(p, q) < distanceOf(q, r))
-        std::swap(q, r);
-    TPointF a1, a2, b1, b2;
-    chordBisector(p, r, a1, a2);
-    chordBisector(q, r, b1, b2);
-    TPointF crossing;
-    if (!getCrossPoint(a1, a2, b1, b2, crossing) || !isWithinReach(crossing, a1, a2) ||
-        !isWithinReach(crossing, b1, b2))
+    if (!::arcCenterStatus(p, q, r, centre)) // may exchange q and r
         return false;
-    centre = crossing;
     TStatusLabels labels = FLabels;
     labels.lblStatus =
         QStringLiteral("Angle=") + QString::number(getRotationDirection(p, r, centre));

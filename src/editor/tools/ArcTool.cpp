@@ -2,6 +2,7 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/status/StatusInfo.h"
 #include "editor/tools/PanelRanges.h"
 #include "model/Geometry.h"
 #include "model/KV_Path.h"
@@ -53,6 +54,9 @@ TMadeShapes TArcTool::handleArcToolClick(const TPointF& point, TArcMode mode, bo
         if (p.size() < 3)
             return made;
         arc = arcThroughThreePoints(p[0], p[1], p[2]);
+        TPointF centre;
+        if (arc) // the status line shows which way the arc turns
+            editor().Status().arcCenterStatus(p[0], p[1], p[2], centre);
     } else {
         const TArcChord chord = chordFor(p[0], p[1], mode);
         if (chord.HasCentres && p.size() >= 3)

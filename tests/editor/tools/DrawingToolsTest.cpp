@@ -283,6 +283,8 @@ TEST_F(DrawingToolsTest, ThreeCollinearPointsDropTheThird)
     expectNear(arc.storedCenter(), {5, 0}, 0.01f);
     EXPECT_NEAR(arc.Width(), 5, 0.01);
     EXPECT_NEAR(arc.SweepAngle(), 180, 0.1);
+    // The arc made shows which way it turns.
+    EXPECT_TRUE(editor().Status().labels().lblStatus.startsWith(QStringLiteral("Angle=")));
 }
 
 TEST_F(DrawingToolsTest, ABezierTakesFourClicksAndTheFifthStartsAnother)
