@@ -1,5 +1,6 @@
 #include "drafting/Drafting.h"
 
+#include "drafting/dimensions/DimensionTool.h"
 #include "drafting/pricking/StitchTool.h"
 #include "drafting/stitchchains/StitchChainsHookup.h"
 #include "editor/Editor.h"
@@ -13,6 +14,9 @@ void TDrafting::connect(TEditor& editor)
     auto tool = std::make_unique<TStitchTool>(editor, FPrickingIrons, FControls, *FStitchChains);
     FStitchTool = tool.get();
     editor.Tools().add(std::move(tool));
+    auto dimensions = std::make_unique<TDimensionTool>(editor);
+    FDimensionTool = dimensions.get();
+    editor.Tools().add(std::move(dimensions));
 
     FPrickingIrons.choice().setListener([this, &editor] {
         if (const TPrickingIron* iron = FPrickingIrons.choice().iron())

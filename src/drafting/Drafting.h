@@ -6,6 +6,7 @@
 class TEditor;
 class TStitchChains;
 class TStitchTool;
+class TDimensionTool;
 
 // The stitching and drafting area of the program: the pricking-iron library with the current
 // iron, and the stitching tool's controls. The program makes one before the main window and keeps
@@ -24,6 +25,8 @@ class TDrafting {
     // The stitching tool and the stitch chains once connected; null before.
     TStitchTool* StitchTool() const { return FStitchTool; }
     TStitchChains* StitchChains() const { return FStitchChains; }
+    // The dimension tool once connected; null before.
+    TDimensionTool* DimensionTool() const { return FDimensionTool; }
 
     // Registers the drafting tools and the stitch pattern with the editor and makes the choice of
     // an iron reach the stitching tool (pitch box, reach circle, repaint).
@@ -40,4 +43,5 @@ class TDrafting {
     TStitchControls FControls;
     TStitchTool* FStitchTool = nullptr;
     TStitchChains* FStitchChains = nullptr;
+    TDimensionTool* FDimensionTool = nullptr;
 };

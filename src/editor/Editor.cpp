@@ -5,6 +5,7 @@
 #include "editor/controlpoints/ControlPointsHookup.h"
 #include "editor/dragging/Dragging.h"
 #include "editor/layers/LayerActions.h"
+#include "editor/mandala/MandalaHookup.h"
 #include "editor/mouse/RightClickMenu.h"
 #include "editor/mouse/ViewGestures.h"
 #include "editor/ruler/RulerHookup.h"
@@ -49,6 +50,7 @@ void TEditor::connectAreas()
     connectText(*this);
     connectControlPoints(*this);
     connectRuler(*this);
+    connectMandala(*this);
 }
 
 void TEditor::setServices(IProjectFiles* projectFiles, ILibraryStore* libraries)

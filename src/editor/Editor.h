@@ -13,6 +13,7 @@
 #include "editor/language/Language.h"
 #include "editor/layers/LayerCommands.h"
 #include "editor/layers/LayerModes.h"
+#include "editor/mandala/Mandala.h"
 #include "editor/mouse/MouseDispatcher.h"
 #include "editor/paint/CanvasPainter.h"
 #include "editor/pallets/Pallets.h"
@@ -129,6 +130,8 @@ class TEditor : private TDocumentObserver {
     TKV_Debug& Debug() { return FDebug; }
     TStatusInfo& Status() { return FStatus; }
     const TStatusInfo& Status() const { return FStatus; }
+    TMandala& Mandala() { return FMandala; }
+    const TMandala& Mandala() const { return FMandala; }
 
     // ---- document state ----
     int getNewID() { return FDocument->getNewID(); }
@@ -319,6 +322,7 @@ class TEditor : private TDocumentObserver {
     TStatusInfo FStatus{*this};
     TTextEditing FText{*this};
     TKeyRules FKeys{*this};
+    TMandala FMandala{*this};
     int FCanvasWidth = 0;
     int FCanvasHeight = 0;
     // Made at the end of start-up.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/mandala/MandalaControls.h"
 #include "editor/settings/SettingsControls.h"
 
 #include <QString>
@@ -56,7 +57,7 @@ struct TTextControls {
 // The values of the main window's controls that the editor's logic reads or sets, named after
 // the controls. The widgets write into it and are refreshed from it (IEditorHost::refreshControls).
 // The controls the settings file keeps come from TSettingsControls.
-struct TEditorControls : TSettingsControls, TDrawingToolControls, TTextControls {
+struct TEditorControls : TSettingsControls, TDrawingToolControls, TTextControls, TMandalaControls {
     // The page shown in the side panel's top tabs (the pressed tool's).
     QString tabConTop = QStringLiteral("tabTop_Home");
     // The right-hand tabs (the pricking irons) are shown.

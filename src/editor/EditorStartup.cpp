@@ -80,6 +80,7 @@ void TEditor::FormCreate()
         },
         LangID());
     FDocument->setObserver(this);
+    FDocument->setMandalaCopies(&FMandala);
 
     if (FLibraries)
         FLibraries->loadRepository();

@@ -31,7 +31,7 @@ ITool* TToolRegistry::find(const QString& name) const
 bool TToolRegistry::press(const QString& name)
 {
     ITool* tool = find(name);
-    if (!tool)
+    if (!tool || !isEnabled(name))
         return false;
     FPressed->cancel();
     FPressed->deactivate();

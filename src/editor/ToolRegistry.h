@@ -24,16 +24,23 @@ class TToolRegistry {
     bool isPressed(const QString& name) const { return FPressed && FPressed->name() == name; }
     // Presses the named tool: the tool pressed before drops its construction and is deactivated,
     // then this one is activated and the listener runs (also when it was pressed already, as a
-    // second press of a button does). False for a name no tool has.
+    // second press of a button does). False for a name no tool has, or a disabled tool.
     bool press(const QString& name);
     // The last tool pressed other than the first (the select tool); empty before any.
     const QString& LastUsedTool() const { return FLastUsedTool; }
 
     void setSwitchListener(TSwitchListener listener) { FListener = std::move(listener); }
 
+    // Whether the named tool's button may be pressed now (a mode may shut tools out); empty: every
+    // tool may. A disabled tool is not pressed.
+    using TEnabledTest = std::function<bool(const QString& name)>;
+    void setEnabledTest(TEnabledTest test) { FEnabledTest = std::move(test); }
+    bool isEnabled(const QString& name) const { return !FEnabledTest || FEnabledTest(name); }
+
   private:
     std::vector<std::unique_ptr<ITool>> FTools;
     ITool* FPressed = nullptr;
     QString FLastUsedTool;
     TSwitchListener FListener;
+    TEnabledTest FEnabledTest;
 };

@@ -280,6 +280,11 @@ bool TKeyRules::letterKey(int key, QChar ch, TShiftState shift)
         repaint();
         return true;
     }
+    // Q leaves mandala mode when it is on; otherwise the mandala tool switches it on.
+    if (letter == u'Q' && FEditor.Mandala().isMandalaMode()) {
+        FEditor.Mandala().chkMandalaModeChange(false);
+        return true;
+    }
     for (const TToolKey& entry : kToolKeys) {
         if (letter == QChar(entry.letter))
             return pressTool(QString::fromLatin1(entry.tool));

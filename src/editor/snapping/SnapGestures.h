@@ -3,6 +3,7 @@
 #include "platform/PointF.h"
 
 #include <optional>
+#include <vector>
 
 // What the gestures and tools under way tell snapping. Each sets its field when it starts and
 // clears it when it ends; snapping only reads them.
@@ -23,4 +24,8 @@ struct TSnapGestures {
     // The rotation centre, set by hand or by the grip point that leads a shape drag; the snap
     // targets near it are highlighted.
     std::optional<TPointF> RotationCenter;
+    // Mandala mode is on: its centre is offered where the grid would be (not while it is being
+    // placed), and the points of its guide circles after every other target.
+    std::optional<TPointF> MandalaCenter;
+    std::vector<TPointF> MandalaGuidePoints;
 };

@@ -123,15 +123,20 @@ bool TSnapping::findSnapPoint(const TShapeList& list, bool excludeSelected, floa
     }
 
     // The grid, when nothing else is in reach. With the select tool it is offered only to the
-    // gestures that place a point.
-    if (!candidates.taken() && FEditor.Display().ShowGrid() &&
-        (!FEditor.Tools().isPressed(TSelectTool::toolName()) || FGestures.ControlPointDragging ||
-         FGestures.EdgeDragging || FGestures.MandalaCenterMoving)) {
+    // gestures that place a point. In mandala mode the centre takes its place.
+    if (!candidates.taken() && FGestures.MandalaCenter && !FGestures.MandalaCenterMoving) {
+        candidates.tryPoint(*FGestures.MandalaCenter);
+    } else if (!candidates.taken() && FEditor.Display().ShowGrid() &&
+               (!FEditor.Tools().isPressed(TSelectTool::toolName()) ||
+                FGestures.ControlPointDragging || FGestures.EdgeDragging ||
+                FGestures.MandalaCenterMoving)) {
         const double tick = FEditor.Painter().GridTick();
         const TPointF g(float(std::nearbyint(double(c.x) / tick) * tick),
                         float(std::nearbyint(double(c.y) / tick) * tick));
         candidates.tryPoint(g, FGestures.ShapeDragging ? R / 3 : R);
     }
+    for (const TPointF& p : FGestures.MandalaGuidePoints)
+        candidates.tryPoint(p);
 
     if (!candidates.taken())
         return false;

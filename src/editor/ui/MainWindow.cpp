@@ -5,6 +5,7 @@
 #include "editor/ui/GuardedCall.h"
 #include "editor/ui/KeyForwarding.h"
 #include "editor/ui/LayerPanel.h"
+#include "editor/ui/MandalaPanel.h"
 #include "editor/ui/MarkingToolPages.h"
 #include "editor/ui/PalletColumn.h"
 #include "editor/ui/QtEventValues.h"
@@ -226,6 +227,7 @@ void TfrmTandrel::buildPanels()
     FTextPage = new TTextPage;
     addSidePanel(FTextPage);
     addMarkingToolPages(*this);
+    addSidePanel(new TMandalaPanel);
 }
 
 void TfrmTandrel::addSidePanel(TSidePanel* panel)
@@ -468,8 +470,10 @@ void TfrmTandrel::refreshControls()
     }
     if (FToolButtons) {
         const QString pressed = FEditor->Tools().pressed().name();
-        for (QAbstractButton* button : FToolButtons->buttons())
+        for (QAbstractButton* button : FToolButtons->buttons()) {
             button->setChecked(button->objectName() == pressed);
+            button->setEnabled(FEditor->Tools().isEnabled(button->objectName()));
+        }
     }
     const bool sideBarAppears = controls.pnlRightVisible && pnlRight->isHidden();
     pnlRight->setVisible(controls.pnlRightVisible);
