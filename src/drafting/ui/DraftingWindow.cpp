@@ -1,6 +1,8 @@
 #include "drafting/ui/DraftingWindow.h"
 
 #include "drafting/Drafting.h"
+#include "drafting/ui/CornerPage.h"
+#include "drafting/ui/OffsetPage.h"
 #include "drafting/ui/PrickingIronTree.h"
 #include "drafting/ui/PrickingPage.h"
 #include "editor/ui/MainWindow.h"
@@ -10,4 +12,6 @@ void connectDraftingToWindow(TfrmTandrel& window, TDrafting& drafting)
     drafting.connect(window.editor());
     window.addSidePanel(new TPrickingPage(drafting));
     window.addSidePanel(new TPrickingIronTree(drafting.PrickingIrons()));
+    window.addSidePanel(new TCornerPage);
+    window.addSidePanel(new TOffsetPage);
 }
