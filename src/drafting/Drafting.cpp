@@ -1,5 +1,6 @@
 #include "drafting/Drafting.h"
 
+#include "drafting/ShapeEditsHookup.h"
 #include "drafting/dimensions/DimensionTool.h"
 #include "drafting/pricking/StitchTool.h"
 #include "drafting/stitchchains/StitchChainsHookup.h"
@@ -17,6 +18,7 @@ void TDrafting::connect(TEditor& editor)
     auto dimensions = std::make_unique<TDimensionTool>(editor);
     FDimensionTool = dimensions.get();
     editor.Tools().add(std::move(dimensions));
+    connectShapeEdits(editor);
 
     FPrickingIrons.choice().setListener([this, &editor] {
         if (const TPrickingIron* iron = FPrickingIrons.choice().iron())

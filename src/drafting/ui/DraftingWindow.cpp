@@ -1,7 +1,9 @@
 #include "drafting/ui/DraftingWindow.h"
 
 #include "drafting/Drafting.h"
+#include "drafting/ui/CornerPage.h"
 #include "drafting/ui/DimensionPage.h"
+#include "drafting/ui/OffsetPage.h"
 #include "drafting/ui/PrickingIronTree.h"
 #include "drafting/ui/PrickingPage.h"
 #include "editor/ui/MainWindow.h"
@@ -12,4 +14,6 @@ void connectDraftingToWindow(TfrmTandrel& window, TDrafting& drafting)
     window.addSidePanel(new TPrickingPage(drafting));
     window.addSidePanel(new TPrickingIronTree(drafting.PrickingIrons()));
     window.addSidePanel(new TDimensionPage(*drafting.DimensionTool()));
+    window.addSidePanel(new TCornerPage);
+    window.addSidePanel(new TOffsetPage);
 }

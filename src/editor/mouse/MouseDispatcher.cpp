@@ -130,11 +130,14 @@ void TMouseDispatcher::pboxMouseUp(TMouseButton button, TShiftState shift, float
         const std::unique_ptr<IMouseGesture> gesture = std::move(FGesture);
         const TGestureEnd end = gesture->release(event);
         FEditor.repaintOverlays();
-        if (end == TGestureEnd::Done)
+        if (end == TGestureEnd::Done) {
+            FEditor.Tools().pressed().released();
             return;
+        }
     }
     const TCanvasClick click = clickAt(button, shift, event.Pos);
     FClickHandlers.firstThat([&](const TClickHandler& handler) { return handler(click); });
+    FEditor.Tools().pressed().released();
 }
 
 void TMouseDispatcher::pboxDblClick()
@@ -142,10 +145,10 @@ void TMouseDispatcher::pboxDblClick()
     FIsMouseDown = false;
     FDoubleClicked = true;
     const TMouseEvent event{TMouseButton::Left, FLastShiftState, FLastMousePos};
-    if (FEditor.Tools().pressed().doubleClick(event))
-        return;
-    FDoubleClickHandlers.firstThat(
-        [&](const TDoubleClickHandler& handler) { return handler(event); });
+    if (!FEditor.Tools().pressed().doubleClick(event))
+        FDoubleClickHandlers.firstThat(
+            [&](const TDoubleClickHandler& handler) { return handler(event); });
+    FEditor.Tools().pressed().released();
 }
 
 void TMouseDispatcher::pboxMouseWheel(TShiftState shift, int wheelDelta)

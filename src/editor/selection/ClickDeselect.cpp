@@ -8,7 +8,8 @@ void addClickDeselect(TEditor& editor)
     editor.Mouse().addClickHandler(clickrank::Deselect, [&editor](const TCanvasClick& click) {
         if (click.Button != TMouseButton::Left ||
             click.Shift.testAnyFlags(TShiftStateFlag::Shift | TShiftStateFlag::Ctrl) ||
-            editor.Options().FIncrementalSelectionMode)
+            editor.Options().FIncrementalSelectionMode ||
+            editor.Tools().pressed().traits().KeepsSelectionOnClick)
             return false;
         if (editor.Selection().deselectAll())
             editor.repaintCanvas();

@@ -36,6 +36,13 @@ void TStatusInfo::setStatusText(const QString& text)
     setLabels(labels);
 }
 
+void TStatusInfo::setLengthText(const QString& text)
+{
+    TStatusLabels labels = FLabels;
+    labels.lblLength = text;
+    setLabels(labels);
+}
+
 void TStatusInfo::setLabels(const TStatusLabels& labels)
 {
     if (labels == FLabels)

@@ -22,6 +22,8 @@ struct TToolTraits {
     bool WarnsOfHiddenPallet = true;
     // The right-hand tabs (the pricking irons) are shown while the tool is pressed.
     bool ShowsRightTabs = false;
+    // A plain left click adds to the selection instead of starting it afresh.
+    bool KeepsSelectionOnClick = false;
 };
 
 // One tool button of the main window ("sbLine", "sbStitch", ...) with the state of the
@@ -59,4 +61,7 @@ class ITool {
     virtual void cancel() {}
     // The construction under way, painted in the overlay pass in canvas pixels.
     virtual void paintPreview(TCanvas&) const {}
+    // After every release on the canvas (a click or the end of a drag) and every double click,
+    // once the dispatcher has handled it.
+    virtual void released() {}
 };

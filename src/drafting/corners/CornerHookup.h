@@ -1,0 +1,6 @@
+#pragma once
+
+class TEditor;
+
+// The corner-rounding tool.
+void connectCorners(TEditor& editor);

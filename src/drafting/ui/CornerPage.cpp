@@ -1,0 +1,47 @@
+#include "drafting/ui/CornerPage.h"
+
+#include "drafting/corners/CornerTool.h"
+#include "editor/Editor.h"
+#include "editor/ui/ExpressionNumberBox.h"
+
+#include <QFormLayout>
+#include <QLabel>
+
+namespace {
+
+constexpr double kRadiusStep = 0.5;
+constexpr int kDecimals = 2;
+
+} // namespace
+
+TCornerPage::TCornerPage(QWidget* parent) : TSidePanel(parent)
+{
+    setObjectName(QStringLiteral("tabTop_Mentori"));
+    setWindowTitle(tr("Beveling"));
+    auto* rows = new QFormLayout(this);
+    auto* caption = new QLabel(tr("Bevel Radius:"), this);
+    caption->setObjectName(QStringLiteral("lblMentoriRadius"));
+    nbR = new TExpressionNumberBox(QStringLiteral("nbR"), TCornerTool::kMinRadius,
+                                   TCornerTool::kMaxRadius, kRadiusStep, kDecimals, this);
+    nbR->selectAllOnClick();
+    rows->addRow(caption, nbR);
+}
+
+void TCornerPage::bind(TEditor& editor)
+{
+    FTool = dynamic_cast<TCornerTool*>(editor.Tools().find(TCornerTool::toolName()));
+    connect(nbR, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        if (!FRefreshing && FTool)
+            FTool->setNbR(value);
+    });
+    refresh();
+}
+
+void TCornerPage::refresh()
+{
+    if (!FTool)
+        return;
+    FRefreshing = true;
+    nbR->setValue(FTool->nbR());
+    FRefreshing = false;
+}
