@@ -2,6 +2,7 @@
 
 #include "drafting/ShapeEditsHookup.h"
 #include "drafting/dimensions/DimensionTool.h"
+#include "drafting/paths/PathsHookup.h"
 #include "drafting/pricking/StitchTool.h"
 #include "drafting/stitchchains/StitchChainsHookup.h"
 #include "editor/Editor.h"
@@ -19,6 +20,7 @@ void TDrafting::connect(TEditor& editor)
     FDimensionTool = dimensions.get();
     editor.Tools().add(std::move(dimensions));
     connectShapeEdits(editor);
+    connectPaths(editor);
 
     FPrickingIrons.choice().setListener([this, &editor] {
         if (const TPrickingIron* iron = FPrickingIrons.choice().iron())

@@ -52,9 +52,15 @@ std::vector<std::unique_ptr<TKV_Path>> createArcBeziers(const TPointF& centre,
         sweep = -sweep;
     }
     sweep = std::min(sweep, 2 * pi);
+    // The piece count is found in single precision, as the sweep is a single-precision angle: a
+    // quarter turn given as a float is one piece and a half turn two, not one more for the
+    // rounding of the float above the exact value.
+    const float sweep32 = float(sweep);
+    const float quarter = float(pi / 2);
     int n = 1;
-    if (sweep > pi / 2)
-        n = std::fabs(sweep - 2 * pi) <= 0.001 ? 4 : int(std::ceil(sweep / (pi / 2)));
+    if (sweep32 > quarter)
+        n = std::fabs(sweep32 - float(2 * pi)) <= 0.001f ? 4
+                                                         : int(std::ceil(sweep32 / quarter));
     const double step = sweep / n;
     const double k = 4.0 / 3.0 * std::tan(step / 4);
     TVec p0 = o + a;

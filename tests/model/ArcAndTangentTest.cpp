@@ -29,6 +29,9 @@ TEST(ArcBeziers, PiecesPerQuarterTurnOnTheEllipse)
         {3.0, 2, {float(10 + 8 * std::sin(3.0)), float(20 + 5 * std::cos(3.0))}},
         {-pi / 2, 1, {2, 20}},
         {pi / 2, 1, {18, 20}},
+        // Angles kept as floats lie a little above the exact quarter and half turns.
+        {double(float(pi / 2)), 1, {18, 20}},
+        {double(float(-pi)), 2, {10, 15}},
         {7.0, 4, {10, 25}}, // more than a turn is one turn
         {0.0, 0, {}},
     };

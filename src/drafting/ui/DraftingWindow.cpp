@@ -3,6 +3,7 @@
 #include "drafting/Drafting.h"
 #include "drafting/ui/CornerPage.h"
 #include "drafting/ui/DimensionPage.h"
+#include "drafting/ui/MeasureDialogsHookup.h"
 #include "drafting/ui/OffsetPage.h"
 #include "drafting/ui/PrickingIronTree.h"
 #include "drafting/ui/PrickingPage.h"
@@ -16,4 +17,5 @@ void connectDraftingToWindow(TfrmTandrel& window, TDrafting& drafting)
     window.addSidePanel(new TDimensionPage(*drafting.DimensionTool()));
     window.addSidePanel(new TCornerPage);
     window.addSidePanel(new TOffsetPage);
+    connectMeasureDialogsToWindow(window);
 }

@@ -167,14 +167,17 @@ bool TKeyRules::functionKey(int key)
         return true;
     case Qt::Key_F8:
         return runAction(QStringLiteral("actSeparateTemplateIntoShapes"));
-    case Qt::Key_F9:
+    case Qt::Key_F9: {
+        // The sources are replaced: no Shift for the command, the remembered state after it.
+        const TShiftState before = FEditor.Mouse().LastShiftState();
         FEditor.Mouse().setLastShiftState({});
-        return runAction(QStringLiteral("actConvertToPath"));
+        const bool ran = runAction(QStringLiteral("actConvertToPath"));
+        FEditor.Mouse().setLastShiftState(before);
+        return ran;
+    }
     case Qt::Key_F10:
-        // The command converts a copy while Shift is remembered.
-        FEditor.Mouse().setLastShiftState(TShiftStateFlag::Shift);
-        runAction(QStringLiteral("actConvertToPath"));
-        FEditor.Mouse().setLastShiftState({});
+        // The copy command remembers Shift for itself and restores the state.
+        runAction(QStringLiteral("actConvertACopyToPath"));
         return true;
     default:
         return false;

@@ -36,6 +36,7 @@ class TKeyRules {
     void addGeneralEscapeStep(std::function<void()> step);
     // Not owned; null for none.
     void setSelectionTransforms(ISelectionTransforms* transforms) { FTransforms = transforms; }
+    ISelectionTransforms* SelectionTransforms() const { return FTransforms; }
 
     // ---- the window's key handlers ----
     // The rules in order; the first that applies ends the handling. True when one applied.

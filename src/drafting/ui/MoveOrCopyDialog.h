@@ -1,0 +1,42 @@
+#pragma once
+
+#include "drafting/dialogs/MoveCopyDialog.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class TExpressionNumberBox;
+
+// "Move or copy to a set distance": the X and Y distance (Enter in a box evaluates the arithmetic
+// typed there; an emptied box shows 0), whether to keep the originals, and a button that sets
+// both distances to 0. Made once, so the controls keep their values between uses.
+class TfrmMoveOrCopy : public QDialog, public IMoveCopyDialog {
+    Q_OBJECT
+  public:
+    using TTranslate = std::function<QString(const QString& key, const QString& english)>;
+    explicit TfrmMoveOrCopy(TTranslate translate, QWidget* parent = nullptr);
+
+    bool execute(TMoveCopyValues& values) override;
+
+    TExpressionNumberBox* distanceX() const { return nbDistanceX; }
+    TExpressionNumberBox* distanceY() const { return nbDistanceY; }
+    QCheckBox* copyBox() const { return chkCopyInsteadOfMove; }
+    QPushButton* resetButton() const { return btnMOC_reset_values; }
+
+  private:
+    TExpressionNumberBox* addDistanceBox(const char* name);
+    void translateForm();
+
+    TTranslate FTranslate;
+    TExpressionNumberBox* nbDistanceX = nullptr;
+    TExpressionNumberBox* nbDistanceY = nullptr;
+    QCheckBox* chkCopyInsteadOfMove = nullptr;
+    QPushButton* btnMOC_reset_values = nullptr;
+    std::vector<std::pair<QWidget*, QString>> FCaptions; // with their English text
+};
