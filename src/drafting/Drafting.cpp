@@ -1,5 +1,6 @@
 #include "drafting/Drafting.h"
 
+#include "drafting/holes/HoleCommandsHookup.h"
 #include "drafting/pricking/StitchTool.h"
 #include "drafting/stitchchains/StitchChainsHookup.h"
 #include "editor/Editor.h"
@@ -13,6 +14,7 @@ void TDrafting::connect(TEditor& editor)
     auto tool = std::make_unique<TStitchTool>(editor, FPrickingIrons, FControls, *FStitchChains);
     FStitchTool = tool.get();
     editor.Tools().add(std::move(tool));
+    connectHoleCommands(editor, *this);
 
     FPrickingIrons.choice().setListener([this, &editor] {
         if (const TPrickingIron* iron = FPrickingIrons.choice().iron())
