@@ -1,8 +1,11 @@
 #include "drafting/ui/DraftingWindow.h"
 
 #include "drafting/Drafting.h"
+#include "drafting/ui/LengthAdjustDialog.h"
+#include "drafting/ui/PrickingIronToolbox.h"
 #include "drafting/ui/PrickingIronTree.h"
 #include "drafting/ui/PrickingPage.h"
+#include "drafting/ui/ThreadColorPort.h"
 #include "editor/ui/MainWindow.h"
 
 void connectDraftingToWindow(TfrmTandrel& window, TDrafting& drafting)
@@ -10,4 +13,8 @@ void connectDraftingToWindow(TfrmTandrel& window, TDrafting& drafting)
     drafting.connect(window.editor());
     window.addSidePanel(new TPrickingPage(drafting));
     window.addSidePanel(new TPrickingIronTree(drafting.PrickingIrons()));
+    TDialogPorts& ports = window.editor().Dialogs();
+    ports.connect<IPrickingIronToolbox>(new TPrickingIronToolboxPort(window.editor(), &window));
+    ports.connect<IThreadColorDialog>(new TThreadColorPort(&window));
+    ports.connect<ILengthAdjustDialog>(new TfrmLengthAdjustDialog(window.editor(), &window));
 }
