@@ -2,6 +2,7 @@
 
 #include "drafting/ShapeEditsHookup.h"
 #include "drafting/dimensions/DimensionTool.h"
+#include "drafting/holes/HoleCommandsHookup.h"
 #include "drafting/paths/PathsHookup.h"
 #include "drafting/pricking/StitchTool.h"
 #include "drafting/stitchchains/StitchChainsHookup.h"
@@ -21,6 +22,7 @@ void TDrafting::connect(TEditor& editor)
     editor.Tools().add(std::move(dimensions));
     connectShapeEdits(editor);
     connectPaths(editor);
+    connectHoleCommands(editor, *this);
 
     FPrickingIrons.choice().setListener([this, &editor] {
         if (const TPrickingIron* iron = FPrickingIrons.choice().iron())

@@ -23,6 +23,20 @@ bool TPrickingIronLibrary::retire(const TPrickingIronGroup& group)
     return true;
 }
 
+bool TPrickingIronLibrary::move(int from, int to)
+{
+    const int count = int(FGroups.size());
+    if (from < 0 || from >= count || to < 0 || to >= count)
+        return false;
+    if (from == to)
+        return true;
+    auto moved = std::move(FGroups[size_t(from)]);
+    FGroups.erase(FGroups.begin() + from);
+    FGroups.insert(FGroups.begin() + to, std::move(moved));
+    ++FRevision;
+    return true;
+}
+
 TPrickingIronGroup* TPrickingIronLibrary::findPrickingIronGroup(const QString& bladeType,
                                                                 bool anyPitch, float pitch) const
 {

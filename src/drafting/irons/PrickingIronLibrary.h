@@ -25,6 +25,11 @@ class TPrickingIronLibrary {
     // Takes the group out of the list and keeps it alive; false when it is not listed.
     bool retire(const TPrickingIronGroup& group);
 
+    // Moves the group at `from` to `to` in the list; false when either index is outside it.
+    bool move(int from, int to);
+    // A listed group's iron or blade counts were edited: views rebuild.
+    void noteEdited() { ++FRevision; }
+
     // The first listed group whose iron has exactly this blade letter and, unless anyPitch, exactly
     // this pitch (float comparison, no tolerance); null when none.
     TPrickingIronGroup* findPrickingIronGroup(const QString& bladeType, bool anyPitch,

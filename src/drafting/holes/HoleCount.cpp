@@ -1,0 +1,57 @@
+#include "drafting/holes/HoleCount.h"
+
+#include "drafting/holes/HolesOnPaths.h"
+#include "drafting/pricking/StitchControls.h"
+#include "editor/Editor.h"
+#include "editor/EditorHost.h"
+#include "editor/document/DocumentEdit.h"
+#include "model/KV_Path.h"
+
+std::vector<TKV_Path*> holesOnSelectedLines(TEditor& editor, TStitchControls& controls)
+{
+    std::vector<TKV_Path*> lines = editor.Selection().getSelectedShapes(true, true);
+    for (TKV_Path* line : lines)
+        line->setTemp_HasStichingHole(false);
+    std::vector<TKV_Path*> holes = getHolesOnPaths(editor.PathList(), lines);
+    showSelectedHoleCount(editor, controls, int(holes.size()));
+    return holes;
+}
+
+void showSelectedHoleCount(TEditor& editor, TStitchControls& controls, int count)
+{
+    controls.lblNumOfStitches =
+        editor.translate(QStringLiteral("SelectedHoles"), QStringLiteral("# of selected holes:")) +
+        QString::number(count) + QStringLiteral("  ");
+    editor.Host().refreshControls();
+}
+
+void actCountNumOfStitchingHolesOnSelectedPathsExecute(TEditor& editor, TStitchControls& controls)
+{
+    const std::vector<TKV_Path*> holes = holesOnSelectedLines(editor, controls);
+    editor.Host().messageDlg(editor.translate(QStringLiteral("numOfStitchingHoles"),
+                                              QStringLiteral("Number of stitching holes: ")) +
+                                 QString::number(holes.size()),
+                             TMsgDlgType::Information, TMsgDlgBtn::OK);
+}
+
+bool deleteHolesOnSelectedShapes(TEditor& editor, TStitchControls& controls, bool countOnly)
+{
+    const std::vector<TKV_Path*> holes = holesOnSelectedLines(editor, controls);
+    if (holes.empty() || countOnly)
+        return !holes.empty();
+    std::vector<int> ids;
+    ids.reserve(holes.size());
+    for (const TKV_Path* hole : holes)
+        ids.push_back(hole->ID());
+    TDocumentEdit edit(editor.Document());
+    for (const int id : ids)
+        edit.remove(id);
+    edit.commit();
+    return true;
+}
+
+void actDeleteStitchingHolesOnSelectedPathsExecute(TEditor& editor, TStitchControls& controls)
+{
+    deleteHolesOnSelectedShapes(editor, controls, false);
+    editor.Host().updateActionStates();
+}
