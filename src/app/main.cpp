@@ -6,6 +6,7 @@
 #include "exchange/print/Printing.h"
 #include "exchange/project/ProjectFiles.h"
 #include "exchange/project/ProjectFilesHookup.h"
+#include "exchange/ui/BackdropsWindow.h"
 #include "exchange/ui/PrintingHookup.h"
 #include "platform/Random.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     connectDraftingToWindow(window, drafting);
     TProjectFiles projectFiles(window.editor(), &drafting.PrickingIrons().library());
     connectProjectFiles(window.editor(), projectFiles);
+    connectBackdropsToWindow(window, projectFiles);
     TPrinting& printing = connectPrintingToWindow(window);
     projectFiles.setDrawingReplacedListener([&printing] { printing.hidePrintAreas(); });
     window.start();

@@ -62,4 +62,11 @@ class IEditorHost {
     virtual bool inputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
     // Gives the keyboard focus to the Text tab's text box, or takes it away to the canvas.
     virtual void focusTextBox(bool /*focus*/) {}
+    // Asks for a password with the caption and prompt, the typed text hidden; true with it in
+    // `value` when confirmed, false on Cancel.
+    virtual bool passwordQuery(const QString& /*caption*/, const QString& /*prompt*/,
+                               QString& /*value*/)
+    {
+        return false;
+    }
 };

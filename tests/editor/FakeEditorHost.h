@@ -72,6 +72,21 @@ class TFakeEditorHost : public IEditorHost {
         return true;
     }
 
+    // Answers of password boxes, in order (nullopt cancels; an empty script cancels).
+    std::deque<std::optional<QString>> passwordAnswers;
+    QStringList passwordPrompts;
+    bool passwordQuery(const QString&, const QString& prompt, QString& value) override
+    {
+        passwordPrompts << prompt;
+        if (passwordAnswers.empty())
+            return false;
+        const std::optional<QString> answer = passwordAnswers.front();
+        passwordAnswers.pop_front();
+        if (answer)
+            value = *answer;
+        return answer.has_value();
+    }
+
   private:
     QString nextFileName(const TFileDialogOptions& options)
     {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -153,25 +154,43 @@ void TCanvasPainter::pboxPaint(TCanvas& canvas) const
 
 void TCanvasPainter::paintStaticLayers(TCanvas& canvas, const TPaintTarget& target) const
 {
-    paintSteps(canvas, target, true);
+    paintSteps(canvas, target, INT_MIN, paintrank::Intersections, true);
 }
 
 void TCanvasPainter::paintOverlays(TCanvas& canvas, const TPaintTarget& target) const
 {
-    paintSteps(canvas, target, false);
+    paintSteps(canvas, target, paintrank::Intersections, INT_MAX, false);
 }
 
-void TCanvasPainter::paintSteps(TCanvas& canvas, const TPaintTarget& target,
-                                bool staticLayers) const
+void TCanvasPainter::setLiveUnderlay(bool live)
+{
+    if (FLiveUnderlay == live)
+        return;
+    FLiveUnderlay = live;
+    repaintCanvas();
+}
+
+void TCanvasPainter::paintUnderlay(TCanvas& canvas) const
+{
+    paintSteps(canvas, screenTarget(), INT_MIN, paintrank::Grid, true);
+}
+
+void TCanvasPainter::paintAboveUnderlay(TCanvas& canvas) const
+{
+    paintSteps(canvas, screenTarget(), paintrank::Grid, paintrank::Intersections, false);
+}
+
+void TCanvasPainter::paintSteps(TCanvas& canvas, const TPaintTarget& target, int fromRank,
+                                int toRank, bool background) const
 {
     if (!FEditor.IsCreated())
         return;
     canvas.save();
     canvas.resetTransform();
-    if (staticLayers)
+    if (background)
         drawBackground(canvas, target);
     FSteps.forEachRanked([&](int rank, const TPaintStep& step) {
-        if ((rank < paintrank::Intersections) == staticLayers)
+        if (rank >= fromRank && rank < toRank)
             step(canvas, target);
     });
     canvas.restore();
@@ -244,14 +263,19 @@ void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
         path.lineTo(width - 1, Y);
     });
     // Translucent fills of tall thin spans are slow in the raster engine (hundreds of times
-    // slower than opaque ones). The vertical lines lie on the plain background, so they are
-    // drawn opaque in the colour that 40% of the line colour over the background gives: the
-    // same pixels. The horizontal lines stay translucent, so their crossings blend as before.
+    // slower than opaque ones). Over the plain background the vertical lines are drawn opaque
+    // in the colour that 40% of the line colour over the background gives: the same pixels.
+    // Over tracing images that colour would hide them, so there they are blended too. The
+    // horizontal lines stay translucent, so their crossings blend as before.
     const TAlphaColor lineColor = canvas.strokeColor();
-    canvas.setStrokeColor(
-        blendOver(lineColor, dark ? kBlack : FEditor.Options().FWhiteBGColor, 0.4));
-    strokeStyles(vertical, 1.0);
-    canvas.setStrokeColor(lineColor);
+    if (isUnderlayShown()) {
+        strokeStyles(vertical, 0.4);
+    } else {
+        canvas.setStrokeColor(
+            blendOver(lineColor, dark ? kBlack : FEditor.Options().FWhiteBGColor, 0.4));
+        strokeStyles(vertical, 1.0);
+        canvas.setStrokeColor(lineColor);
+    }
     strokeStyles(horizontal, 0.4);
     canvas.setStrokeDash(TStrokeDash::Solid);
     canvas.setStrokeThickness(1);

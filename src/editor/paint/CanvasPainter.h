@@ -120,6 +120,20 @@ class TCanvasPainter {
     void clearMovingShapes();
     bool isMoving(int shapeId) const;
 
+    // ---- the underlay (tracing images) ----
+    // Tells whether something lies under the grid besides the plain background; the grid's
+    // vertical lines are then blended like the horizontal ones.
+    void setUnderlayShown(std::function<bool()> shown) { FUnderlayShown = std::move(shown); }
+    // While live, the underlay (the steps ranked below the grid) changes at every mouse move:
+    // the canvas keeps the layers above it (grid, print areas, shapes) as an image of their own
+    // and paints the underlay under it at each paint. Switching repaints everything once.
+    void setLiveUnderlay(bool live);
+    bool LiveUnderlay() const { return FLiveUnderlay; }
+    // The background and the steps below the grid.
+    void paintUnderlay(TCanvas& canvas) const;
+    // The static steps from the grid on, over a transparent canvas.
+    void paintAboveUnderlay(TCanvas& canvas) const;
+
     // ---- repaint requests ----
     // Everything: the static layers are painted again.
     void repaintCanvas();
@@ -139,7 +153,10 @@ class TCanvasPainter {
                           int fontSize, double opacity);
 
   private:
-    void paintSteps(TCanvas& canvas, const TPaintTarget& target, bool staticLayers) const;
+    // The steps ranked from `fromRank` up to below `toRank`, after the background when asked.
+    void paintSteps(TCanvas& canvas, const TPaintTarget& target, int fromRank, int toRank,
+                    bool background) const;
+    bool isUnderlayShown() const { return FUnderlayShown && FUnderlayShown(); }
     void addEditorSteps();
     void drawBackground(TCanvas& canvas, const TPaintTarget& target) const;
     void drawGrid(TCanvas& canvas, const TPaintTarget& target) const;
@@ -165,4 +182,6 @@ class TCanvasPainter {
     std::vector<int> FMovingSorted;
     float FGridTick = 1.0f;
     quint64 FStaticRevision = 0;
+    std::function<bool()> FUnderlayShown;
+    bool FLiveUnderlay = false;
 };

@@ -86,6 +86,28 @@ void TCanvasWidget::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
+void TCanvasWidget::updateStaticImage(bool aboveUnderlay)
+{
+    const TCacheKey key = currentKey();
+    if (!FStaticImage.isNull() && key == FStaticKey && aboveUnderlay == FStaticAboveUnderlay)
+        return;
+    // A pan or zoom repaints into the same image; only a new size needs a new one.
+    const QSize pixels = (QSizeF(size()) * key.pixelRatio).toSize();
+    if (FStaticImage.size() != pixels)
+        FStaticImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    FStaticImage.setDevicePixelRatio(key.pixelRatio);
+    if (aboveUnderlay)
+        FStaticImage.fill(Qt::transparent);
+    QPainter imagePainter(&FStaticImage);
+    TPainterCanvas staticCanvas(imagePainter);
+    if (aboveUnderlay)
+        FEditor->Painter().paintAboveUnderlay(staticCanvas);
+    else
+        FEditor->paintStaticLayers(staticCanvas);
+    FStaticKey = key;
+    FStaticAboveUnderlay = aboveUnderlay;
+}
+
 void TCanvasWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -93,17 +115,13 @@ void TCanvasWidget::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    const TCacheKey key = currentKey();
-    if (FStaticImage.isNull() || !(key == FStaticKey)) {
-        // A pan or zoom repaints into the same image; only a new size needs a new one.
-        const QSize pixels = (QSizeF(size()) * key.pixelRatio).toSize();
-        if (FStaticImage.size() != pixels)
-            FStaticImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        FStaticImage.setDevicePixelRatio(key.pixelRatio);
-        QPainter imagePainter(&FStaticImage);
-        TPainterCanvas staticCanvas(imagePainter);
-        FEditor->paintStaticLayers(staticCanvas);
-        FStaticKey = key;
+    const bool liveUnderlay = FEditor->Painter().LiveUnderlay();
+    updateStaticImage(liveUnderlay);
+    if (liveUnderlay) {
+        painter.save();
+        TPainterCanvas underlay(painter);
+        FEditor->Painter().paintUnderlay(underlay);
+        painter.restore();
     }
     painter.drawImage(QPoint(0, 0), FStaticImage);
     TPainterCanvas canvas(painter);

@@ -9,8 +9,10 @@ class TEditor;
 // The drawing canvas of the main window. It paints through the editor: the static layers
 // (background, grid, shapes) are kept in an image that is painted again only when the editor's
 // static revision, the view or the size changed; a move of the mouse repaints only the
-// overlays on top of it. Its mouse and wheel events go to the editor's handlers as neutral
-// values.
+// overlays on top of it. While the painter's underlay is live (a tracing image is dragged), the
+// layers above the underlay are kept instead, over a transparent background, and the underlay is
+// painted under them at each paint. Its mouse and wheel events go to the editor's handlers as
+// neutral values.
 class TCanvasWidget : public QWidget {
     Q_OBJECT
   public:
@@ -40,6 +42,9 @@ class TCanvasWidget : public QWidget {
         bool operator==(const TCacheKey&) const = default;
     };
     TCacheKey currentKey() const;
+    // Paints the static layers into the cached image unless it is up to date; with
+    // `aboveUnderlay` only the layers above the underlay, over transparency.
+    void updateStaticImage(bool aboveUnderlay);
 
     // Runs a handler of the editor, guarded; nothing before the editor has started.
     void toEditor(const std::function<void(TEditor&)>& handler);
@@ -47,4 +52,6 @@ class TCanvasWidget : public QWidget {
     TEditor* FEditor = nullptr;
     QImage FStaticImage;
     TCacheKey FStaticKey;
+    // What the cached image holds: all static layers, or those above the underlay.
+    bool FStaticAboveUnderlay = false;
 };

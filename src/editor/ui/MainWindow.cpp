@@ -508,6 +508,16 @@ bool TfrmTandrel::inputQuery(const QString& caption, const QString& prompt, QStr
     return confirmed;
 }
 
+bool TfrmTandrel::passwordQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    bool confirmed = false;
+    const QString text =
+        QInputDialog::getText(this, caption, prompt, QLineEdit::Password, QString(), &confirmed);
+    if (confirmed)
+        value = text;
+    return confirmed;
+}
+
 void TfrmTandrel::focusTextBox(bool focus)
 {
     if (focus)

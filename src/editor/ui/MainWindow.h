@@ -64,6 +64,7 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     bool isBusy() const override;
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
     void focusTextBox(bool focus) override;
+    bool passwordQuery(const QString& caption, const QString& prompt, QString& value) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -32,6 +32,8 @@ void TProjectFiles::actNewProjectExecute()
     FEditor.Controls().chkHighlightActiveLayer = false;
     if (FDrawingReplaced)
         FDrawingReplaced();
+    if (FBackdropsReplaced)
+        FBackdropsReplaced();
     FEditor.Host().refreshControls();
 }
 

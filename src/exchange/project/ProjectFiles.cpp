@@ -34,6 +34,8 @@ TLoadOutcome TProjectFiles::loadProject(const QString& path)
     const TLoadOutcome outcome = FLoader.loadProject(path);
     if (FDrawingReplaced)
         FDrawingReplaced();
+    if (FBackdropsReplaced)
+        FBackdropsReplaced();
     return outcome;
 }
 

@@ -42,6 +42,14 @@ class TProjectFiles : public IProjectFiles {
     // Asks for a path; false when cancelled or not saved.
     bool saveProjectAs();
     TBackdropList& Backdrops() { return FBackdrops; }
+    // The tracing images' part in loading: reading the image files that records only name, and
+    // being told after New and every load that the list was replaced.
+    void setBackdropHooks(TProjectLoader::TBackdropFileReader reader,
+                          std::function<void()> replaced)
+    {
+        FLoader.setBackdropFileReader(std::move(reader));
+        FBackdropsReplaced = std::move(replaced);
+    }
     // Called after New and after every load: what belonged to the drawing before (the print
     // pages shown on the canvas) goes.
     void setDrawingReplacedListener(std::function<void()> listener)
@@ -69,4 +77,5 @@ class TProjectFiles : public IProjectFiles {
     // A command of this object runs (its dialogs open nested event loops).
     bool FWorking = false;
     std::function<void()> FDrawingReplaced;
+    std::function<void()> FBackdropsReplaced;
 };

@@ -196,6 +196,28 @@ void TProjectLoader::clearDocument()
     document.Intersections().Clear();
 }
 
+void TProjectLoader::installBackdrops(const QString& path,
+                                      std::vector<TProjectBackdropRecord>& records,
+                                      QStringList& leftOut)
+{
+    for (size_t i = 0; i < records.size(); ++i) {
+        TProjectBackdropRecord& record = records[i];
+        if (record.Embedded) {
+            FBackdrops.push_back(std::move(record.Embedded));
+            continue;
+        }
+        if (!FReadBackdropFile) {
+            leftOut << QStringLiteral("Tracing image %1: the image file %2 is not embedded.")
+                           .arg(QString::number(i + 1), record.FilePath);
+            continue;
+        }
+        // A file that is not found is told by the reader and skipped. The record places the
+        // (last) backdrop read; it was checked when the file was read.
+        if (TBackdrop* placed = FReadBackdropFile(path, record.FilePath))
+            placed->loadJson(record.Record);
+    }
+}
+
 TLoadOutcome TProjectLoader::loadProject(const QString& path)
 {
     TDocument& document = FEditor.Document();
@@ -227,10 +249,9 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
         } else {
             installLayers(drawing, contents);
             installShapes(FEditor, FIrons, contents.Shapes);
-            for (auto& backdrop : contents.Backdrops)
-                FBackdrops.push_back(std::move(backdrop));
+            installBackdrops(path, contents.Backdrops, leftOut);
             installPrintPages(drawing, contents);
-            leftOut = contents.LeftOut;
+            leftOut << contents.LeftOut;
             if (!leftOut.isEmpty())
                 outcome = TLoadOutcome::Partial;
         }

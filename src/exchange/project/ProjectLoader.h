@@ -1,8 +1,10 @@
 #pragma once
 
+#include "exchange/project/ProjectReader.h"
 #include "exchange/project/ProjectWriter.h"
 
 #include <QString>
+#include <functional>
 
 class TEditor;
 class TPrickingIronLibrary;
@@ -36,13 +38,28 @@ class TProjectLoader {
     {
     }
 
+    // Places the image a backdrop record names (project path, path of the record); the last
+    // backdrop placed, or null after telling the user why none was.
+    using TBackdropFileReader = std::function<TBackdrop*(const QString&, const QString&)>;
+    // Without one, records that only name their image file are left out.
+    void setBackdropFileReader(TBackdropFileReader reader)
+    {
+        FReadBackdropFile = std::move(reader);
+    }
+
     TLoadOutcome loadProject(const QString& path);
     // Empties the drawing (one default layer, one default page, unchanged), its intersections
     // and the tool's clicked points.
     void clearDocument();
 
   private:
+    // The backdrops of the file in its order; records that only name their image file are read
+    // through the backdrop file reader.
+    void installBackdrops(const QString& path, std::vector<TProjectBackdropRecord>& records,
+                          QStringList& leftOut);
+
     TEditor& FEditor;
     TPrickingIronLibrary* FIrons;
     TBackdropList& FBackdrops;
+    TBackdropFileReader FReadBackdropFile;
 };

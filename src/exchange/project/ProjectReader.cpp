@@ -104,21 +104,23 @@ void readBackdrops(const QJsonValue& value, TProjectContents& contents)
             contents.LeftOut << leftOut("Tracing image", i, QStringLiteral("no \"fullpath\"."));
             continue;
         }
-        if (!jo.contains(QLatin1String("zipbmp"))) {
-            // Tracing images that the file only names are not loaded by this version.
-            contents.LeftOut << leftOut(
-                "Tracing image", i,
-                QStringLiteral("the image file %1 is not embedded.").arg(fullPath.toString()));
-            continue;
-        }
         auto backdrop = std::make_unique<TBackdrop>();
         backdrop->setFullPath(fileNameOf(fullPath.toString()));
         QString reason;
+        // A record that only names its image file is checked here and placed once the file is
+        // read.
         if (!backdrop->loadJson(jo, &reason)) {
             contents.LeftOut << leftOut("Tracing image", i, reason);
             continue;
         }
-        contents.Backdrops.push_back(std::move(backdrop));
+        TProjectBackdropRecord record;
+        if (jo.contains(QLatin1String("zipbmp"))) {
+            record.Embedded = std::move(backdrop);
+        } else {
+            record.FilePath = fullPath.toString();
+            record.Record = jo;
+        }
+        contents.Backdrops.push_back(std::move(record));
     }
 }
 

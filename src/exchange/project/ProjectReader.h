@@ -8,6 +8,7 @@
 #include "model/PrintPage.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -19,14 +20,23 @@ struct TProjectShapeRecord {
     std::optional<TIronRef> Iron;
 };
 
+// A backdrop record as read: the backdrop with its embedded image, or the path of the image file
+// that the record only names, with the record that places it once the file is read.
+struct TProjectBackdropRecord {
+    std::unique_ptr<TBackdrop> Embedded;
+    QString FilePath;
+    QJsonObject Record;
+};
+
 // What a project file holds, record by record, before the loader repairs and installs it.
 struct TProjectContents {
     std::vector<TLayer> Layers;
     // Whether a record gave the layer's independence ("indp"), by position in Layers.
     std::vector<bool> HasIndependence;
     std::vector<TProjectShapeRecord> Shapes;
-    // Backdrops whose image the file embeds, ready to show; their path is the file name only.
-    TBackdropList Backdrops;
+    // The backdrop records in file order. Those whose image the file embeds are ready to show
+    // (their path is the file name only); the others name an image file.
+    std::vector<TProjectBackdropRecord> Backdrops;
     // Whether the file has a "printareas" array, and its pages.
     bool HasPrintPages = false;
     std::vector<TPrintPage> PrintPages;

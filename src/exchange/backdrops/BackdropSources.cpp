@@ -1,0 +1,142 @@
+#include "exchange/backdrops/BackdropSources.h"
+
+#include "platform/NumberText.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QPdfDocument>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+
+bool isAllowedImageFormat(const QByteArray& format)
+{
+    static const QByteArray allowed[] = {"png", "jpeg", "jpg", "bmp", "gif"};
+    return std::find(std::begin(allowed), std::end(allowed), format.toLower()) != std::end(allowed);
+}
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+QString pdfErrorText(QPdfDocument::Error error)
+{
+    switch (error) {
+    case QPdfDocument::Error::FileNotFound:
+        return QStringLiteral("The file was not found.");
+    case QPdfDocument::Error::InvalidFileFormat:
+        return QStringLiteral("The file is not a PDF document or it is damaged.");
+    case QPdfDocument::Error::IncorrectPassword:
+        return QStringLiteral("The password is not correct.");
+    case QPdfDocument::Error::UnsupportedSecurityScheme:
+        return QStringLiteral("The document's protection is not supported.");
+    default:
+        return QStringLiteral("The document cannot be read.");
+    }
+}
+
+// A page renders transparent where it has no ink; a tracing image shows it on paper white.
+QImage onWhite(const QImage& rendered)
+{
+    if (rendered.isNull())
+        return rendered;
+    QImage page(rendered.size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.drawImage(0, 0, rendered);
+    return page;
+}
+
+} // namespace
+
+std::optional<QImage> readUserImage(const QString& path, QString* error)
+{
+    QImageReader reader(path);
+    // The format is told by the content, not by the file name.
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    if (!isAllowedImageFormat(format)) {
+        setError(error, QStringLiteral("%1 is not a PNG, JPEG, BMP or GIF image.").arg(path));
+        return std::nullopt;
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        setError(error, QStringLiteral("%1 cannot be read: %2.").arg(path, reader.errorString()));
+        return std::nullopt;
+    }
+    return image;
+}
+
+float pdfPageDpi(double widthPt, double heightPt)
+{
+    const double w = std::max(widthPt, 1.0) / kPointsPerInch;
+    const double h = std::max(heightPt, 1.0) / kPointsPerInch;
+    double dpi = kPdfRenderDpi;
+    dpi = std::min(dpi, kMaxPageSide / std::max(w, h));
+    dpi = std::min(dpi, std::sqrt(double(kMaxPagePixels) / (w * h)));
+    return float(dpi);
+}
+
+TPdfPages renderPdfPages(const QString& path, const TPasswordAsker& askPassword)
+{
+    TPdfPages result;
+    QPdfDocument document;
+    QPdfDocument::Error status = document.load(path);
+    bool again = false;
+    while (status == QPdfDocument::Error::IncorrectPassword) {
+        const std::optional<QString> password = askPassword ? askPassword(again) : std::nullopt;
+        if (!password) {
+            result.Cancelled = true;
+            return result;
+        }
+        document.setPassword(*password);
+        status = document.load(path);
+        again = true;
+    }
+    if (status != QPdfDocument::Error::None) {
+        result.Error = QStringLiteral("%1 cannot be read: %2").arg(path, pdfErrorText(status));
+        return result;
+    }
+    result.PageCount = document.pageCount();
+    qint64 bytes = 0;
+    for (int page = 0; page < result.PageCount; ++page) {
+        const QSizeF points = document.pagePointSize(page);
+        const float dpi = pdfPageDpi(points.width(), points.height());
+        const double factor = double(dpi) / kPointsPerInch;
+        const QSize pixels(std::max(1, int(std::lround(points.width() * factor))),
+                           std::max(1, int(std::lround(points.height() * factor))));
+        const qint64 pageBytes = qint64(pixels.width()) * pixels.height() * 4;
+        if (bytes + pageBytes > kMaxPdfImageBytes)
+            break;
+        QImage image = onWhite(document.render(page, pixels));
+        if (image.isNull()) {
+            result.Error = QStringLiteral("Page %1 of %2 cannot be rendered.")
+                               .arg(numbertext::general15(page + 1), path);
+            break;
+        }
+        bytes += image.sizeInBytes();
+        result.Pages.push_back({std::move(image), dpi});
+    }
+    return result;
+}
+
+QString fileNameOfPath(const QString& path)
+{
+    const qsizetype folderEnd =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(folderEnd + 1);
+}
+
+QString pdfPageText(const QString& pdfPath, int page, int pageCount)
+{
+    QString name = fileNameOfPath(pdfPath);
+    const qsizetype point = name.lastIndexOf(QLatin1Char('.'));
+    name = point >= 0 ? name.left(point + 1) : name + QLatin1Char('.');
+    return pageCount == 1 ? name : name + numbertext::general15(page);
+}
