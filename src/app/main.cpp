@@ -7,6 +7,7 @@
 #include "exchange/project/ProjectFiles.h"
 #include "exchange/project/ProjectFilesHookup.h"
 #include "exchange/ui/PrintingHookup.h"
+#include "exchange/ui/SvgExchangeHookup.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     connectProjectFiles(window.editor(), projectFiles);
     TPrinting& printing = connectPrintingToWindow(window);
     projectFiles.setDrawingReplacedListener([&printing] { printing.hidePrintAreas(); });
+    connectSvgExchangeToWindow(window);
     window.start();
     window.show();
     return QApplication::exec();
