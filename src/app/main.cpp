@@ -8,6 +8,7 @@
 #include "exchange/project/ProjectFilesHookup.h"
 #include "exchange/ui/BackdropsWindow.h"
 #include "exchange/ui/PrintingHookup.h"
+#include "exchange/ui/SvgExchangeHookup.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     connectBackdropsToWindow(window, projectFiles);
     TPrinting& printing = connectPrintingToWindow(window);
     projectFiles.setDrawingReplacedListener([&printing] { printing.hidePrintAreas(); });
+    connectSvgExchangeToWindow(window);
     window.start();
     window.show();
     return QApplication::exec();

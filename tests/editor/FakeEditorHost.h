@@ -59,9 +59,12 @@ class TFakeEditorHost : public IEditorHost {
     // Answers of input boxes, in order: a text confirms, nullopt cancels; empty script cancels.
     std::deque<std::optional<QString>> inputAnswers;
     QStringList inputPrompts;
+    // The text each input box proposed.
+    QStringList inputProposals;
     bool inputQuery(const QString&, const QString& prompt, QString& value) override
     {
         inputPrompts << prompt;
+        inputProposals << value;
         if (inputAnswers.empty() || !inputAnswers.front()) {
             if (!inputAnswers.empty())
                 inputAnswers.pop_front();

@@ -70,6 +70,11 @@ void TDocument::calcIntersectionsOfShape(const TKV_Path& shape)
     ::calcIntersectionsOfShape(FPathList, FIntersections, shape, &shapeIndex());
 }
 
+void TDocument::calcIntersectionsOfAppendedShapes(int first)
+{
+    ::calcIntersectionsOfAppendedShapes(FPathList, FIntersections, first, &shapeIndex());
+}
+
 void TDocument::takeUndoSnapshot()
 {
     stampOperatedTime();

@@ -116,6 +116,9 @@ class TDocument {
     // Adds the points where the shape meets the other shapes of the drawing, found through the
     // broad phase (the rules are those of ::calcIntersectionsOfShape).
     void calcIntersectionsOfShape(const TKV_Path& shape);
+    // Adds the records of the shapes from drawing index `first` on, each meeting the shapes
+    // before it (::calcIntersectionsOfAppendedShapes), through the broad phase.
+    void calcIntersectionsOfAppendedShapes(int first);
 
     // ---- observers ----
     // Not owned; null for none.

@@ -54,6 +54,26 @@ TKV_Path* TDocumentEdit::add(std::unique_ptr<TKV_Path> shape, int layerId)
     return added;
 }
 
+std::vector<TKV_Path*> TDocumentEdit::addInOrder(std::vector<std::unique_ptr<TKV_Path>> shapes,
+                                                 int layerId)
+{
+    std::vector<TKV_Path*> added;
+    const int first = FDocument.PathList().Count();
+    for (std::unique_ptr<TKV_Path>& shape : shapes) {
+        if (!shape)
+            continue;
+        shape->updateId(FDocument.getNewID());
+        TKV_Path* kept = shape.get();
+        if (FDocument.PathList().add(std::move(shape), layerId) >= 0)
+            added.push_back(kept);
+    }
+    if (!added.empty()) {
+        FDocument.calcIntersectionsOfAppendedShapes(first);
+        FAddedInOrder = true;
+    }
+    return added;
+}
+
 bool TDocumentEdit::remove(int id)
 {
     TKV_Path* shape = FDocument.findShapeByID(id);
@@ -81,6 +101,7 @@ bool TDocumentEdit::commit()
     FChanged.clear();
     FRestyled = false;
     FRemoved = false;
+    FAddedInOrder = false;
     FDocument.takeUndoSnapshot();
     if (TDocumentObserver* observer = FDocument.observer())
         observer->drawingEdited();

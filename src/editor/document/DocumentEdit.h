@@ -39,11 +39,19 @@ class TDocumentEdit {
     // Numbers the shape with the document's next id and appends it to the layer; null when the
     // drawing refused it.
     TKV_Path* add(std::unique_ptr<TKV_Path> shape, int layerId);
+    // Numbers the shapes and appends them to the layer in order, each meeting the drawing as it
+    // stood before it was added (the shapes added before it included), the way shapes drawn one
+    // after another meet; their intersections are found here, through the broad phase, and not
+    // again at the commit. Returns the added shapes; the drawing may refuse some.
+    std::vector<TKV_Path*> addInOrder(std::vector<std::unique_ptr<TKV_Path>> shapes, int layerId);
     // Takes the shape and its intersections out of the drawing; false when there is no such
     // shape.
     bool remove(int id);
 
-    bool hasChanges() const { return FRestyled || !FChanged.empty() || FRemoved; }
+    bool hasChanges() const
+    {
+        return FRestyled || !FChanged.empty() || FRemoved || FAddedInOrder;
+    }
     // Ends the edit as described above; false (nothing recorded) when nothing changed. A second
     // commit records only what changed since the first.
     bool commit();
@@ -56,4 +64,5 @@ class TDocumentEdit {
     std::vector<int> FChanged;
     bool FRestyled = false;
     bool FRemoved = false;
+    bool FAddedInOrder = false;
 };

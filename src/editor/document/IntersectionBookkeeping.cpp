@@ -205,3 +205,29 @@ void recalcIntersections(const TShapeList& drawing, TIntersections& list,
         }
     }
 }
+
+void calcIntersectionsOfAppendedShapes(const TShapeList& drawing, TIntersections& list, int first,
+                                       const TShapeBoxIndex* broadPhase)
+{
+    const int n = drawing.Count();
+    const bool useIndex = broadPhase && broadPhase->count() == n;
+    std::vector<int> candidates;
+    for (int k = std::max(first, 0); k < n; ++k) {
+        const TKV_Path& shape = *drawing.at(k);
+        if (isLeftOutOfShapeRecords(shape))
+            continue;
+        TShapePairing pairing(drawing, list, shape);
+        const TRectF reach = TShapeBoxIndex::reachBoxOf(shape);
+        if (useIndex && isFinite(reach)) {
+            broadPhase->query(reach.inflated(kPairReach, kPairReach), candidates);
+            for (const int index : candidates) {
+                if (index >= k)
+                    break;
+                pairing.pairWith(*drawing.at(index));
+            }
+        } else {
+            for (int index = 0; index < k; ++index)
+                pairing.pairWith(*drawing.at(index));
+        }
+    }
+}

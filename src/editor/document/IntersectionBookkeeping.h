@@ -37,6 +37,13 @@ void calcIntersectionsOfShape(const TShapeList& drawing, TIntersections& list,
 void calcIntersectionsOfShape(const TShapeList& drawing, const std::vector<const TKV_Path*>& shapes,
                               TIntersections& list, const TKV_Path& shape);
 
+// Adds the records of the drawing's shapes from index `first` on, as if they had been added one
+// after another: each meets the shapes before it in drawing order (those of the drawing and the
+// appended ones before it), by the rules of calcIntersectionsOfShape. New shapes have no records
+// to drop first.
+void calcIntersectionsOfAppendedShapes(const TShapeList& drawing, TIntersections& list, int first,
+                                       const TShapeBoxIndex* broadPhase = nullptr);
+
 // Removes every record of the shape; the others keep their order.
 inline void deleteIntersectionsOfShape(TIntersections& list, int shapeId)
 {

@@ -1,0 +1,127 @@
+#include "exchange/svg/ImportCommand.h"
+
+#include "editor/Editor.h"
+#include "editor/WaitCursor.h"
+#include "editor/document/DocumentEdit.h"
+#include "exchange/svg/ImportedShapes.h"
+#include "exchange/svg/SvgFileReader.h"
+#include "exchange/svg/SvgNumbers.h"
+#include "model/KV_Path.h"
+#include "platform/NumberText.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kImportSVG = QStringLiteral("actImportSVG");
+
+} // namespace
+
+void TImportCommand::connect(TEditor& editor)
+{
+    FEditor = &editor;
+    if (!editor.Actions().find(kImportSVG)) {
+        TEditorAction action;
+        action.name = kImportSVG;
+        action.caption = QStringLiteral("Import SVG File");
+        editor.Actions().add(std::move(action));
+        editor.Menus().addRow(QStringLiteral("miFile"), kImportSVG,
+                              QStringLiteral("actOpenOptions"));
+    }
+    editor.Actions().setHandler(kImportSVG, [this] { actImportSVGExecute(); });
+}
+
+void TImportCommand::actImportSVGExecute()
+{
+    TEditor& editor = *FEditor;
+    TFileDialogOptions open;
+    open.Title = editor.translate(kImportSVG, QStringLiteral("Import SVG File"));
+    open.Filter = QStringLiteral("SVG File (*.svg *.SVG)");
+    open.DefaultSuffix = QStringLiteral("svg");
+    const QString path = editor.Host().openFileName(open);
+    if (path.isEmpty())
+        return;
+    editor.Selection().deselectAll();
+    const TMsgDlgBtn answer = editor.Host().messageDlg(
+        editor.translate(QStringLiteral("ImportSVGAsIs"),
+                         QStringLiteral("Do you want to disassemble SVG object into shapes after "
+                                        "import?")),
+        TMsgDlgType::Confirmation, TMsgDlgBtn::Yes | TMsgDlgBtn::No);
+    importSVG(path, answer == TMsgDlgBtn::Yes);
+}
+
+void TImportCommand::fail(const QString& message) const
+{
+    FEditor->Host().messageDlg(message, TMsgDlgType::Error, TMsgDlgBtn::OK);
+}
+
+bool TImportCommand::askWidth(float width, float& answer) const
+{
+    TEditor& editor = *FEditor;
+    const QString caption = editor.translate(QStringLiteral("asksize"), QStringLiteral("Import Size"));
+    const QString prompt = editor.translate(QStringLiteral("asksizebody"),
+                                            QStringLiteral("Specify the width of the SVG import in mm"));
+    const QString proposed = numbertext::general15(double(width));
+    for (;;) {
+        QString text = proposed;
+        if (!editor.Host().inputQuery(caption, prompt, text))
+            return false;
+        const std::optional<float> w = parseFirstNumber(text);
+        if (w && *w > 0) {
+            answer = *w;
+            return true;
+        }
+    }
+}
+
+bool TImportCommand::importSVG(const QString& path, bool explode)
+{
+    TEditor& editor = *FEditor;
+    std::vector<std::unique_ptr<TKV_Path>> shapes;
+    {
+        const TWaitCursor wait(editor.Host());
+        TSvgFileReader reader([&editor] { return editor.getNewID(); });
+        const std::optional<TSvgContent> content = reader.readFile(path);
+        if (!content) {
+            fail(reader.error());
+            return false;
+        }
+        const TDrawPen pen = editor.Pallets().pen();
+        const int pallet = editor.PalletList().getSelectedPalletIndex();
+        const TNewShape newShape = [&] {
+            return std::make_unique<TKV_Path>(pallet, pen.Color, pen.Thickness, pen.Dash, -1);
+        };
+        shapes = buildImportedShapes(*content, explode, newShape);
+        if (!areFinite(shapes)) {
+            fail(QStringLiteral("The SVG file holds coordinates out of range."));
+            return false;
+        }
+    }
+
+    std::vector<TKV_Path*> list;
+    for (const auto& shape : shapes)
+        list.push_back(shape.get());
+    const TRectF rect = getBoundaryOfShapes(list);
+    float width = 0;
+    if (!askWidth(rect.width(), width))
+        return false;
+    if (shapes.empty())
+        return false;
+
+    const TWaitCursor wait(editor.Host());
+    if (rect.width() > 0) {
+        scaleImportedShapes(shapes, rect.centerPoint(), double(width) / double(rect.width()));
+        if (!areFinite(shapes)) {
+            fail(QStringLiteral("The width %1 mm makes the import too large.")
+                     .arg(numbertext::general15(double(width))));
+            return false;
+        }
+    }
+    for (const auto& shape : shapes)
+        shape->SetSelected(true);
+    TDocumentEdit edit(editor.Document());
+    edit.addInOrder(std::move(shapes), editor.Layers().ActiveLayer());
+    editor.actResetViewExecute();
+    edit.commit();
+    return true;
+}

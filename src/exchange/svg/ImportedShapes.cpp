@@ -1,0 +1,90 @@
+#include "exchange/svg/ImportedShapes.h"
+
+#include "drafting/paths/ExplodePathData.h"
+#include "model/KV_Path.h"
+
+#include <cmath>
+
+namespace {
+
+std::unique_ptr<TKV_Path> templatePath(const TPathData& data, int groupId,
+                                       const TNewShape& newShape)
+{
+    std::unique_ptr<TKV_Path> shape = newShape();
+    shape->setShapeType(shapetype::Other);
+    shape->setData(data);
+    shape->setGroupID(groupId);
+    shape->getBoundary(true);
+    return shape;
+}
+
+} // namespace
+
+std::vector<std::unique_ptr<TKV_Path>> buildImportedShapes(const TSvgContent& content,
+                                                           bool explode,
+                                                           const TNewShape& newShape)
+{
+    const float scale = explode ? content.scale : 1.0f;
+    std::vector<std::unique_ptr<TKV_Path>> shapes;
+    for (const TSvgContent::TCircle& circle : content.circles) {
+        std::unique_ptr<TKV_Path> shape = newShape();
+        const float diameter = 2 * circle.radius * scale;
+        shape->drawEllipsePath(circle.center * scale, diameter, diameter);
+        shape->setGroupID(circle.groupId);
+        shapes.push_back(std::move(shape));
+    }
+    for (const TSvgContent::TPath& path : content.paths) {
+        if (!explode) {
+            shapes.push_back(templatePath(path.data, path.groupId, newShape));
+            continue;
+        }
+        TExplodeOptions options;
+        options.groupId = path.groupId;
+        options.scale = scale;
+        options.keepClosingSide = true;
+        for (std::unique_ptr<TKV_Path>& piece : convertPathDataToShapes(path.data, newShape, options))
+            shapes.push_back(std::move(piece));
+    }
+    return shapes;
+}
+
+void scaleImportedShapes(const std::vector<std::unique_ptr<TKV_Path>>& shapes,
+                         const TPointF& centre, double factor)
+{
+    const TMatrix m = TMatrix::translation(-double(centre.x), -double(centre.y)) *
+                      TMatrix::scaling(factor, factor) *
+                      TMatrix::translation(double(centre.x), double(centre.y));
+    for (const std::unique_ptr<TKV_Path>& shape : shapes) {
+        switch (shape->Kind()) {
+        case TShapeKind::Line:
+            shape->drawLinePath(m.map(shape->StartPt()), m.map(shape->EndPt()));
+            break;
+        case TShapeKind::Bezier:
+            shape->drawBezierPath(m.map(shape->StartPt()), m.map(shape->BezierCp1()),
+                                  m.map(shape->BezierCp2()), m.map(shape->EndPt()));
+            break;
+        case TShapeKind::Ellipse:
+            shape->drawEllipsePath(m.map(shape->storedCenter()),
+                                   float(double(shape->Width()) * factor),
+                                   float(double(shape->Height()) * factor));
+            break;
+        default: // template paths
+            shape->editData().ApplyMatrix(m);
+            shape->getBoundary(true);
+            break;
+        }
+    }
+}
+
+bool areFinite(const std::vector<std::unique_ptr<TKV_Path>>& shapes)
+{
+    for (const std::unique_ptr<TKV_Path>& shape : shapes) {
+        for (const TPathPoint& e : shape->Data().elements())
+            if (!e.Point.isFinite())
+                return false;
+        if (!shape->StartPt().isFinite() || !shape->EndPt().isFinite() ||
+            !std::isfinite(shape->Width()) || !std::isfinite(shape->Height()))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,238 @@
+#include "exchange/svg/ImportFixture.h"
+
+#include "editor/document/IntersectionBookkeeping.h"
+
+namespace {
+
+using ImportTest = ImportFixture;
+
+// The width proposed in the size question: the imported set's width, after the view-box scale
+// when taken apart (circles too).
+TEST_F(ImportTest, ProposedWidthFollowsTheViewBoxScale)
+{
+    struct TCase {
+        const char* name;
+        QByteArray root;
+        QByteArray body;
+        bool explode;
+        QString proposed;
+    };
+    const TCase cases[] = {
+        {"210mm over 210", "width=\"210mm\" viewBox=\"0 0 210 297\"", "<path d=\"M0,0 L210,0\"/>",
+         true, "210"},
+        {"100mm over 200", "width=\"100mm\" viewBox=\"0 0 200 100\"", "<path d=\"M0,0 L200,0\"/>",
+         true, "100"},
+        {"view box not at the origin", "width=\"100mm\" viewBox=\"10,10,200,100\"",
+         "<path d=\"M0,0 L200,0\"/>", true, "100"},
+        {"kept whole: unscaled", "width=\"100mm\" viewBox=\"0 0 200 100\"",
+         "<path d=\"M0,0 L200,0\"/>", false, "200"},
+        {"no view box", "width=\"100mm\"", "<path d=\"M0,0 L200,0\"/>", true, "200"},
+        {"circles scale like paths", "width=\"100mm\" viewBox=\"0 0 200 100\"",
+         "<circle cx=\"50\" cy=\"50\" r=\"10\"/>", true, "10"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        e.host.inputProposals.clear();
+        const int undo = editor().Document().undoCount();
+        EXPECT_FALSE(import(svg(c.body, c.root), c.explode, std::nullopt)); // Cancel
+        EXPECT_EQ(e.host.inputProposals, QStringList{c.proposed});
+        EXPECT_EQ(drawing().Count(), 0);
+        EXPECT_EQ(editor().Document().undoCount(), undo);
+        EXPECT_EQ(e.host.waitCursorDepth, 0);
+    }
+}
+
+TEST_F(ImportTest, GroupTransformsApplyToPathsAndCircles)
+{
+    struct TCase {
+        const char* name;
+        QByteArray body;
+        QString width; // the proposed width, so that nothing is rescaled
+        std::vector<TPointF> lineEnds;   // start and end of each LINE
+        std::vector<TPointF> circles;    // centre and (diameter, diameter) of each circle
+    };
+    const TCase cases[] = {
+        {"translate inside scale",
+         "<g transform=\"scale(2,2)\"><g transform=\"translate(10,20)\">"
+         "<path d=\"M0,0 L10,0\"/></g></g>",
+         "20", {{20, 40}, {40, 40}}, {}},
+        {"skewX(45)", "<g transform=\"skewX(45)\"><path d=\"M0,10 L0,20\"/></g>", "10",
+         {{10, 10}, {20, 20}}, {}},
+        {"matrix with blanks", "<g transform=\"matrix(1 0 0 1 5 6)\"><path d=\"M0,0 L10,0\"/></g>",
+         "10", {{5, 6}, {15, 6}}, {}},
+        {"the path's own transform is not read",
+         "<path transform=\"translate(50,50)\" d=\"M0,0 L10,0\"/>", "10", {{0, 0}, {10, 0}}, {}},
+        {"circle in a translated, scaled group",
+         "<g transform=\"translate(10,20)\"><g transform=\"scale(2,2)\">"
+         "<circle cx=\"5\" cy=\"5\" r=\"2\"/></g></g>",
+         "8", {}, {{20, 30}, {8, 8}}},
+        {"circles of radius 0 or less are skipped",
+         "<circle cx=\"5\" cy=\"5\" r=\"0\"/><circle r=\"-1\"/><circle cx=\"1\" cy=\"2\" r=\"3px\"/>",
+         "2", {}, {{1, 2}, {2, 2}}}, // "3px" is no plain number: the default radius 1
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TStartedEditor fresh;
+        TImportCommand importer;
+        importer.connect(*fresh.editor);
+        fresh.host.inputAnswers.push_back(c.width);
+        ASSERT_TRUE(importer.importSVG(writeSvg(svg(c.body)), true));
+        std::vector<TPointF> lineEnds, circles;
+        for (const auto& s : fresh.editor->PathList().shapes()) {
+            if (s->is(TShapeKind::Line)) {
+                lineEnds.push_back(s->StartPt());
+                lineEnds.push_back(s->EndPt());
+            } else if (s->is(TShapeKind::Ellipse)) {
+                circles.push_back(s->storedCenter());
+                circles.push_back({s->Width(), s->Height()});
+            }
+        }
+        ASSERT_EQ(lineEnds.size(), c.lineEnds.size());
+        for (size_t i = 0; i < lineEnds.size(); ++i) {
+            EXPECT_NEAR(lineEnds[i].x, c.lineEnds[i].x, 1e-4);
+            EXPECT_NEAR(lineEnds[i].y, c.lineEnds[i].y, 1e-4);
+        }
+        ASSERT_EQ(circles.size(), c.circles.size());
+        for (size_t i = 0; i < circles.size(); ++i) {
+            EXPECT_NEAR(circles[i].x, c.circles[i].x, 1e-4);
+            EXPECT_NEAR(circles[i].y, c.circles[i].y, 1e-4);
+        }
+    }
+}
+
+TEST_F(ImportTest, CircleStretchedBySkewOrUnequalScaleBecomesAPath)
+{
+    for (const bool explode : {true, false}) {
+        SCOPED_TRACE(explode ? "taken apart" : "kept whole");
+        TStartedEditor fresh;
+        TImportCommand importer;
+        importer.connect(*fresh.editor);
+        fresh.host.inputAnswers.push_back(QStringLiteral("40"));
+        ASSERT_TRUE(importer.importSVG(
+            writeSvg(svg("<g transform=\"scale(2,1)\"><circle cx=\"0\" cy=\"0\" r=\"10\"/></g>")),
+            explode));
+        const TShapeList& d = fresh.editor->PathList();
+        int beziers = 0, templates = 0, ellipses = 0;
+        for (const auto& s : d.shapes()) {
+            beziers += s->is(TShapeKind::Bezier);
+            templates += s->is(TShapeKind::Other);
+            ellipses += s->is(TShapeKind::Ellipse);
+        }
+        EXPECT_EQ(ellipses, 0);
+        EXPECT_EQ(explode ? beziers : templates, explode ? 4 : 1);
+        const TRectF box = getBoundaryOfShapes(d);
+        EXPECT_NEAR(box.width(), 40, 0.01);
+        EXPECT_NEAR(box.height(), 20, 0.01);
+    }
+}
+
+TEST_F(ImportTest, RefusedTransformsAddNothing)
+{
+    for (const char* transform : {"rotate(30)", "translate(10)", "scale(2)",
+                                  "translate(1,2) scale(2,2)", " translate(1,2)",
+                                  "translate(+1,2)", "translate(.5,2)"}) {
+        SCOPED_TRACE(transform);
+        e.host.messages.clear();
+        e.host.inputPrompts.clear();
+        const QByteArray body = QByteArray("<g transform=\"") + transform +
+                                "\"><path d=\"M0,0 L10,0\"/></g>";
+        EXPECT_FALSE(import(svg(body), true, QStringLiteral("10")));
+        e.host.inputAnswers.clear();
+        EXPECT_EQ(e.host.messages, QStringList{"Invalid transform string format"});
+        EXPECT_TRUE(e.host.inputPrompts.isEmpty());
+        EXPECT_EQ(drawing().Count(), 0);
+        EXPECT_EQ(e.host.waitCursorDepth, 0);
+    }
+}
+
+TEST_F(ImportTest, TakenApartOrKeptWholeSelectedOnTheActiveLayerInOneUndoStep)
+{
+    const int layer = editor().PathList().addLayer(-1, QString(), true);
+    editor().Layers().setActiveLayer(layer);
+    const QByteArray square = svg("<g><path d=\"M0,0 L10,0 L10,10 L0,10 Z\"/></g>");
+    const int undo = editor().Document().undoCount();
+
+    ASSERT_TRUE(import(square, true, QStringLiteral("10")));
+    const std::vector<const TKV_Path*> lines = shapesOf(TShapeKind::Line);
+    ASSERT_EQ(lines.size(), 4u); // the closing side is kept
+    EXPECT_EQ(lines[3]->StartPt(), TPointF(0, 10));
+    EXPECT_EQ(lines[3]->EndPt(), TPointF(0, 0));
+    for (const TKV_Path* s : lines) {
+        EXPECT_TRUE(s->Selected());
+        EXPECT_EQ(s->LayerID(), layer);
+        EXPECT_EQ(s->GroupID(), lines[0]->GroupID());
+        EXPECT_GT(s->GroupID(), 0);
+    }
+    EXPECT_EQ(editor().Document().undoCount(), undo + 1);
+
+    ASSERT_TRUE(import(square, false, QStringLiteral("10")));
+    const std::vector<const TKV_Path*> templates = shapesOf(TShapeKind::Other);
+    ASSERT_EQ(templates.size(), 1u);
+    EXPECT_TRUE(templates[0]->Selected());
+    EXPECT_EQ(templates[0]->LayerID(), layer);
+    EXPECT_EQ(editor().Document().undoCount(), undo + 2);
+}
+
+TEST_F(ImportTest, SizeQuestionRepeatsUntilAPositiveWidth)
+{
+    for (const char* answer : {"abc", "-5", "0", "1e39"})
+        e.host.inputAnswers.push_back(QString::fromLatin1(answer));
+    e.host.inputAnswers.push_back(QStringLiteral("50mm"));
+    ASSERT_TRUE(command.importSVG(writeSvg(svg("<path d=\"M0,0 L10,0\"/>")), true));
+    EXPECT_EQ(e.host.inputProposals, QStringList(5, QStringLiteral("10")));
+    ASSERT_EQ(drawing().Count(), 1);
+    EXPECT_NEAR(drawing().at(0)->EndPt().x - drawing().at(0)->StartPt().x, 50, 1e-4);
+}
+
+TEST_F(ImportTest, EmptyImportAsksWithZeroAndRecordsNothing)
+{
+    const int undo = editor().Document().undoCount();
+    EXPECT_FALSE(import(svg("<rect width=\"10\" height=\"10\"/>"), true, QStringLiteral("10")));
+    EXPECT_EQ(e.host.inputProposals, QStringList{"0"});
+    EXPECT_EQ(drawing().Count(), 0);
+    EXPECT_EQ(editor().Document().undoCount(), undo);
+}
+
+// Imported shapes meet the drawing, circles too, in both modes, with the records a loop over
+// the drawing before each shape would give, in the same order.
+TEST_F(ImportTest, ImportedShapesGetTheirIntersectionsInBothModes)
+{
+    for (const bool explode : {true, false}) {
+        SCOPED_TRACE(explode ? "taken apart" : "kept whole");
+        TStartedEditor fresh;
+        TImportCommand importer;
+        importer.connect(*fresh.editor);
+        auto crossing = newTestShape();
+        crossing->drawLinePath({-100, 0}, {100, 0});
+        addThroughEdit(*fresh.editor, std::move(crossing));
+        fresh.host.inputAnswers.push_back(QStringLiteral("20"));
+        ASSERT_TRUE(importer.importSVG(
+            writeSvg(svg("<circle cx=\"0\" cy=\"0\" r=\"10\"/><path d=\"M0,-20 L0,20\"/>",
+                         "width=\"100mm\" viewBox=\"-50 -50 100 100\"")),
+            explode));
+        const TShapeList& d = fresh.editor->PathList();
+        const int circleId = d.at(1)->ID();
+        ASSERT_TRUE(d.at(1)->is(TShapeKind::Ellipse));
+        int circleRecords = 0;
+        for (const TIntersection& r : fresh.editor->Document().Intersections())
+            circleRecords += r.involves(circleId);
+        EXPECT_GT(circleRecords, 0);
+
+        TIntersections plain;
+        for (int k = 0; k < d.Count(); ++k) {
+            std::vector<const TKV_Path*> before;
+            for (int i = 0; i < k; ++i)
+                before.push_back(d.at(i));
+            calcIntersectionsOfShape(d, before, plain, *d.at(k));
+        }
+        ASSERT_EQ(fresh.editor->Document().Intersections().Count(), plain.Count());
+        for (int i = 0; i < plain.Count(); ++i) {
+            const TIntersection& a = fresh.editor->Document().Intersections().at(i);
+            EXPECT_EQ(a.PathID1, plain.at(i).PathID1);
+            EXPECT_EQ(a.PathID2, plain.at(i).PathID2);
+            EXPECT_EQ(a.Point, plain.at(i).Point);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#include "exchange/svg/SvgNumbers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SvgNumbersTest, FirstNumberOfAText)
+{
+    struct TCase {
+        const char* text;
+        std::optional<float> expected;
+    };
+    const TCase cases[] = {
+        {"210mm", 210.0f}, {"abc", 0.0f},   {"+3.5e1px", 35.0f}, {".5", 0.5f},
+        {"-2 mm", -2.0f},  {"w=12.5", 12.5f}, {"", 0.0f},        {"1e39", std::nullopt},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(parseFirstNumber(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
+TEST(SvgNumbersTest, TransformsMapPoints)
+{
+    struct TCase {
+        const char* text;
+        TPointF from;
+        TPointF to;
+    };
+    const TCase cases[] = {
+        {"skewX(45)", {0, 10}, {10, 10}},
+        {"skewY(45)", {10, 0}, {10, 10}},
+        {"translate(10, -20)", {1, 1}, {11, -19}},
+        {"scale(2,3)", {1, 1}, {2, 3}},
+        {"matrix(0,1, -1,0, 5,6)", {1, 0}, {5, 7}},
+        {"matrix(1 0 0 1 1.5e1 2)", {0, 0}, {15, 2}},
+    };
+    for (const TCase& c : cases) {
+        const std::optional<TMatrix> m = transformToMatrix(QString::fromLatin1(c.text));
+        ASSERT_TRUE(m) << c.text;
+        const TPointF p = m->map(c.from);
+        EXPECT_NEAR(p.x, c.to.x, 1e-5) << c.text;
+        EXPECT_NEAR(p.y, c.to.y, 1e-5) << c.text;
+    }
+    QString error;
+    EXPECT_FALSE(transformToMatrix(QStringLiteral("translate(1e39,0)"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("out of range")));
+}
+
+} // namespace
