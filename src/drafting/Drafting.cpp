@@ -2,6 +2,7 @@
 
 #include "drafting/pricking/StitchTool.h"
 #include "drafting/stitchchains/StitchChainsHookup.h"
+#include "drafting/transform/TransformsHookup.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "model/PrickingIron.h"
@@ -13,6 +14,7 @@ void TDrafting::connect(TEditor& editor)
     auto tool = std::make_unique<TStitchTool>(editor, FPrickingIrons, FControls, *FStitchChains);
     FStitchTool = tool.get();
     editor.Tools().add(std::move(tool));
+    connectTransforms(editor);
 
     FPrickingIrons.choice().setListener([this, &editor] {
         if (const TPrickingIron* iron = FPrickingIrons.choice().iron())
