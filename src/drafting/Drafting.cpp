@@ -6,6 +6,7 @@
 #include "drafting/paths/PathsHookup.h"
 #include "drafting/pricking/StitchTool.h"
 #include "drafting/stitchchains/StitchChainsHookup.h"
+#include "drafting/transform/TransformsHookup.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "model/PrickingIron.h"
@@ -23,6 +24,7 @@ void TDrafting::connect(TEditor& editor)
     connectShapeEdits(editor);
     connectPaths(editor);
     connectHoleCommands(editor, *this);
+    connectTransforms(editor);
 
     FPrickingIrons.choice().setListener([this, &editor] {
         if (const TPrickingIron* iron = FPrickingIrons.choice().iron())

@@ -3,6 +3,7 @@
 #include "editor/document/Document.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 TDocumentEdit::TDocumentEdit(TDocument& document) : FDocument(document) {}
 
@@ -32,6 +33,22 @@ TKV_Path* TDocumentEdit::change(int id)
     FDocument.deleteIntersectionsOfShape(id);
     noteChanged(id);
     return shape;
+}
+
+void TDocumentEdit::changeAll(const std::vector<int>& ids)
+{
+    std::unordered_set<int> present;
+    for (const int id : ids) {
+        if (FDocument.findShapeByID(id)) {
+            present.insert(id);
+            noteChanged(id);
+        }
+    }
+    if (present.empty())
+        return;
+    FDocument.Intersections().removeIf([&present](const TIntersection& i) {
+        return present.count(i.PathID1) != 0 || present.count(i.PathID2) != 0;
+    });
 }
 
 TKV_Path* TDocumentEdit::restyle(int id)
@@ -88,6 +105,16 @@ bool TDocumentEdit::remove(int id)
 
 bool TDocumentEdit::commit()
 {
+    return finish(true);
+}
+
+bool TDocumentEdit::commitWithoutSnapshot()
+{
+    return finish(false);
+}
+
+bool TDocumentEdit::finish(bool snapshot)
+{
     if (!hasChanges())
         return false;
     // Shapes floating for a drag have landed where the edit puts them.
@@ -102,7 +129,10 @@ bool TDocumentEdit::commit()
     FRestyled = false;
     FRemoved = false;
     FAddedInOrder = false;
-    FDocument.takeUndoSnapshot();
+    if (snapshot)
+        FDocument.takeUndoSnapshot();
+    else
+        FDocument.setChanged(true);
     if (TDocumentObserver* observer = FDocument.observer())
         observer->drawingEdited();
     return true;

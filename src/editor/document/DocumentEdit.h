@@ -31,6 +31,10 @@ class TDocumentEdit {
     // The shape with this id, about to change its outline: its intersections are dropped now and
     // found again at the commit. Null when the drawing has no such shape.
     TKV_Path* change(int id);
+    // The same for many shapes at once: their intersections go in one pass over the records
+    // (rotating hundreds of shapes at every wheel notch must not scan the records per shape).
+    // Ids not in the drawing are skipped.
+    void changeAll(const std::vector<int>& ids);
     // The shape with this id, about to change only how it looks or whether it is selected (pen,
     // opacity, selection): its intersections stay. Null when the drawing has no such shape.
     TKV_Path* restyle(int id);
@@ -55,9 +59,14 @@ class TDocumentEdit {
     // Ends the edit as described above; false (nothing recorded) when nothing changed. A second
     // commit records only what changed since the first.
     bool commit();
+    // Ends the edit as commit() does but records no undo step: the drawing only counts as
+    // changed. For steps that the caller records later as one (the wheel's rotation and scaling,
+    // recorded when the key is released).
+    bool commitWithoutSnapshot();
 
   private:
     void noteChanged(int id);
+    bool finish(bool snapshot);
 
     TDocument& FDocument;
     // Ids of the shapes whose outline changed or that were added, in the order first named.

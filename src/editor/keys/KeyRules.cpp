@@ -84,6 +84,11 @@ void TKeyRules::addGeneralEscapeStep(std::function<void()> step)
     FGeneralEscapeSteps.push_back(std::move(step));
 }
 
+void TKeyRules::addGeneralEscapeMode(std::function<bool()> endMode)
+{
+    FGeneralEscapeModes.push_back(std::move(endMode));
+}
+
 void TKeyRules::repaint()
 {
     FEditor.repaintCanvas();
@@ -320,6 +325,10 @@ void TKeyRules::generalEscape()
     FEditor.Snap().clearSnapPoints();
     for (const auto& step : FGeneralEscapeSteps)
         step();
+    for (const auto& endMode : FGeneralEscapeModes) {
+        if (endMode())
+            return;
+    }
 
     TToolRegistry& tools = FEditor.Tools();
     TSelection& selection = FEditor.Selection();

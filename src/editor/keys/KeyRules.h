@@ -34,6 +34,9 @@ class TKeyRules {
     // Runs first in the general Esc, after the modes of higher rank and the gestures (the ruler
     // goes off, layer-move mode ends, ...).
     void addGeneralEscapeStep(std::function<void()> step);
+    // A mode that the general Esc ends after its steps, in place of the tool's and the
+    // selection's Esc: true when the mode was on (and is now off).
+    void addGeneralEscapeMode(std::function<bool()> endMode);
     // Not owned; null for none.
     void setSelectionTransforms(ISelectionTransforms* transforms) { FTransforms = transforms; }
     ISelectionTransforms* SelectionTransforms() const { return FTransforms; }
@@ -61,5 +64,6 @@ class TKeyRules {
     TEditor& FEditor;
     TRankedList<TEscapeHandler> FEscapeHandlers;
     std::vector<std::function<void()>> FGeneralEscapeSteps;
+    std::vector<std::function<bool()>> FGeneralEscapeModes;
     ISelectionTransforms* FTransforms = nullptr;
 };

@@ -60,6 +60,8 @@ inline constexpr int RangeSelection = 600;
 // Ranks of the click handlers, which see every release that no gesture ended; the first that
 // returns true ends the release.
 namespace clickrank {
+// Every release drops a rotation centre that was not placed by hand; it never ends the release.
+inline constexpr int AutomaticRotationCentre = 50;
 inline constexpr int SplitBezier = 100; // Alt + click on a selected Bezier
 inline constexpr int Deselect = 200;    // a left release without Shift or Ctrl
 inline constexpr int Tool = 300;        // the pressed tool takes a plain left click
@@ -68,6 +70,8 @@ inline constexpr int Selection = 400;   // click selection, context menu, middle
 inline constexpr int Marking = 150;
 // A right click on a Bezier control point opens the control point's menu instead.
 inline constexpr int ControlPointMenu = 350;
+// In line-symmetry mode a left click picks the mirror line instead of selecting.
+inline constexpr int LineSymmetry = 380;
 } // namespace clickrank
 
 // Ranks of the double-click handlers, which see a double click the pressed tool did not take; the

@@ -1,0 +1,164 @@
+// Rotating a selection with the wheel: 100 notches turning 500 selected shapes of the
+// 10,000-shape drawing, each notch dropping the selection's intersections and finding them again.
+// The editor drops them in one pass over the records and finds the new ones through the drawing's
+// broad phase; the plain way drops them shape by shape (a pass over the records for each) and
+// compares each turned shape with every shape of the drawing. Before timing, both must leave
+// exactly the same shapes and the same records in the same order; the program stops otherwise.
+// The times are printed side by side.
+#include "support/BenchEditor.h"
+#include "support/DrawingGenerator.h"
+#include "support/GeneratedShapes.h"
+#include "support/TimingReporter.h"
+
+#include "drafting/transform/RotationCentre.h"
+#include "drafting/transform/ShapeRotation.h"
+#include "drafting/transform/TransformsHookup.h"
+#include "editor/Editor.h"
+#include "editor/document/IntersectionBookkeeping.h"
+#include "platform/NumberText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+constexpr int kShapes = 10000;
+constexpr int kSelected = 500;
+constexpr int kNotches = 100;
+constexpr int kWheelDelta = 120;
+
+void print(const QString& line)
+{
+    std::cout << line.toStdString() << std::endl;
+}
+
+// The generated drawing with its intersections and the first shapes of the drawing selected (a
+// few panels of the pattern).
+std::unique_ptr<TBenchEditor> makeScene()
+{
+    auto scene = std::make_unique<TBenchEditor>(1600, 1000);
+    TEditor& editor = *scene->editor;
+    connectTransforms(editor);
+    std::vector<std::unique_ptr<TKV_Path>> shapes = buildShapes(generateWalletDrawing(kShapes));
+    placeTemplateEnds(shapes);
+    TDocument& document = editor.Document();
+    for (auto& shape : shapes)
+        document.PathList().add(std::move(shape), 0);
+    document.setLastID(kShapes);
+    recalcIntersections(document.PathList(), document.Intersections(), &document.shapeIndex());
+    for (int i = 0; i < kSelected; ++i)
+        document.PathList().at(i)->SetSelected(true);
+    return scene;
+}
+
+// One notch the plain way, in the order of the original command: every selected shape drops its
+// records, all turn, then each is compared with every shape of the drawing.
+void plainNotch(TEditor& editor, float angle)
+{
+    const std::vector<TKV_Path*> selected = editor.Selection().getSelectedShapes(false, false);
+    const TPointF centre = *fixRotationCentre(editor, selected);
+    TDocument& document = editor.Document();
+    for (const TKV_Path* shape : selected)
+        document.Intersections().removeOfShape(shape->ID());
+    for (TKV_Path* shape : selected)
+        rotateShape(*shape, centre, angle, false);
+    for (const TKV_Path* shape : selected)
+        ::calcIntersectionsOfShape(document.PathList(), document.Intersections(), *shape, nullptr);
+}
+
+void wheelNotch(TEditor& editor)
+{
+    // Forward turns by -1 degree.
+    editor.pboxMouseWheel(TShiftStateFlag::Ctrl, kWheelDelta);
+}
+
+bool sameRecords(const TIntersections& a, const TIntersections& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const TIntersection& x, const TIntersection& y) {
+                          return x.Point.isExactly(y.Point) && x.PathID1 == y.PathID1 &&
+                                 x.PathID2 == y.PathID2 && x.IsCrossing == y.IsCrossing;
+                      });
+}
+
+bool sameShapes(const TShapeList& a, const TShapeList& b)
+{
+    for (int i = 0; i < a.Count(); ++i) {
+        if (a.at(i)->Data().Data() != b.at(i)->Data().Data())
+            return false;
+    }
+    return a.Count() == b.Count();
+}
+
+bool checkSameResults()
+{
+    const auto fast = makeScene();
+    const auto plain = makeScene();
+    for (int notch = 0; notch < 3; ++notch) {
+        wheelNotch(*fast->editor);
+        plainNotch(*plain->editor, -1);
+    }
+    const TDocument& f = fast->editor->Document();
+    const TDocument& p = plain->editor->Document();
+    const bool same =
+        sameRecords(f.Intersections(), p.Intersections()) && sameShapes(f.PathList(), p.PathList());
+    print(QString::number(f.PathList().Count()) + QStringLiteral(" shapes, ") +
+          QString::number(kSelected) + QStringLiteral(" selected, ") +
+          QString::number(f.Intersections().Count()) + QStringLiteral(" intersections after ") +
+          QStringLiteral("3 notches: ") +
+          (same ? QStringLiteral("identical to the plain way") : QStringLiteral("DIFFERENT")));
+    return same;
+}
+
+void BM_WheelRotation(benchmark::State& state)
+{
+    const auto scene = makeScene();
+    for (auto _ : state) {
+        for (int notch = 0; notch < kNotches; ++notch)
+            wheelNotch(*scene->editor);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kNotches);
+}
+BENCHMARK(BM_WheelRotation)->Unit(benchmark::kMillisecond);
+
+void BM_PlainRotation(benchmark::State& state)
+{
+    const auto scene = makeScene();
+    for (auto _ : state) {
+        for (int notch = 0; notch < kNotches; ++notch)
+            plainNotch(*scene->editor, -1);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kNotches);
+}
+BENCHMARK(BM_PlainRotation)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+class TSideBySideReporter : public TTimingReporter {
+  public:
+    void printTable() const override
+    {
+        const double fast = timeOf("BM_WheelRotation");
+        const double loops = timeOf("BM_PlainRotation");
+        if (fast <= 0 || loops <= 0)
+            return;
+        print(QStringLiteral("\n100 notches, 500 of 10,000 shapes   wheel ms   plain ms   plain / wheel"));
+        print(QString().leftJustified(36) + numbertext::fixed(fast, 1).rightJustified(9) +
+              numbertext::fixed(loops, 1).rightJustified(11) +
+              numbertext::fixed(loops / fast, 1).rightJustified(16));
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (!checkSameResults())
+        return 1;
+    TSideBySideReporter reporter;
+    return reporter.runBenchmarks(argc, argv);
+}

@@ -1,0 +1,157 @@
+#include "drafting/symmetry/LineSymmetry.h"
+
+#include "drafting/symmetry/LineMirror.h"
+#include "editor/Editor.h"
+#include "editor/EditorHost.h"
+#include "editor/document/DocumentEdit.h"
+#include "model/KV_Path.h"
+#include "platform/Canvas.h"
+
+#include <unordered_map>
+
+namespace {
+
+constexpr int kPromptFontSize = 16;
+constexpr double kPromptMargin = 5;
+
+// A hole's link to another hole through the ids their copies got; a hole that was not mirrored
+// is no link.
+int mappedLink(const std::unordered_map<int, int>& copyIds, int sourceId)
+{
+    const auto found = copyIds.find(sourceId);
+    return found == copyIds.end() ? -1 : found->second;
+}
+
+} // namespace
+
+void TLineSymmetry::actLineSymmetryExecute()
+{
+    FEditor.Controls().tabConTop = QStringLiteral("tabTop_Home");
+    for (TKV_Path* shape : FEditor.Selection().getSelectedShapes(false, false)) {
+        shape->setIsSymmetryTarget(true);
+        shape->SetSelected(false);
+    }
+    FInLineSymmetryMode = true;
+    FEditor.Host().refreshControls();
+    FEditor.Host().updateActionStates();
+    FEditor.repaintCanvas();
+}
+
+bool TLineSymmetry::mirrorShapesAboutLine(TDocumentEdit& edit,
+                                          const std::vector<TKV_Path*>& shapes,
+                                          const TKV_Path& axis)
+{
+    const TLineMirror mirror(axis.StartPt(), axis.EndPt());
+    const int layer = FEditor.Layers().ActiveLayer();
+    std::unordered_map<int, int> copyIds;
+    std::vector<TKV_Path*> holeCopies;
+    bool copied = false;
+    for (TKV_Path* shape : shapes) {
+        shape->SetSelected(false);
+        shape->setIsSymmetryTarget(false);
+        if (shape == &axis || !mirror.isValid())
+            continue;
+        std::unique_ptr<TKV_Path> copy = mirroredCopy(*shape, mirror);
+        copy->SetSelected(true);
+        copy->setIsSymmetryTarget(false);
+        TKV_Path* added = edit.add(std::move(copy), layer);
+        if (!added)
+            continue;
+        copied = true;
+        if (added->MandalaID() > 0)
+            added->setMandalaID(FEditor.getNewID());
+        if (added->is(TShapeKind::Hole)) {
+            copyIds.emplace(shape->ID(), added->ID());
+            holeCopies.push_back(added);
+        }
+    }
+    for (TKV_Path* hole : holeCopies) {
+        hole->setPrevStitchID(mappedLink(copyIds, hole->PrevStitchID()));
+        hole->setNextStitchID(mappedLink(copyIds, hole->NextStitchID()));
+        hole->calcStitchInOutPos();
+    }
+    return copied;
+}
+
+void TLineSymmetry::applyLineSymmetry(const TKV_Path& axis)
+{
+    std::vector<TKV_Path*> targets;
+    for (const auto& shape : FEditor.PathList().shapes()) {
+        if (shape->IsSymmetryTarget())
+            targets.push_back(shape.get());
+    }
+    FInLineSymmetryMode = false;
+    TDocumentEdit edit(FEditor.Document());
+    if (mirrorShapesAboutLine(edit, targets, axis))
+        edit.commit();
+    FEditor.Host().updateActionStates();
+    FEditor.repaintCanvas();
+}
+
+bool TLineSymmetry::click(const TCanvasClick& click)
+{
+    if (!FInLineSymmetryMode || click.Button != TMouseButton::Left || !click.IsClick)
+        return false;
+    const bool ctrlOrShift =
+        click.Shift.testAnyFlags(TShiftStateFlag::Ctrl | TShiftStateFlag::Shift);
+    const bool alt = click.Shift.testFlag(TShiftStateFlag::Alt);
+    const TSnapping& snapping = FEditor.Snapping();
+    const TShapeList& drawing = FEditor.PathList();
+    std::vector<TKV_Path*> hits = snapping.findShapesAtScreenPos(
+        drawing, false, !ctrlOrShift, false, alt, click.Pos.x, click.Pos.y);
+    if (hits.empty())
+        hits = snapping.findShapesAtScreenPos(drawing, false, !ctrlOrShift, true, true,
+                                              click.Pos.x, click.Pos.y);
+    for (const TKV_Path* hit : hits) {
+        if (hit->is(TShapeKind::Line)) {
+            applyLineSymmetry(*hit);
+            return true;
+        }
+    }
+    return !hits.empty();
+}
+
+bool TLineSymmetry::escape()
+{
+    if (!FInLineSymmetryMode)
+        return false;
+    FInLineSymmetryMode = false;
+    const int editing = FEditor.Text().EditingTextId();
+    bool editedTextDeselected = false;
+    for (const auto& shape : FEditor.PathList().shapes()) {
+        if (shape->IsSymmetryTarget()) {
+            shape->setIsSymmetryTarget(false);
+            shape->SetSelected(true);
+        } else if (shape->Selected()) {
+            shape->SetSelected(false);
+            editedTextDeselected = editedTextDeselected || shape->ID() == editing;
+        }
+    }
+    if (editedTextDeselected) {
+        FEditor.Text().endTextEditing();
+        FEditor.Controls().nbTextRotation = 0;
+        FEditor.Host().refreshControls();
+    }
+    FEditor.repaintCanvas();
+    FEditor.Host().updateActionStates();
+    return true;
+}
+
+void TLineSymmetry::paintPrompt(TCanvas& canvas) const
+{
+    if (!FInLineSymmetryMode)
+        return;
+    const QString text = FEditor.translate(
+        QStringLiteral("symmetryMode"),
+        QStringLiteral(
+            "Symmetry Mode: Please click the symmetry line (Press ESC key to cancel)"));
+    const QSizeF size = canvas.textSize(text, QString(), kPromptFontSize);
+    const TAlphaColor colour = FEditor.Display().BackgroundColors().Color_Centerline;
+    canvas.setStrokeColor(colour);
+    canvas.setFillColor(colour);
+    canvas.setStrokeThickness(1);
+    canvas.setStrokeDash(TStrokeDash::Solid);
+    canvas.FillText(QRectF(kPromptMargin, kPromptMargin, canvas.width() - kPromptMargin,
+                           size.height()),
+                    text, QString(), kPromptFontSize, TTextAlign::Leading, TTextAlign::Leading);
+}

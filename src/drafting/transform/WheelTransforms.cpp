@@ -1,0 +1,45 @@
+#include "drafting/transform/WheelTransforms.h"
+
+#include "drafting/transform/RotateCommand.h"
+#include "drafting/transform/ScaleCommand.h"
+#include "editor/Editor.h"
+
+namespace {
+
+constexpr float kScaleUp = 1.01f;
+constexpr float kScaleDown = 0.99f;
+constexpr float kDegreesPerNotch = 1.0f;
+
+bool held(TShiftState shift, TShiftStateFlag flag)
+{
+    return shift.testFlag(flag);
+}
+
+} // namespace
+
+void addWheelTransforms(TEditor& editor)
+{
+    TMouseDispatcher& mouse = editor.Mouse();
+    mouse.addWheelHandler(wheelrank::ScaleSelection, [&editor](int delta, TShiftState shift) {
+        if (!held(shift, TShiftStateFlag::Ctrl) || !held(shift, TShiftStateFlag::Shift))
+            return false;
+        const bool up = delta > 0;
+        if (scaleSelectedShapes(editor, false, up ? kScaleUp : kScaleDown,
+                                up ? kScaleUp : kScaleDown)) {
+            TDocument& document = editor.Document();
+            document.setRequireSnapshotScale(document.RequireSnapshotScale() + (up ? 1 : -1));
+        }
+        return true;
+    });
+    mouse.addWheelHandler(wheelrank::RotateSelection, [&editor](int delta, TShiftState shift) {
+        if (!held(shift, TShiftStateFlag::Ctrl))
+            return false;
+        const bool forward = delta > 0;
+        if (rotateSelectedShapes(editor, false, forward ? -kDegreesPerNotch : kDegreesPerNotch)) {
+            TDocument& document = editor.Document();
+            document.setRequireSnapshotRotate(document.RequireSnapshotRotate() +
+                                              (forward ? -1 : 1));
+        }
+        return true;
+    });
+}
