@@ -2,6 +2,8 @@
 # make test   builds with AddressSanitizer + UndefinedBehaviorSanitizer (the benchmarks too, so
 #             that they keep compiling) and runs every test
 # make bench  builds the release benchmarks and runs them
+# make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS (default 60),
+#             FUZZ_JOBS (default 3) at a time; prints executions, coverage and findings per target
 
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
@@ -9,7 +11,7 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 
-.PHONY: deps run release test bench clean
+.PHONY: deps run release test bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -30,6 +32,9 @@ bench: deps
 	@cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTANDREL_TESTS=OFF -DTANDREL_BENCH=ON > /dev/null
 	@cmake --build $(BENCH_DIR) --parallel $(JOBS)
 	@for b in $(BENCH_DIR)/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
+
+fuzz:
+	@FUZZ_SECONDS=$(or $(FUZZ_SECONDS),60) FUZZ_JOBS=$(or $(FUZZ_JOBS),3) scripts/fuzz
 
 clean:
 	rm -rf build

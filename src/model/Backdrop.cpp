@@ -1,12 +1,13 @@
 #include "model/Backdrop.h"
 
+#include "model/ImageDecode.h"
+
 #include "platform/Base64Lines.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
 #include "platform/ZipArchive.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QImageWriter>
 #include <cmath>
 
@@ -37,30 +38,6 @@ std::optional<QByteArray> encodePng(const QImage& image, QString* error)
         return std::nullopt;
     }
     return png;
-}
-
-std::optional<QImage> decodeImage(const QByteArray& bytes, QString* error)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    // The format is told by the content, not by the entry's name.
-    QImageReader reader(&buffer);
-    // The pixels are allocated only within the reader's limit; say so plainly when it is passed.
-    const QSize size = reader.size();
-    const double limitBytes = double(QImageReader::allocationLimit()) * 1024 * 1024;
-    if (size.isValid() && limitBytes > 0 && double(size.width()) * size.height() * 4 > limitBytes) {
-        setError(error, unreadable(QStringLiteral("The image of %1 x %2 pixels is too large.")
-                                       .arg(numbertext::general15(size.width()),
-                                            numbertext::general15(size.height()))));
-        return std::nullopt;
-    }
-    QImage image = reader.read();
-    if (image.isNull()) {
-        setError(error, unreadable(reader.errorString() + u'.'));
-        return std::nullopt;
-    }
-    return image;
 }
 
 } // namespace
@@ -121,9 +98,11 @@ bool TBackdrop::decodeZippedBitmap(QString* error, qint64 maxInflatedBytes)
                                        .arg(numbertext::general15(double(entries->size())))));
         return false;
     }
-    std::optional<QImage> image = decodeImage(entries->front().bytes, error);
-    if (!image)
+    std::optional<QImage> image = decodeStoredImage(entries->front().bytes, &why);
+    if (!image) {
+        setError(error, unreadable(why));
         return false;
+    }
     FBitmap = std::move(*image);
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -87,6 +88,17 @@ std::optional<QUuid> guidOf(const QJsonValue& value)
     if (!value.isString())
         return std::nullopt;
     return guidtext::parse(value.toString());
+}
+
+// No drawing reaches a kilometre from its origin; outlines beyond that come from damaged or
+// hostile files and would make measuring and flattening run away.
+constexpr double kMaxDrawingCoordinate = 1000000.0;
+
+bool liesWithinAnyDrawing(const TPathData& path)
+{
+    const auto within = [](float v) { return std::fabs(double(v)) <= kMaxDrawingCoordinate; };
+    return std::all_of(path.elements().begin(), path.elements().end(),
+                       [&](const TPathPoint& e) { return within(e.Point.x) && within(e.Point.y); });
 }
 
 enum class Presence { Required, Optional };
@@ -282,6 +294,9 @@ bool TKV_Path::loadJson(const QJsonObject& jo, std::optional<TIronRef>& storedIr
     QString pathError;
     if (!editData().SetData(pathText, &pathError))
         return r.fail(QStringLiteral("\"path\" is not readable path data: ") + pathError);
+    if (!liesWithinAnyDrawing(FData))
+        return r.fail(QStringLiteral("\"path\" has points beyond %1 mm from the origin.")
+                          .arg(numbertext::general15(kMaxDrawingCoordinate)));
 
     if (!(r.number("rt", FRotation) && r.text("st", FStitchType) &&
           r.boolean("inv", FStitchInversed) && r.point("bz1", FBezierCp1) &&

@@ -12,12 +12,22 @@
 
 namespace {
 
-// Far above any settings file the program writes; a larger file is not taken for one.
-constexpr qint64 kMaxIniBytes = 16 * 1024 * 1024;
+// Far above any settings file the program writes (a few kilobytes); a larger file is not taken
+// for one.
+constexpr qint64 kMaxIniBytes = 1024 * 1024;
 
-bool sameName(const QString& a, const QString& b)
+// Section and key names are looked up by their case-folded form.
+QString folded(const QString& name)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return name.toCaseFolded();
+}
+
+// The first of several equal names wins, as in a search from the top.
+void indexFirst(QHash<QString, size_t>& index, const QString& name, size_t at)
+{
+    const QString key = folded(name);
+    if (!index.contains(key))
+        index.insert(key, at);
 }
 
 bool isBlank(const QString& line)
@@ -34,23 +44,30 @@ TIniFile::TIniFile(const QString& fileName) : m_fileName(fileName)
     const std::optional<QByteArray> bytes = readFileLimited(fileName, kMaxIniBytes, &m_loadError);
     if (!bytes)
         return;
-    const QByteArray bom("\xEF\xBB\xBF");
-    const qsizetype skipped = bytes->startsWith(bom) ? bom.size() : 0;
-    parse(QString::fromUtf8(bytes->constData() + skipped, bytes->size() - skipped));
+    const QString text = QString::fromUtf8(*bytes);
+    // Every mark at the start goes, so that the first line reads (and is written back) as it is.
+    qsizetype marks = 0;
+    while (marks < text.size() && text.at(marks) == QChar(0xFEFF))
+        ++marks;
+    parse(QStringView(text).mid(marks));
 }
 
-void TIniFile::parse(const QString& text)
+void TIniFile::parse(QStringView text)
 {
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // the end of the last line, not an empty line
-    for (QString& raw : lines) {
-        if (raw.endsWith(u'\r'))
-            raw.chop(1);
+    qsizetype begin = 0;
+    while (begin < text.size()) {
+        qsizetype end = text.indexOf(u'\n', begin);
+        if (end < 0)
+            end = text.size();
+        QStringView rawView = text.mid(begin, end - begin);
+        begin = end + 1; // the end of the last line is no empty line after it
+        if (rawView.endsWith(u'\r'))
+            rawView.chop(1);
+        const QString raw = rawView.toString();
         const QString trimmed = raw.trimmed();
         const qsizetype close = trimmed.indexOf(u']');
         if (trimmed.startsWith(u'[') && close > 0) {
-            m_sections.push_back({trimmed.mid(1, close - 1).trimmed(), raw, {}});
+            addSection({trimmed.mid(1, close - 1).trimmed(), raw, {}, {}});
             continue;
         }
         Line line{raw, {}, {}};
@@ -60,16 +77,34 @@ void TIniFile::parse(const QString& text)
             line.value = trimmed.mid(equals + 1).trimmed();
         }
         // Comments and other lines stay where they are, as they were.
-        (m_sections.empty() ? m_preamble : m_sections.back().lines).push_back(std::move(line));
+        if (m_sections.empty()) {
+            m_preamble.push_back(std::move(line));
+            continue;
+        }
+        Section& section = m_sections.back();
+        if (!line.key.isEmpty())
+            indexFirst(section.keyIndex, line.key, section.lines.size());
+        section.lines.push_back(std::move(line));
     }
+}
+
+void TIniFile::addSection(Section&& section)
+{
+    indexFirst(m_sectionIndex, section.name, m_sections.size());
+    m_sections.push_back(std::move(section));
+}
+
+void TIniFile::indexSections()
+{
+    m_sectionIndex.clear();
+    for (size_t i = 0; i < m_sections.size(); ++i)
+        indexFirst(m_sectionIndex, m_sections[i].name, i);
 }
 
 const TIniFile::Section* TIniFile::findSection(const QString& name) const
 {
-    for (const Section& s : m_sections)
-        if (sameName(s.name, name))
-            return &s;
-    return nullptr;
+    const auto it = m_sectionIndex.constFind(folded(name));
+    return it == m_sectionIndex.cend() ? nullptr : &m_sections[*it];
 }
 
 TIniFile::Section* TIniFile::findSection(const QString& name)
@@ -82,10 +117,8 @@ const TIniFile::Line* TIniFile::findEntry(const QString& section, const QString&
     const Section* s = findSection(section);
     if (!s)
         return nullptr;
-    for (const Line& line : s->lines)
-        if (!line.key.isEmpty() && sameName(line.key, key))
-            return &line;
-    return nullptr;
+    const auto it = s->keyIndex.constFind(folded(key));
+    return it == s->keyIndex.cend() ? nullptr : &s->lines[*it];
 }
 
 TIniFile::Section& TIniFile::sectionForWriting(const QString& name)
@@ -97,7 +130,7 @@ TIniFile::Section& TIniFile::sectionForWriting(const QString& name)
     const bool fileHasText = !m_preamble.empty() || !m_sections.empty();
     if (fileHasText && (before.empty() || !isBlank(before.back().text)))
         before.push_back({});
-    m_sections.push_back({name, QLatin1Char('[') + name + QLatin1Char(']'), {}});
+    addSection({name, QLatin1Char('[') + name + QLatin1Char(']'), {}, {}});
     return m_sections.back();
 }
 
@@ -155,18 +188,19 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
 
     Section& s = sectionForWriting(section);
-    for (Line& line : s.lines) {
-        if (!line.key.isEmpty() && sameName(line.key, key)) {
-            line.value = oneLine;
-            line.text = line.key + QLatin1Char('=') + oneLine;
-            return;
-        }
+    const QString foldedKey = folded(key);
+    if (const auto it = s.keyIndex.constFind(foldedKey); it != s.keyIndex.cend()) {
+        Line& line = s.lines[*it];
+        line.value = oneLine;
+        line.text = line.key + QLatin1Char('=') + oneLine;
+        return;
     }
     // After the section's last non-blank line, so a blank line before the next section stays
-    // where it is.
+    // where it is. Only blank lines follow, so no indexed line moves.
     auto at = s.lines.end();
     while (at != s.lines.begin() && isBlank(std::prev(at)->text))
         --at;
+    s.keyIndex.insert(foldedKey, size_t(at - s.lines.begin()));
     s.lines.insert(at, Line{key + QLatin1Char('=') + oneLine, key, oneLine});
 }
 
@@ -216,7 +250,11 @@ QStringList TIniFile::ReadSection(const QString& section) const
 
 void TIniFile::EraseSection(const QString& section)
 {
-    std::erase_if(m_sections, [&](const Section& s) { return sameName(s.name, section); });
+    const QString name = folded(section);
+    if (!m_sectionIndex.contains(name))
+        return;
+    std::erase_if(m_sections, [&](const Section& s) { return folded(s.name) == name; });
+    indexSections();
 }
 
 QByteArray TIniFile::toBytes() const

@@ -2,6 +2,7 @@
 
 #include "platform/AlphaColor.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -12,8 +13,8 @@
 // compared without regard to case and keep the spelling they were first given.
 class TIniFile {
   public:
-    // Reads `fileName` when it exists (UTF-8, with or without byte-order mark); a missing file
-    // gives an empty ini.
+    // Reads `fileName` when it exists (UTF-8; byte-order marks at the start are dropped); a
+    // missing file gives an empty ini, a file above 1 MB a load error.
     explicit TIniFile(const QString& fileName);
 
     const QString& fileName() const { return m_fileName; }
@@ -66,9 +67,12 @@ class TIniFile {
         QString name;
         QString header; // the "[name]" line as it stands in the file
         std::vector<Line> lines;
+        QHash<QString, size_t> keyIndex; // case-folded key -> its first line
     };
 
-    void parse(const QString& text);
+    void parse(QStringView text);
+    void addSection(Section&& section);
+    void indexSections();
     const Section* findSection(const QString& name) const;
     Section* findSection(const QString& name);
     Section& sectionForWriting(const QString& name);
@@ -78,4 +82,5 @@ class TIniFile {
     QString m_loadError;
     std::vector<Line> m_preamble; // lines before the first section
     std::vector<Section> m_sections;
+    QHash<QString, size_t> m_sectionIndex; // case-folded name -> its first section
 };

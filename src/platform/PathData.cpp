@@ -21,8 +21,10 @@ namespace {
 constexpr double kEllipseControl = 0.5522847498;
 // Finer flattening than this makes no visible difference and only costs time.
 constexpr double kMinFlatness = 0.05;
-// Upper bound of the pieces of one flattened curve, so absurd coordinates cannot exhaust memory.
+// Upper bounds of the pieces of one flattened curve and of a whole flattened path, so that absurd
+// coordinates or a great many huge curves cannot exhaust time and memory.
 constexpr double kMaxPiecesPerCurve = 100000.0;
+constexpr double kMaxPiecesPerPath = 250000.0;
 // Upper bound of an arc's sweep in degrees (ten full turns) for the same reason.
 constexpr double kMaxArcSweep = 3600.0;
 
@@ -57,14 +59,23 @@ double estimatedLength(const Vec& p0, const Vec& p1, const Vec& p2, const Vec& p
     return length;
 }
 
-void appendFlattenedCurve(std::vector<TPathPoint>& out, const TPointF& start, const TPathPoint* c,
-                          double flatness)
+// The pieces one curve is flattened into at `flatness`: 0 for a curve that is short enough to be
+// one line (or whose length is not a number), else at most kMaxPiecesPerCurve.
+double curvePieces(const TPointF& start, const TPathPoint* c, double flatness)
 {
-    const Vec p0 = toVec(start), p1 = toVec(c[0].Point), p2 = toVec(c[1].Point),
-              p3 = toVec(c[2].Point);
-    const double n = std::nearbyint(estimatedLength(p0, p1, p2, p3) / flatness);
-    if (n > 2.0) {
-        const int pieces = int(std::min(n, kMaxPiecesPerCurve));
+    const double n = std::nearbyint(estimatedLength(toVec(start), toVec(c[0].Point),
+                                                    toVec(c[1].Point), toVec(c[2].Point)) /
+                                    flatness);
+    return n > 2.0 ? std::min(n, kMaxPiecesPerCurve) : 0.0;
+}
+
+void appendFlattenedCurve(std::vector<TPathPoint>& out, const TPointF& start, const TPathPoint* c,
+                          double pieceCount)
+{
+    if (pieceCount > 2.0) {
+        const Vec p0 = toVec(start), p1 = toVec(c[0].Point), p2 = toVec(c[1].Point),
+                  p3 = toVec(c[2].Point);
+        const int pieces = int(pieceCount);
         // i = 0 is the curve's own start point: the first line has zero length.
         for (int i = 0; i <= pieces - 2; ++i) {
             const Vec q = bezierPoint(p0, p1, p2, p3, double(i) / double(pieces - 1));
@@ -72,6 +83,13 @@ void appendFlattenedCurve(std::vector<TPathPoint>& out, const TPointF& start, co
         }
     }
     out.push_back({TPathPointKind::LineTo, c[2].Point});
+}
+
+bool isCurveAt(const std::vector<TPathPoint>& points, size_t i)
+{
+    return i + 2 < points.size() && points[i].Kind == TPathPointKind::CurveTo &&
+           points[i + 1].Kind == TPathPointKind::CurveTo &&
+           points[i + 2].Kind == TPathPointKind::CurveTo;
 }
 
 } // namespace
@@ -165,16 +183,32 @@ void TPathData::Flatten(float flatness)
                      [](const TPathPoint& p) { return p.Kind == TPathPointKind::CurveTo; }))
         return;
     const double f = std::fmax(double(flatness), kMinFlatness); // NaN gives the minimum too
-    std::vector<TPathPoint> flat;
-    flat.reserve(points.size() * 4);
     const size_t count = points.size();
+    // A curve starts at the point before it, (0, 0) at the start of the path.
+    const auto startOf = [&points](size_t i) { return i > 0 ? points[i - 1].Point : TPointF(); };
+
+    // Pieces per curve first, so that a path beyond the budget is flattened more coarsely as a
+    // whole: every curve then gets its share of the budget.
+    std::vector<double> pieces;
+    double total = 0.0;
+    for (size_t i = 0; i < count;) {
+        if (isCurveAt(points, i)) {
+            pieces.push_back(curvePieces(startOf(i), &points[i], f));
+            total += pieces.back();
+            i += 3;
+        } else {
+            ++i;
+        }
+    }
+    const double share = total > kMaxPiecesPerPath ? kMaxPiecesPerPath / total : 1.0;
+
+    std::vector<TPathPoint> flat;
+    flat.reserve(count + size_t(std::min(total, kMaxPiecesPerPath)));
+    size_t curve = 0;
     for (size_t i = 0; i < count;) {
         const TPathPoint& e = points[i];
-        if (e.Kind == TPathPointKind::CurveTo && i + 2 < count &&
-            points[i + 1].Kind == TPathPointKind::CurveTo &&
-            points[i + 2].Kind == TPathPointKind::CurveTo) {
-            const TPointF start = flat.empty() ? TPointF() : flat.back().Point;
-            appendFlattenedCurve(flat, start, &points[i], f);
+        if (isCurveAt(points, i)) {
+            appendFlattenedCurve(flat, startOf(i), &points[i], std::floor(pieces[curve++] * share));
             i += 3;
         } else {
             // An incomplete curve cannot be built by this class; keep it as a line.

@@ -43,7 +43,8 @@ class TPathData {
     // move to the arc's start when the path is empty. Sweeps beyond ten turns are cut to ten.
     void AddArc(const TPointF& center, const TPointF& radius, float startAngle, float sweepAngle);
 
-    // Replaces every cubic curve by straight pieces of about max(flatness, 0.05) mm.
+    // Replaces every cubic curve by straight pieces of about max(flatness, 0.05) mm. A path that
+    // would take more than 250,000 pieces gets coarser ones, each curve its share of them.
     void Flatten(float flatness);
     void Translate(float dx, float dy);
     void ApplyMatrix(const TMatrix& m);

@@ -7,6 +7,7 @@
 #include "platform/JsonWriter.h"
 #include "platform/ZipArchive.h"
 
+#include <QBuffer>
 #include <QJsonObject>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -245,11 +246,33 @@ struct BadRecord {
     const char* expectedInError;
 };
 
-QByteArray recordWithZip(const char* zipFixture)
+QByteArray recordWithText(const QString& text)
 {
-    const QString text = toBase64Lines(fixture(zipFixture));
     return R"({"topleft":[0,0],"angle":"0","dpi":"300","w":"1","h":"1","zipbmp":")" +
            text.toLatin1().replace("\r\n", "\\r\\n") + "\"}";
+}
+
+QByteArray recordWithZip(const char* zipFixture)
+{
+    return recordWithText(toBase64Lines(fixture(zipFixture)));
+}
+
+// A record whose one archive entry holds `bytes`.
+QByteArray recordWithEntry(const QByteArray& bytes)
+{
+    const std::optional<QByteArray> zip =
+        zipSingleEntry(TBackdrop::ImageEntryName, bytes, TClock::now(), nullptr);
+    EXPECT_TRUE(zip);
+    return recordWithText(toBase64Lines(zip.value_or(QByteArray())));
+}
+
+QByteArray bmpOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "bmp"));
+    return bytes;
 }
 
 // Every fault is reported in words and leaves the backdrop exactly as it was, so that the
@@ -286,6 +309,11 @@ TEST(Backdrop, FaultyRecordIsRefusedAndChangesNothing)
          "holds 2 files instead of one"},
         {"entry not an image", recordWithZip("not_an_image.zip"), "cannot be read"},
         {"image too large to allocate", recordWithZip("huge_dimensions.zip"), "100000 x 100000"},
+        {"entry not PNG", recordWithEntry(bmpOf(smallImage())), "\"bmp\" are not read"},
+        {"entry an SVG drawing",
+         recordWithEntry(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9000" height="9000">)"
+                         R"(<circle cx="1" cy="1" r="1"/></svg>)"),
+         "cannot be read"},
     };
     for (const BadRecord& bad : cases) {
         TBackdrop backdrop;

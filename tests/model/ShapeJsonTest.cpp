@@ -243,7 +243,8 @@ TEST(ShapeJson, RoundTripGivesBackEveryFloatBitForBit)
 
     const auto iron = diamondIron();
     const auto written = goldenHole(iron.get());
-    written->drawLinePath({0.3f, 1e-5f}, {1e17f, -3.38f}); // non-trivial line parameters
+    // Non-trivial line parameters, from an outline within the reach of any drawing.
+    written->drawLinePath({0.3f, 1e-5f}, {123456.79f, -3.38f});
     written->setShapeType(shapetype::Hole);
     written->setCenter(point());
     written->setBezierCp1(point());
@@ -341,6 +342,8 @@ TEST(ShapeJson, ReadsEveryAcceptedFormOfAValue)
         {"dash", R"("dot")", dashIs(TStrokeDash::Solid)},
         {"path", R"("m1 1 h2 v2z")",
          [](const TKV_Path& s) { return s.Data().Data() == QStringLiteral("M1,1 L3,1 L3,3 Z "); }},
+        {"path", R"("M-1000000,1000000 L1000000,-1000000")",
+         [](const TKV_Path& s) { return s.Data().Count() == 2; }},
         {"fidx", R"("4")", [](const TKV_Path& s) { return s.ID() == 7; }},
     };
     for (const Case& c : cases) {
@@ -416,6 +419,9 @@ TEST(ShapeJson, RefusesAValueThatDoesNotConvert)
         {"ctlg", R"("A0B1C2D3-E4F5-4A6B-8C7D-9E0F1A2B3C4D")"},
         {"path", R"("M0,0 L")"},
         {"path", R"("M0,0 L1e39,0")"},
+        {"path", R"("M0,0 L1000001,0")"},
+        {"path", R"("M0,-2e6 L0,0")"},
+        {"path", R"("M0 0C0 0 3e38 0 0 0 0 0 3e38 0 0 0")"},
         {"pr", R"({"bt":"D"})"},
         {"pr", R"({"p":"4"})"},
         {"pr", R"({"bt":"","p":"inf"})"},

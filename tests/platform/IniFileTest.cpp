@@ -192,3 +192,63 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNotWrittenOver)
     EXPECT_TRUE(error.contains(path)) << error.toStdString();
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
+
+TEST_F(IniFileTest, EveryByteOrderMarkAtTheStartIsDropped)
+{
+    const QByteArray mark("\xEF\xBB\xBF");
+    for (const int marks : {0, 1, 3}) {
+        SCOPED_TRACE(marks);
+        const QString path = pathOf("marks.ini");
+        writeBytes(path, mark.repeated(marks) + "[Font]\r\ncount=1\r\n");
+        TIniFile ini(path);
+        EXPECT_TRUE(ini.SectionExists("Font"));
+        EXPECT_EQ(ini.ReadInteger("Font", "count", 0), 1);
+        ASSERT_TRUE(ini.UpdateFile(nullptr));
+        EXPECT_EQ(readFile(path), crlfLines({"[Font]", "count=1"}));
+    }
+}
+
+TEST_F(IniFileTest, FileAboveOneMegabyteIsRefusedAndNotWrittenOver)
+{
+    struct Case {
+        qsizetype bytes;
+        bool read;
+    };
+    for (const Case c : {Case{1024 * 1024, true}, Case{1024 * 1024 + 1, false}}) {
+        SCOPED_TRACE(c.bytes);
+        const QString path = pathOf("large.ini");
+        // Comment lines of 1 KB, each ending in a line feed, then line feeds up to the size.
+        const QByteArray line = ';' + QByteArray(1022, 'x') + '\n';
+        QByteArray text = line.repeated(c.bytes / line.size());
+        text += QByteArray(c.bytes - text.size(), '\n');
+        writeBytes(path, text);
+        TIniFile ini(path);
+        EXPECT_EQ(ini.loadError().isEmpty(), c.read) << ini.loadError().toStdString();
+        EXPECT_EQ(ini.UpdateFile(nullptr), c.read);
+        if (!c.read) {
+            EXPECT_EQ(readFile(path), text);
+        }
+    }
+}
+
+// Of equal names the first is read and written; erasing a section erases all of that name.
+TEST_F(IniFileTest, RepeatedNamesAreFoundAsTheFirstOne)
+{
+    const QString path = pathOf("repeated.ini");
+    writeBytes(path, crlfLines({"[A]", "k=1", "K=2", "", "[b]", "x=1", "[a]", "k=3"}));
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("a", "K", ""), "1");
+    ini.WriteString("A", "K", "9");
+    ini.WriteString("A", "new", "4"); // before the blank line that ends the section
+    EXPECT_EQ(ini.ReadString("A", "k", ""), "9");
+    EXPECT_EQ(ini.ReadString("A", "NEW", ""), "4");
+    EXPECT_EQ(ini.toBytes(), crlfLines({"[A]", "k=9", "K=2", "new=4", "", "[b]", "x=1", "[a]",
+                                        "k=3"}));
+
+    ini.EraseSection("a");
+    EXPECT_FALSE(ini.SectionExists("A"));
+    EXPECT_EQ(ini.ReadString("B", "x", ""), "1");
+    ini.WriteString("B", "y", "2");
+    ini.WriteString("A", "k", "5");
+    EXPECT_EQ(ini.toBytes(), crlfLines({"[b]", "x=1", "y=2", "", "[A]", "k=5"}));
+}

@@ -382,6 +382,27 @@ TEST(PathDataFlatten, ShortCurveBecomesOneLine)
     expectElements(path, {{K::MoveTo, 5, 5}, {K::LineTo, 5.4f, 5}}, 0);
 }
 
+// Curves of absurd size each hit the cap of one curve; together they must still fit the budget
+// of the whole path, every curve getting its share.
+TEST(PathDataFlatten, ManyHugeCurvesShareTheBudgetOfThePath)
+{
+    constexpr int kCurves = 1500;
+    QString text = QStringLiteral("M0 0C0 0 3e38 0 0 0");
+    for (int i = 1; i < kCurves; ++i)
+        text += QStringLiteral(" 0 0 3e38 0 0 0");
+    TPathData path;
+    ASSERT_TRUE(path.SetData(text));
+    ASSERT_EQ(path.Count(), 1 + 3 * kCurves);
+    path.Flatten(0.05f);
+    EXPECT_LE(path.Count(), 1 + 250000 + kCurves);
+    EXPECT_GE(path.Count(), 200000);
+    for (int i = 1; i < path.Count(); ++i)
+        ASSERT_EQ(path.Points(i).Kind, K::LineTo) << i;
+    EXPECT_TRUE(path.LastPoint().isExactly(TPointF(0, 0)));
+    // Every curve still bulges out: the middle of the last one is far from the origin.
+    EXPECT_GT(path.Points(path.Count() - (path.Count() - 1) / kCurves / 2).Point.x, 1e37f);
+}
+
 TEST(PathDataSharing, CopiesShareUntilOneIsWritten)
 {
     TPathData original;

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -319,6 +320,29 @@ TEST_F(SettingsFileTest, HugeFontCountIsReadQuickly)
     load(s);
     EXPECT_LT(timer.elapsed(), 2000);
     EXPECT_EQ(s.controls.cmbFontNames, QStringList{"A"});
+}
+
+// A list as long as the file's size limit allows, read at start and written at shut-down. Each
+// name is found through the key index: with a search of the section per name this took minutes.
+TEST_F(SettingsFileTest, FontListAsLongAsTheFileAllowsReadsAndWritesBack)
+{
+    constexpr int kNames = 40000;
+    QByteArray text = "[Font]\r\nRequireReset=0\r\ncount=" + QByteArray::number(kNames) + "\r\n";
+    QStringList names;
+    for (int i = 0; i < kNames; ++i) {
+        names.append(QStringLiteral("F") + QString::number(i));
+        text += "family" + QByteArray::number(i) + "=" + names.last().toLatin1() + "\r\n";
+    }
+    writeIni(text);
+    Settings s;
+    load(s);
+    ASSERT_EQ(s.controls.cmbFontNames, names);
+    std::reverse(s.controls.cmbFontNames.begin(), s.controls.cmbFontNames.end());
+    save(s);
+    Settings back;
+    load(back);
+    std::reverse(names.begin(), names.end());
+    EXPECT_EQ(back.controls.cmbFontNames, names);
 }
 
 TEST_F(SettingsFileTest, FontFaceIsTheSelectedFontOrArial)
