@@ -2,6 +2,8 @@
 #include <clocale>
 #include <gtest/gtest.h>
 
+#include "common/SanitizerDefaults.h"
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));

@@ -1,9 +1,9 @@
 #include "exchange/backdrops/BackdropSources.h"
 
+#include "model/ImageDecode.h"
 #include "platform/NumberText.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QPainter>
 #include <QPdfDocument>
 #include <algorithm>
@@ -12,12 +12,8 @@
 namespace {
 
 constexpr double kPointsPerInch = 72.0;
-
-bool isAllowedImageFormat(const QByteArray& format)
-{
-    static const QByteArray allowed[] = {"png", "jpeg", "jpg", "bmp", "gif"};
-    return std::find(std::begin(allowed), std::end(allowed), format.toLower()) != std::end(allowed);
-}
+// No picture a user traces over comes near this; a larger file is refused before it is read.
+constexpr qint64 kMaxImageFileBytes = qint64(1) << 30;
 
 void setError(QString* error, const QString& text)
 {
@@ -57,19 +53,20 @@ QImage onWhite(const QImage& rendered)
 
 std::optional<QImage> readUserImage(const QString& path, QString* error)
 {
-    QImageReader reader(path);
-    // The format is told by the content, not by the file name.
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format();
-    if (!isAllowedImageFormat(format)) {
-        setError(error, QStringLiteral("%1 is not a PNG, JPEG, BMP or GIF image.").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, QStringLiteral("%1 cannot be read: %2.").arg(path, file.errorString()));
         return std::nullopt;
     }
-    QImage image = reader.read();
-    if (image.isNull()) {
-        setError(error, QStringLiteral("%1 cannot be read: %2.").arg(path, reader.errorString()));
+    if (file.size() > kMaxImageFileBytes) {
+        setError(error,
+                 QStringLiteral("%1 cannot be read: the file is larger than 1 GiB.").arg(path));
         return std::nullopt;
     }
+    QString why;
+    std::optional<QImage> image = decodeUserImage(file.readAll(), &why);
+    if (!image)
+        setError(error, QStringLiteral("%1 cannot be read: %2").arg(path, why));
     return image;
 }
 

@@ -103,9 +103,11 @@ TEST_F(BackdropsFixture, UnreadableFilesAddNothing)
     } cases[] = {
         {pathIn(QStringLiteral("missing.png")), "File not found: "},
         {pathIn(QStringLiteral("missing.pdf")), "File not found: "},
-        {write("text.png", "just some text\n"), "is not a PNG, JPEG, BMP or GIF image"},
+        {write("text.png", "just some text\n"),
+         "cannot be read: The data is not an image in a known format."},
         // A format the platform reads, but not one of ours.
-        {write("bitmap.png", "P1\n2 2\n0 1\n1 0\n"), "is not a PNG, JPEG, BMP or GIF image"},
+        {write("bitmap.png", "P1\n2 2\n0 1\n1 0\n"),
+         "cannot be read: Images in the format \"pbm\" are not read."},
         {write("cut.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)), "cannot be read"},
         {write("broken.pdf", "%PDF-1.4\nnothing more"), "cannot be read"},
     };
