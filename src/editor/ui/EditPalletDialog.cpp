@@ -6,6 +6,7 @@
 #include "editor/ui/ColorChooser.h"
 #include "editor/ui/ColorValueBoxes.h"
 #include "editor/ui/ExpressionNumberBox.h"
+#include "editor/ui/NamedWidgets.h"
 #include "platform/NumberText.h"
 #include "platform/PainterCanvas.h"
 
@@ -51,21 +52,6 @@ class TPalletSampleView : public QWidget {
     std::function<const TDrawPallet*()> m_pallet;
 };
 
-QLabel* newLabel(const QString& name, const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(name);
-    return label;
-}
-
-QRadioButton* addRadio(QBoxLayout* layout, const QString& name, const QString& text)
-{
-    auto* button = new QRadioButton(text);
-    button->setObjectName(name);
-    layout->addWidget(button);
-    return button;
-}
-
 } // namespace
 
 TfrmEditPallet::TfrmEditPallet(QWidget* parent) : QDialog(parent)
@@ -78,7 +64,7 @@ TfrmEditPallet::TfrmEditPallet(QWidget* parent) : QDialog(parent)
 
     cmbLineTypeNum = new QComboBox;
     cmbLineTypeNum->setObjectName(QStringLiteral("cmbLineTypeNum"));
-    grid->addWidget(newLabel(QStringLiteral("lblEP_LineType"), tr("Type:")), 0, 0);
+    grid->addWidget(newNamed<QLabel>(QStringLiteral("lblEP_LineType"), tr("Type:")), 0, 0);
     grid->addWidget(cmbLineTypeNum, 0, 1);
 
     ColorQuad1 = new TColorChooser;
@@ -94,20 +80,23 @@ TfrmEditPallet::TfrmEditPallet(QWidget* parent) : QDialog(parent)
     nbPaletteB = addColorChannelBox(values, QStringLiteral("nbPaletteB"), QStringLiteral("B"));
     values->addStretch();
     colorColumn->addLayout(values);
-    grid->addWidget(newLabel(QStringLiteral("lblEP_Color"), tr("Color:")), 1, 0, Qt::AlignTop);
+    grid->addWidget(newNamed<QLabel>(QStringLiteral("lblEP_Color"), tr("Color:")), 1, 0,
+                    Qt::AlignTop);
     grid->addLayout(colorColumn, 1, 1);
 
     nbThickness = new TExpressionNumberBox(QStringLiteral("nbThickness"), 0.5, 5.0, 0.1, 1);
-    grid->addWidget(newLabel(QStringLiteral("lblEP_Thickness"), tr("Thickness:")), 2, 0);
+    grid->addWidget(newNamed<QLabel>(QStringLiteral("lblEP_Thickness"), tr("Thickness:")), 2, 0);
     grid->addWidget(nbThickness, 2, 1, Qt::AlignLeft);
 
     auto* dashes = new QVBoxLayout;
-    rbSolid = addRadio(dashes, QStringLiteral("rbSolid"), tr("Solid"));
-    rbDash = addRadio(dashes, QStringLiteral("rbDash"), tr("Dash"));
-    rbDot = addRadio(dashes, QStringLiteral("rbDot"), tr("Dot"));
-    rbDashDot = addRadio(dashes, QStringLiteral("rbDashDot"), tr("Dash Dot"));
-    rbDashDotDot = addRadio(dashes, QStringLiteral("rbDashDotDot"), tr("Dash Dot Dot"));
-    grid->addWidget(newLabel(QStringLiteral("lblEP_Pattern"), tr("Pattern:")), 3, 0, Qt::AlignTop);
+    rbSolid = addNamed<QRadioButton>(dashes, QStringLiteral("rbSolid"), tr("Solid"));
+    rbDash = addNamed<QRadioButton>(dashes, QStringLiteral("rbDash"), tr("Dash"));
+    rbDot = addNamed<QRadioButton>(dashes, QStringLiteral("rbDot"), tr("Dot"));
+    rbDashDot = addNamed<QRadioButton>(dashes, QStringLiteral("rbDashDot"), tr("Dash Dot"));
+    rbDashDotDot =
+        addNamed<QRadioButton>(dashes, QStringLiteral("rbDashDotDot"), tr("Dash Dot Dot"));
+    grid->addWidget(newNamed<QLabel>(QStringLiteral("lblEP_Pattern"), tr("Pattern:")), 3, 0,
+                    Qt::AlignTop);
     grid->addLayout(dashes, 3, 1);
 
     chkIgnoreInPrinting = new QCheckBox(tr("Ignore at printing"));

@@ -1,6 +1,7 @@
 #include "editor/ui/OptionsDialog.h"
 
 #include "editor/ui/ExpressionNumberBox.h"
+#include "editor/ui/NamedWidgets.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -14,21 +15,12 @@
 
 namespace {
 
-QCheckBox* addCheckBox(QLayout* layout, const QString& name, const QString& text)
-{
-    auto* box = new QCheckBox(text);
-    box->setObjectName(name);
-    layout->addWidget(box);
-    return box;
-}
-
 QDoubleSpinBox* addNumberRow(QFormLayout* form, const QString& labelName, const QString& labelText,
                              const QString& boxName, const TOptionsNumberRange& range)
 {
     auto* label = new QLabel(labelText);
     label->setObjectName(labelName);
-    auto* box =
-        new TExpressionNumberBox(boxName, range.min, range.max, range.step, range.decimals);
+    auto* box = new TExpressionNumberBox(boxName, range.min, range.max, range.step, range.decimals);
     label->setBuddy(box);
     form->addRow(label, box);
     return box;
@@ -64,8 +56,8 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent)
     modeRow->addWidget(rbAutoPitchFixed);
     modeRow->addStretch();
     pitchMode->addLayout(modeRow);
-    chkForceFitLastPrick = addCheckBox(pitchMode, QStringLiteral("chkForceFitLastPrick"),
-                                       tr("Force fit the last stitching hole to the end"));
+    chkForceFitLastPrick = addNamed<QCheckBox>(pitchMode, QStringLiteral("chkForceFitLastPrick"),
+                                               tr("Force fit the last stitching hole to the end"));
 
     auto* pitch = new QFormLayout(newGroup(page, QStringLiteral("gbOP_AutoPitchParameters"),
                                            tr("Auto Pitch Related Parameters")));
@@ -82,17 +74,17 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent)
     auto* autoSave =
         new QVBoxLayout(newGroup(page, QStringLiteral("gbOP_AutoSave"), tr("Auto Save")));
     chkUseAutoSave =
-        addCheckBox(autoSave, QStringLiteral("chkUseAutoSave"),
-                    tr("Save automatically when 5 seconds passed after the last edit."));
+        addNamed<QCheckBox>(autoSave, QStringLiteral("chkUseAutoSave"),
+                            tr("Save automatically when 5 seconds passed after the last edit."));
 
     auto* editing = new QVBoxLayout(
         newGroup(page, QStringLiteral("gbOP_EditOptions"), tr("Editing Related Options")));
     chkIncrementalSelection =
-        addCheckBox(editing, QStringLiteral("chkIncrementalSelection"),
-                    tr("Do not require holding CTRL key for multiple shape selection"));
-    chkMentoriWithoutCtrl =
-        addCheckBox(editing, QStringLiteral("chkMentoriWithoutCtrl"),
-                    tr("Allow multiple line selection without CTRL key for Beveling feature"));
+        addNamed<QCheckBox>(editing, QStringLiteral("chkIncrementalSelection"),
+                            tr("Do not require holding CTRL key for multiple shape selection"));
+    chkMentoriWithoutCtrl = addNamed<QCheckBox>(
+        editing, QStringLiteral("chkMentoriWithoutCtrl"),
+        tr("Allow multiple line selection without CTRL key for Beveling feature"));
 
     auto* calibration = new QFormLayout(
         newGroup(page, QStringLiteral("gbOP_PrintCalibration"), tr("Print Scale Calibration")));
@@ -122,11 +114,12 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent)
 
     auto* zoom = new QVBoxLayout(
         newGroup(page, QStringLiteral("gbOP_ZoomAndScroll"), tr("Zoom and Scroll")));
-    chkOP_ReverseZoomDirection = addCheckBox(zoom, QStringLiteral("chkOP_ReverseZoomDirection"),
-                                             tr("Reverse mouse wheel zoom direction"));
+    chkOP_ReverseZoomDirection =
+        addNamed<QCheckBox>(zoom, QStringLiteral("chkOP_ReverseZoomDirection"),
+                            tr("Reverse mouse wheel zoom direction"));
     chkOP_ReverseKeyboardPanDirection =
-        addCheckBox(zoom, QStringLiteral("chkOP_ReverseKeyboardPanDirection"),
-                    tr("Reverse grid area moving direction by cursor keys"));
+        addNamed<QCheckBox>(zoom, QStringLiteral("chkOP_ReverseKeyboardPanDirection"),
+                            tr("Reverse grid area moving direction by cursor keys"));
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

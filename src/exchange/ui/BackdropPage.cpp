@@ -3,6 +3,7 @@
 #include "editor/Editor.h"
 #include "editor/ui/ExpressionNumberBox.h"
 #include "editor/ui/GuardedCall.h"
+#include "editor/ui/NamedWidgets.h"
 #include "exchange/backdrops/TracingBackdrops.h"
 
 #include <QCheckBox>
@@ -18,13 +19,6 @@
 namespace {
 
 constexpr int kDecimals = 2;
-
-QLabel* namedLabel(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    return label;
-}
 
 } // namespace
 
@@ -63,13 +57,13 @@ TBackdropPage::TBackdropPage(TTracingBackdrops& backdrops, QWidget* parent)
     column->addLayout(list);
     auto* rows = new QGridLayout;
     rows->addWidget(
-        namedLabel(this, QStringLiteral("lblTracePosX"), QStringLiteral("Position XY:")), 0, 0);
+        newNamed<QLabel>(QStringLiteral("lblTracePosX"), QStringLiteral("Position XY:")), 0, 0);
     rows->addWidget(nbBackdropX, 0, 1);
     rows->addWidget(nbBackdropY, 0, 2);
     rows->addWidget(
-        namedLabel(this, QStringLiteral("lblTraceRotation"), QStringLiteral("Rotation:")), 1, 0);
+        newNamed<QLabel>(QStringLiteral("lblTraceRotation"), QStringLiteral("Rotation:")), 1, 0);
     rows->addWidget(nbBackdropAngle, 1, 1);
-    rows->addWidget(namedLabel(this, QStringLiteral("lblTraceDpi"), QStringLiteral("DPI:")), 1, 2);
+    rows->addWidget(newNamed<QLabel>(QStringLiteral("lblTraceDpi"), QStringLiteral("DPI:")), 1, 2);
     rows->addWidget(nbBackdropDpi, 1, 3);
     rows->addWidget(chkOpacity, 2, 0);
     rows->addWidget(tbOpacity, 2, 1, 1, 3);

@@ -1,6 +1,7 @@
 #include "exchange/ui/PrintPreviewDialog.h"
 
 #include "editor/ui/ExpressionNumberBox.h"
+#include "editor/ui/NamedWidgets.h"
 #include "exchange/print/PrintLayout.h"
 #include "exchange/print/PrintPagePainter.h"
 #include "exchange/ui/PreviewSurface.h"
@@ -17,26 +18,12 @@
 
 namespace {
 
-QCheckBox* newCheckBox(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* box = new QCheckBox(text, parent);
-    box->setObjectName(name);
-    return box;
-}
-
 QPushButton* newButton(const QString& name, const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
-}
-
-QLabel* newLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
 }
 
 } // namespace
@@ -52,8 +39,8 @@ TfrmPreview::TfrmPreview(TEditor& editor, QWidget* parent) : QDialog(parent), FE
     column->addWidget(pbPreview, 1);
     column->addWidget(buildLowerRow());
     auto* status = new QHBoxLayout;
-    lblDPI = newLabel(QStringLiteral("lblDPI"), QString(), this);
-    lblActiveDPI = newLabel(QStringLiteral("lblActiveDPI"), QString(), this);
+    lblDPI = newNamed<QLabel>(QStringLiteral("lblDPI"), QString(), this);
+    lblActiveDPI = newNamed<QLabel>(QStringLiteral("lblActiveDPI"), QString(), this);
     status->addWidget(lblDPI);
     status->addWidget(lblActiveDPI, 1);
     column->addLayout(status);
@@ -66,20 +53,21 @@ QWidget* TfrmPreview::buildUpperRow()
     row->setObjectName(QStringLiteral("pnlConsole"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    chkPrintStitchingHoleAsDot = newCheckBox(QStringLiteral("chkPrintStitchingHoleAsDot"),
-                                             tr("Print stitching holes as dots"), row);
+    chkPrintStitchingHoleAsDot = newNamed<QCheckBox>(QStringLiteral("chkPrintStitchingHoleAsDot"),
+                                                     tr("Print stitching holes as dots"), row);
     nbPrintLineThickFactor = new TExpressionNumberBox(
         QStringLiteral("nbPrintLineThickFactor"), TPrintPreviewOptions::kMinLineThickFactor,
         TPrintPreviewOptions::kMaxLineThickFactor, 0.1, 1, row);
     btnPageSetup = newButton(QStringLiteral("btnPageSetup"), tr("Page Settings"), row);
-    chkShowNotForPrintLines = newCheckBox(QStringLiteral("chkShowNotForPrintLines"),
-                                          tr("Show shapes to be ignored at printing"), row);
-    chkPrintIntoMergin = newCheckBox(QStringLiteral("chkPrintIntoMergin"),
-                                     tr("Print shapes outside the print area"), row);
-    chkPrintSelectedShapesOnly = newCheckBox(QStringLiteral("chkPrintSelectedShapesOnly"),
-                                             tr("Print selected shapes only"), row);
+    chkShowNotForPrintLines = newNamed<QCheckBox>(QStringLiteral("chkShowNotForPrintLines"),
+                                                  tr("Show shapes to be ignored at printing"), row);
+    chkPrintIntoMergin = newNamed<QCheckBox>(QStringLiteral("chkPrintIntoMergin"),
+                                             tr("Print shapes outside the print area"), row);
+    chkPrintSelectedShapesOnly = newNamed<QCheckBox>(QStringLiteral("chkPrintSelectedShapesOnly"),
+                                                     tr("Print selected shapes only"), row);
     layout->addWidget(chkPrintStitchingHoleAsDot);
-    layout->addWidget(newLabel(QStringLiteral("lblPPV_LineThickness"), tr("Thickness: x"), row));
+    layout->addWidget(
+        newNamed<QLabel>(QStringLiteral("lblPPV_LineThickness"), tr("Thickness: x"), row));
     layout->addWidget(nbPrintLineThickFactor);
     layout->addWidget(btnPageSetup);
     layout->addWidget(chkShowNotForPrintLines);
@@ -104,22 +92,25 @@ QWidget* TfrmPreview::buildLowerRow()
     layout->setContentsMargins(0, 0, 0, 0);
     btnAddPage = newButton(QStringLiteral("btnAddPage"), tr("Page +"), row);
     btnRemovePage = newButton(QStringLiteral("btnRemovePage"), tr("Page -"), row);
-    chkTilePrint = newCheckBox(QStringLiteral("chkTilePrint"), tr("Tile Print"), row);
+    chkTilePrint = newNamed<QCheckBox>(QStringLiteral("chkTilePrint"), tr("Tile Print"), row);
     nbPreview_TileX = new TExpressionNumberBox(QStringLiteral("nbPreview_TileX"),
                                                TPrintPreviewOptions::kMinTilesX,
                                                TPrintPreviewOptions::kMaxTilesX, 1, 0, row);
     nbTileOverlapLen = new TExpressionNumberBox(QStringLiteral("nbTileOverlapLen"),
                                                 TPrintPreviewOptions::kMinOverlap,
                                                 TPrintPreviewOptions::kMaxOverlap, 0.1, 1, row);
-    chkPrintInColor = newCheckBox(QStringLiteral("chkPrintInColor"), tr("Color Print"), row);
+    chkPrintInColor =
+        newNamed<QCheckBox>(QStringLiteral("chkPrintInColor"), tr("Color Print"), row);
     btnExecutePrint = newButton(QStringLiteral("btnExecutePrint"), tr("Print"), row);
     btnClosePrintPreview = newButton(QStringLiteral("btnClosePrintPreview"), tr("Close"), row);
     layout->addWidget(btnAddPage);
     layout->addWidget(btnRemovePage);
     layout->addWidget(chkTilePrint);
-    layout->addWidget(newLabel(QStringLiteral("lblNumTilesX"), tr("# of horizontal tiles:"), row));
+    layout->addWidget(
+        newNamed<QLabel>(QStringLiteral("lblNumTilesX"), tr("# of horizontal tiles:"), row));
     layout->addWidget(nbPreview_TileX);
-    layout->addWidget(newLabel(QStringLiteral("lblTilesOverlap"), tr("Overlap length (mm):"), row));
+    layout->addWidget(
+        newNamed<QLabel>(QStringLiteral("lblTilesOverlap"), tr("Overlap length (mm):"), row));
     layout->addWidget(nbTileOverlapLen);
     layout->addWidget(chkPrintInColor);
     layout->addStretch(1);

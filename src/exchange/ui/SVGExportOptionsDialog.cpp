@@ -1,6 +1,7 @@
 #include "exchange/ui/SVGExportOptionsDialog.h"
 
 #include "editor/ui/ExpressionNumberBox.h"
+#include "editor/ui/NamedWidgets.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,25 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QCheckBox* addCheckBox(QLayout* layout, const QString& name, const QString& text)
-{
-    auto* box = new QCheckBox(text);
-    box->setObjectName(name);
-    layout->addWidget(box);
-    return box;
-}
-
-QLabel* newLabel(const QString& name, const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(name);
-    return label;
-}
-
-} // namespace
 
 TfrmSVGExportOptions::TfrmSVGExportOptions(QWidget* parent) : QDialog(parent)
 {
@@ -40,7 +22,8 @@ TfrmSVGExportOptions::TfrmSVGExportOptions(QWidget* parent) : QDialog(parent)
     page->addWidget(holes);
     auto* holeRows = new QVBoxLayout(holes);
     auto* shapeRow = new QHBoxLayout;
-    shapeRow->addWidget(newLabel(QStringLiteral("lblSVG_HoleShape"), tr("Stitching hole shape:")));
+    shapeRow->addWidget(
+        newNamed<QLabel>(QStringLiteral("lblSVG_HoleShape"), tr("Stitching hole shape:")));
     rbHole_AsIs = new QRadioButton(tr("Export as is"));
     rbHole_AsIs->setObjectName(QStringLiteral("rbHole_AsIs"));
     rbHole_AsDot = new QRadioButton(tr("Export as dots"));
@@ -50,15 +33,15 @@ TfrmSVGExportOptions::TfrmSVGExportOptions(QWidget* parent) : QDialog(parent)
     shapeRow->addStretch();
     holeRows->addLayout(shapeRow);
     auto* diameterRow = new QHBoxLayout;
-    diameterRow->addWidget(newLabel(QStringLiteral("lblSVG_Diameter"), tr("Diameter:")));
+    diameterRow->addWidget(newNamed<QLabel>(QStringLiteral("lblSVG_Diameter"), tr("Diameter:")));
     auto* diameter = new TExpressionNumberBox(QStringLiteral("nbSVGDotRadius"), 0.01, 3, 0.05, 2);
     diameter->selectAllOnClick();
     nbSVGDotRadius = diameter;
     diameterRow->addWidget(nbSVGDotRadius);
-    diameterRow->addWidget(newLabel(QStringLiteral("Label5"), tr("mm")));
+    diameterRow->addWidget(newNamed<QLabel>(QStringLiteral("Label5"), tr("mm")));
     diameterRow->addStretch();
     holeRows->addLayout(diameterRow);
-    auto* bladeNote = newLabel(
+    auto* bladeNote = newNamed<QLabel>(
         QStringLiteral("lblSVG_BladeAsLine"),
         tr("If you want to export a stitching hole not a dot but as a line, please set the width "
            "of the blade to 0(zero)mm in the pricking iron toolbox then each stitching hole will "
@@ -70,21 +53,21 @@ TfrmSVGExportOptions::TfrmSVGExportOptions(QWidget* parent) : QDialog(parent)
     options->setObjectName(QStringLiteral("gbSVG_Options"));
     page->addWidget(options);
     auto* optionRows = new QVBoxLayout(options);
-    chkSVG_Out_Text = addCheckBox(optionRows, QStringLiteral("chkSVG_Out_Text"),
-                                  tr("Include text shapes to SVG/DXF"));
-    chkSVG_Out_Template = addCheckBox(optionRows, QStringLiteral("chkSVG_Out_Template"),
-                                      tr("Include repository templates to SVG/DXF"));
+    chkSVG_Out_Text = addNamed<QCheckBox>(optionRows, QStringLiteral("chkSVG_Out_Text"),
+                                          tr("Include text shapes to SVG/DXF"));
+    chkSVG_Out_Template = addNamed<QCheckBox>(optionRows, QStringLiteral("chkSVG_Out_Template"),
+                                              tr("Include repository templates to SVG/DXF"));
     chkSVGOPT_ExportOnlySelected =
-        addCheckBox(optionRows, QStringLiteral("chkSVGOPT_ExportOnlySelected"),
-                    tr("Export only the selected shapes to SVG/DXF."));
+        addNamed<QCheckBox>(optionRows, QStringLiteral("chkSVGOPT_ExportOnlySelected"),
+                            tr("Export only the selected shapes to SVG/DXF."));
     chkSVGOPT_DoNotExportHiddenLineType =
-        addCheckBox(optionRows, QStringLiteral("chkSVGOPT_DoNotExportHiddenLineType"),
-                    tr("Do not export the shapes with hidden line type(s)."));
-    chkDXFExportFlipY = addCheckBox(optionRows, QStringLiteral("chkDXFExportFlipY"),
-                                    tr("Invert Y-Axis when exporting as DXF"));
+        addNamed<QCheckBox>(optionRows, QStringLiteral("chkSVGOPT_DoNotExportHiddenLineType"),
+                            tr("Do not export the shapes with hidden line type(s)."));
+    chkDXFExportFlipY = addNamed<QCheckBox>(optionRows, QStringLiteral("chkDXFExportFlipY"),
+                                            tr("Invert Y-Axis when exporting as DXF"));
     chkSVGOPT_DoNotOutputStrokeDash =
-        addCheckBox(optionRows, QStringLiteral("chkSVGOPT_DoNotOutputStrokeDash"),
-                    tr("Do not include stroke dash information in SVG export"));
+        addNamed<QCheckBox>(optionRows, QStringLiteral("chkSVGOPT_DoNotOutputStrokeDash"),
+                            tr("Do not include stroke dash information in SVG export"));
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
