@@ -1,6 +1,7 @@
 #include "exchange/svg/ImportedShapes.h"
 
 #include "drafting/paths/ExplodePathData.h"
+#include "drafting/transform/ShapeScaling.h"
 #include "model/KV_Path.h"
 
 #include <cmath>
@@ -51,29 +52,8 @@ std::vector<std::unique_ptr<TKV_Path>> buildImportedShapes(const TSvgContent& co
 void scaleImportedShapes(const std::vector<std::unique_ptr<TKV_Path>>& shapes,
                          const TPointF& centre, double factor)
 {
-    const TMatrix m = TMatrix::translation(-double(centre.x), -double(centre.y)) *
-                      TMatrix::scaling(factor, factor) *
-                      TMatrix::translation(double(centre.x), double(centre.y));
-    for (const std::unique_ptr<TKV_Path>& shape : shapes) {
-        switch (shape->Kind()) {
-        case TShapeKind::Line:
-            shape->drawLinePath(m.map(shape->StartPt()), m.map(shape->EndPt()));
-            break;
-        case TShapeKind::Bezier:
-            shape->drawBezierPath(m.map(shape->StartPt()), m.map(shape->BezierCp1()),
-                                  m.map(shape->BezierCp2()), m.map(shape->EndPt()));
-            break;
-        case TShapeKind::Ellipse:
-            shape->drawEllipsePath(m.map(shape->storedCenter()),
-                                   float(double(shape->Width()) * factor),
-                                   float(double(shape->Height()) * factor));
-            break;
-        default: // template paths
-            shape->editData().ApplyMatrix(m);
-            shape->getBoundary(true);
-            break;
-        }
-    }
+    for (const std::unique_ptr<TKV_Path>& shape : shapes)
+        scaleShape(*shape, centre, float(factor), float(factor), false);
 }
 
 bool areFinite(const std::vector<std::unique_ptr<TKV_Path>>& shapes)
