@@ -4,23 +4,14 @@
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/selection/CopyIds.h"
 #include "model/KV_Path.h"
 #include "platform/Canvas.h"
-
-#include <unordered_map>
 
 namespace {
 
 constexpr int kPromptFontSize = 16;
 constexpr double kPromptMargin = 5;
-
-// A hole's link to another hole through the ids their copies got; a hole that was not mirrored
-// is no link.
-int mappedLink(const std::unordered_map<int, int>& copyIds, int sourceId)
-{
-    const auto found = copyIds.find(sourceId);
-    return found == copyIds.end() ? -1 : found->second;
-}
 
 } // namespace
 
@@ -37,14 +28,12 @@ void TLineSymmetry::actLineSymmetryExecute()
     FEditor.repaintCanvas();
 }
 
-bool TLineSymmetry::mirrorShapesAboutLine(TDocumentEdit& edit,
-                                          const std::vector<TKV_Path*>& shapes,
+bool TLineSymmetry::mirrorShapesAboutLine(TDocumentEdit& edit, const std::vector<TKV_Path*>& shapes,
                                           const TKV_Path& axis)
 {
     const TLineMirror mirror(axis.StartPt(), axis.EndPt());
     const int layer = FEditor.Layers().ActiveLayer();
-    std::unordered_map<int, int> copyIds;
-    std::vector<TKV_Path*> holeCopies;
+    TCopyIds ids(FEditor);
     bool copied = false;
     for (TKV_Path* shape : shapes) {
         shape->SetSelected(false);
@@ -60,16 +49,10 @@ bool TLineSymmetry::mirrorShapesAboutLine(TDocumentEdit& edit,
         copied = true;
         if (added->MandalaID() > 0)
             added->setMandalaID(FEditor.getNewID());
-        if (added->is(TShapeKind::Hole)) {
-            copyIds.emplace(shape->ID(), added->ID());
-            holeCopies.push_back(added);
-        }
+        if (added->is(TShapeKind::Hole))
+            ids.addHole(shape->ID(), *added);
     }
-    for (TKV_Path* hole : holeCopies) {
-        hole->setPrevStitchID(mappedLink(copyIds, hole->PrevStitchID()));
-        hole->setNextStitchID(mappedLink(copyIds, hole->NextStitchID()));
-        hole->calcStitchInOutPos();
-    }
+    ids.relinkHoles();
     return copied;
 }
 
@@ -100,8 +83,8 @@ bool TLineSymmetry::click(const TCanvasClick& click)
     std::vector<TKV_Path*> hits = snapping.findShapesAtScreenPos(
         drawing, false, !ctrlOrShift, false, alt, click.Pos.x, click.Pos.y);
     if (hits.empty())
-        hits = snapping.findShapesAtScreenPos(drawing, false, !ctrlOrShift, true, true,
-                                              click.Pos.x, click.Pos.y);
+        hits = snapping.findShapesAtScreenPos(drawing, false, !ctrlOrShift, true, true, click.Pos.x,
+                                              click.Pos.y);
     for (const TKV_Path* hit : hits) {
         if (hit->is(TShapeKind::Line)) {
             applyLineSymmetry(*hit);
@@ -143,15 +126,14 @@ void TLineSymmetry::paintPrompt(TCanvas& canvas) const
         return;
     const QString text = FEditor.translate(
         QStringLiteral("symmetryMode"),
-        QStringLiteral(
-            "Symmetry Mode: Please click the symmetry line (Press ESC key to cancel)"));
+        QStringLiteral("Symmetry Mode: Please click the symmetry line (Press ESC key to cancel)"));
     const QSizeF size = canvas.textSize(text, QString(), kPromptFontSize);
     const TAlphaColor colour = FEditor.Display().BackgroundColors().Color_Centerline;
     canvas.setStrokeColor(colour);
     canvas.setFillColor(colour);
     canvas.setStrokeThickness(1);
     canvas.setStrokeDash(TStrokeDash::Solid);
-    canvas.FillText(QRectF(kPromptMargin, kPromptMargin, canvas.width() - kPromptMargin,
-                           size.height()),
-                    text, QString(), kPromptFontSize, TTextAlign::Leading, TTextAlign::Leading);
+    canvas.FillText(
+        QRectF(kPromptMargin, kPromptMargin, canvas.width() - kPromptMargin, size.height()), text,
+        QString(), kPromptFontSize, TTextAlign::Leading, TTextAlign::Leading);
 }
