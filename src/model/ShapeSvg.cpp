@@ -17,14 +17,6 @@ QString pointText(TExportNumbers& n, const TPointF& p, int decimals)
     return n.fixed(p.x, decimals) + u',' + n.fixed(p.y, decimals);
 }
 
-bool outlineIsFinite(const TPathData& data)
-{
-    for (const TPathPoint& e : data.elements())
-        if (!e.Point.isFinite())
-            return false;
-    return true;
-}
-
 // The "path" of a single cubic curve: "Mx,y Cx1,y1 x2,y2 x,y" without a trailing blank.
 TExportElement bezierElement(TExportNumbers& n, const TPointF& start, const TPointF& cp1,
                              const TPointF& cp2, const TPointF& end)
@@ -41,7 +33,7 @@ TExportElement bezierElement(TExportNumbers& n, const TPointF& start, const TPoi
 // not finite, which its text would show as 0.
 TExportElement outlineElement(const TKV_Path& shape, bool& finite)
 {
-    finite = finite && outlineIsFinite(shape.Data());
+    finite = finite && shape.Data().isFinite();
     TExportElement e{QStringLiteral("path"), {}, {}};
     e.setAttribute(QStringLiteral("d"), shape.Data().Data());
     e.setAttribute(QStringLiteral("fill"), kNone);

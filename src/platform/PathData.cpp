@@ -63,9 +63,9 @@ double estimatedLength(const Vec& p0, const Vec& p1, const Vec& p2, const Vec& p
 // one line (or whose length is not a number), else at most kMaxPiecesPerCurve.
 double curvePieces(const TPointF& start, const TPathPoint* c, double flatness)
 {
-    const double n = std::nearbyint(estimatedLength(toVec(start), toVec(c[0].Point),
-                                                    toVec(c[1].Point), toVec(c[2].Point)) /
-                                    flatness);
+    const double n = std::nearbyint(
+        estimatedLength(toVec(start), toVec(c[0].Point), toVec(c[1].Point), toVec(c[2].Point)) /
+        flatness);
     return n > 2.0 ? std::min(n, kMaxPiecesPerCurve) : 0.0;
 }
 
@@ -270,6 +270,12 @@ TRectF TPathData::GetBounds() const
     for (const auto& p : points)
         box = box.united(p.Point);
     return box;
+}
+
+bool TPathData::isFinite() const
+{
+    return std::all_of(d->points.begin(), d->points.end(),
+                       [](const TPathPoint& e) { return e.Point.isFinite(); });
 }
 
 QString TPathData::Data() const

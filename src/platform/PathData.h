@@ -53,6 +53,8 @@ class TPathData {
     const TPathPoint& Points(int i) const;
     const std::vector<TPathPoint>& elements() const;
     bool IsEmpty() const { return Count() == 0; }
+    // Whether every element's point has finite coordinates.
+    bool isFinite() const;
     // The last element's point, or (0, 0) for an empty path.
     TPointF LastPoint() const;
     // The box of all element points (control points included); empty rect for an empty path.

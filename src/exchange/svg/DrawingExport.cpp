@@ -51,12 +51,6 @@ bool isLeftOut(const TKV_Path& shape, const TExportChoices& choices)
     return false;
 }
 
-bool isChainKind(const TKV_Path& shape)
-{
-    return shape.is(TShapeKind::Line) || shape.is(TShapeKind::Bezier) ||
-           shape.is(TShapeKind::Arc);
-}
-
 class TExportWriter {
   public:
     TExportWriter(TEditor& editor, const TExportChoices& choices, TExportFormat format)
@@ -114,7 +108,7 @@ void TExportWriter::writeBucket(const std::vector<TKV_Path*>& bucket)
             cur = search.findChainStart(cur);
         }
         next = search.findNextInChain(cur);
-        if ((!prev && !next) || !isChainKind(*cur)) {
+        if (!prev && !next) { // a piece alone, or no piece of a chain at all
             writeSingle(*cur);
         } else {
             if (const std::optional<QString> text = ToSVG_path(*cur, prev != nullptr)) {
@@ -137,10 +131,9 @@ void TExportWriter::writeBucket(const std::vector<TKV_Path*>& bucket)
 void TExportWriter::writeSingle(TKV_Path& shape)
 {
     const THoleColourForExport colour(shape, FHoleColour);
-    const bool written =
-        FIsSVG ? addToSVG(shape, FGroup, FChoices.holesAsDots, dotRadius())
-               : addToDXF(shape, FDxf, FChoices.holesAsDots, dotRadius(), kDxfLayer,
-                          FChoices.dxfInvertY);
+    const bool written = FIsSVG ? addToSVG(shape, FGroup, FChoices.holesAsDots, dotRadius())
+                                : addToDXF(shape, FDxf, FChoices.holesAsDots, dotRadius(),
+                                           kDxfLayer, FChoices.dxfInvertY);
     if (written) {
         ++FCount;
         noteStroke(shape);

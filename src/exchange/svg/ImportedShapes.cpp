@@ -21,8 +21,7 @@ std::unique_ptr<TKV_Path> templatePath(const TPathData& data, int groupId,
 
 } // namespace
 
-std::vector<std::unique_ptr<TKV_Path>> buildImportedShapes(const TSvgContent& content,
-                                                           bool explode,
+std::vector<std::unique_ptr<TKV_Path>> buildImportedShapes(const TSvgContent& content, bool explode,
                                                            const TNewShape& newShape)
 {
     const float scale = explode ? content.scale : 1.0f;
@@ -43,7 +42,8 @@ std::vector<std::unique_ptr<TKV_Path>> buildImportedShapes(const TSvgContent& co
         options.groupId = path.groupId;
         options.scale = scale;
         options.keepClosingSide = true;
-        for (std::unique_ptr<TKV_Path>& piece : convertPathDataToShapes(path.data, newShape, options))
+        for (std::unique_ptr<TKV_Path>& piece :
+             convertPathDataToShapes(path.data, newShape, options))
             shapes.push_back(std::move(piece));
     }
     return shapes;
@@ -59,11 +59,9 @@ void scaleImportedShapes(const std::vector<std::unique_ptr<TKV_Path>>& shapes,
 bool areFinite(const std::vector<std::unique_ptr<TKV_Path>>& shapes)
 {
     for (const std::unique_ptr<TKV_Path>& shape : shapes) {
-        for (const TPathPoint& e : shape->Data().elements())
-            if (!e.Point.isFinite())
-                return false;
-        if (!shape->StartPt().isFinite() || !shape->EndPt().isFinite() ||
-            !std::isfinite(shape->Width()) || !std::isfinite(shape->Height()))
+        if (!shape->Data().isFinite() || !shape->StartPt().isFinite() ||
+            !shape->EndPt().isFinite() || !std::isfinite(shape->Width()) ||
+            !std::isfinite(shape->Height()))
             return false;
     }
     return true;

@@ -9,7 +9,10 @@
 
 namespace {
 
-bool isElement(const pugi::xml_node& node) { return node.type() == pugi::node_element; }
+bool isElement(const pugi::xml_node& node)
+{
+    return node.type() == pugi::node_element;
+}
 
 pugi::xml_node firstElementChild(const pugi::xml_node& node)
 {
@@ -179,14 +182,6 @@ bool TWalk::visit(const pugi::xml_node& element, int groupId)
     return true;
 }
 
-bool pathIsFinite(const TPathData& data)
-{
-    for (const TPathPoint& e : data.elements())
-        if (!e.Point.isFinite())
-            return false;
-    return true;
-}
-
 bool TWalk::addPath(const pugi::xml_node& element, int groupId)
 {
     if (!element.attribute("d"))
@@ -198,8 +193,9 @@ bool TWalk::addPath(const pugi::xml_node& element, int groupId)
         return fail(QStringLiteral("A path of the SVG file cannot be read: %1").arg(error));
     if (!FMatrices.empty())
         path.data.ApplyMatrix(current());
-    if (!pathIsFinite(path.data))
-        return fail(QStringLiteral("A path of the SVG file lies out of range after its transforms."));
+    if (!path.data.isFinite())
+        return fail(
+            QStringLiteral("A path of the SVG file lies out of range after its transforms."));
     FContent.paths.push_back(std::move(path));
     return true;
 }
@@ -253,7 +249,7 @@ bool TWalk::addCircle(const pugi::xml_node& element, int groupId)
     path.data.AddEllipse(TRectF(cx - r, cy - r, cx + r, cy + r));
     path.data.ClosePath();
     path.data.ApplyMatrix(m);
-    if (!pathIsFinite(path.data))
+    if (!path.data.isFinite())
         return fail(
             QStringLiteral("A circle of the SVG file lies out of range after its transforms."));
     FContent.paths.push_back(std::move(path));
@@ -301,8 +297,8 @@ std::optional<TSvgContent> TSvgFileReader::read(const QByteArray& bytes)
         float vbWidth = 0;
         if (root.attribute("viewBox")) {
             static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
-            const QStringList values = attributeText(root, "viewBox")
-                                           .split(separators, Qt::SkipEmptyParts);
+            const QStringList values =
+                attributeText(root, "viewBox").split(separators, Qt::SkipEmptyParts);
             if (values.size() >= 3) {
                 const std::optional<float> v = parsePlainNumber(values[2]);
                 if (!v) {
