@@ -177,13 +177,14 @@ std::optional<TFillet> calcFillet(const TKV_Path& line1, const TKV_Path& line2, 
     const bool line2First = line2.IsVerticalLine();
     const TKV_Path& first = line2First ? line2 : line1;
     const TKV_Path& second = line2First ? line1 : line2;
-    if (second.IsVerticalLine() || !crossingOfLines(first, second))
+    const std::optional<TPointF> infiniteCrossing = crossingOfLines(first, second);
+    if (second.IsVerticalLine() || !infiniteCrossing)
         return std::nullopt;
     const TVec crossing = vec(X);
     const std::array<TCandidate, 4> candidates =
         first.IsVerticalLine() ? candidatesWithVerticalFirst(first, second, crossing, radius)
                                : candidatesOfSlopes(first, second, radius);
-    const TVec crossingOfInfinite = vec(crossingOfLines(first, second).value_or(X));
+    const TVec crossingOfInfinite = vec(*infiniteCrossing);
     const TCandidate& chosen =
         candidates[size_t(chooseFilletCentre(first, second, crossingOfInfinite, candidates))];
     TVec tangentFirst = chosen.tangentFirst;

@@ -121,14 +121,18 @@ void TOffsetTool::refreshCacheIfStale()
 
 void TOffsetTool::chooseSides(const TPointF& M)
 {
+    // The status line shows the mouse's distance from the last ellipse's centre.
+    const TKV_Path* lastEllipse = nullptr;
     for (TCachedOffset& entry : FCache) {
         entry.chosen = chooseOffset(*entry.source, entry.candidates, M);
-        if (entry.source->is(TShapeKind::Ellipse)) {
-            const float radius = distanceOf(M, entry.source->storedCenter());
-            FEditor.Status().setLengthText(
-                FEditor.translate(QStringLiteral("radius"), QStringLiteral("Radius: ")) +
-                numbertext::general15(double(radius)));
-        }
+        if (entry.source->is(TShapeKind::Ellipse))
+            lastEllipse = entry.source.get();
+    }
+    if (lastEllipse) {
+        const float radius = distanceOf(M, lastEllipse->storedCenter());
+        FEditor.Status().setLengthText(
+            FEditor.translate(QStringLiteral("radius"), QStringLiteral("Radius: ")) +
+            numbertext::general15(double(radius)));
     }
 }
 

@@ -93,7 +93,6 @@ void TMandala::noteNewSet(int setId)
 void TMandala::chkMandalaModeChange(bool on)
 {
     FIsMandalaMode = on;
-    FEditor.Controls().swMandalaMode = on;
     if (!on) {
         FIsCenterChangeMode = false;
         FEditor.Snapping().Gestures().MandalaCenterMoving = false;

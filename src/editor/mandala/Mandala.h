@@ -27,7 +27,6 @@ class TMandala : public IMandalaCopies {
     // ---- state ----
     TPointF LastMandalaCenter() const { return FLastMandalaCenter; }
     bool IsCenterChangeMode() const { return FIsCenterChangeMode; }
-    float SectionLength() const { return FSectionLength; }
     const std::vector<float>& CircleGuides() const { return FCircleGuides; }
     float CircleFactor() const { return FCircleFactor; }
     // The panel's grid about the last centre: the section count rounded into 2..36.
@@ -74,7 +73,6 @@ class TMandala : public IMandalaCopies {
     bool FIsMandalaMode = false;
     bool FIsCenterChangeMode = false;
     TPointF FLastMandalaCenter;
-    float FSectionLength = 1000;
     std::vector<float> FCircleGuides;
     float FCircleFactor = 1.0f;
 };

@@ -4,8 +4,6 @@
 
 // The mandala panel's controls that the logic reads.
 struct TMandalaControls {
-    // "Mandala Mode:" switch.
-    bool swMandalaMode = false;
     // "Number of sections:" (used rounded, 2 .. 36) and "Angle:" of the section grid in degrees.
     double nbMandala_NumSections = 6;
     double nbMandala_Rotation = 0;

@@ -64,7 +64,6 @@ void addMandalaPainting(TEditor& editor, TMandala& mandala)
                 return;
             TMandalaGuides guides;
             guides.Grid = mandala.panelGrid();
-            guides.SectionLength = mandala.SectionLength();
             for (const float g : mandala.CircleGuides())
                 guides.Radii.push_back(g * mandala.CircleFactor());
             const TBackgroundColors& colors = editor.Display().BackgroundColors();

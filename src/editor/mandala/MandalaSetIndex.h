@@ -14,8 +14,6 @@ class TMandalaSetIndex {
   public:
     // The shapes of set `setId`, in drawing order.
     std::vector<TKV_Path*> members(const TDocument& document, int setId);
-    // Forgets everything; the next question builds it again.
-    void clear() { FBuilt = false; }
 
   private:
     struct TKey {
