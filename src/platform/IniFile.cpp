@@ -259,17 +259,30 @@ void TIniFile::EraseSection(const QString& section)
 
 QByteArray TIniFile::toBytes() const
 {
+    QByteArray bytes = textBytes(false);
+    // Line ends written as CR LF can double a file read with line feeds; what would pass the
+    // size limit keeps only its sections and entries, so that the next start can read it.
+    if (bytes.size() > kMaxIniBytes)
+        bytes = textBytes(true);
+    return bytes;
+}
+
+QByteArray TIniFile::textBytes(bool entriesOnly) const
+{
     QString text;
     const auto appendLine = [&text](const QString& line) {
         text += line;
         text += QLatin1String("\r\n");
     };
-    for (const Line& line : m_preamble)
-        appendLine(line.text);
+    const auto appendLines = [&](const std::vector<Line>& lines) {
+        for (const Line& line : lines)
+            if (!entriesOnly || !line.key.isEmpty())
+                appendLine(line.text);
+    };
+    appendLines(m_preamble);
     for (const Section& s : m_sections) {
         appendLine(s.header);
-        for (const Line& line : s.lines)
-            appendLine(line.text);
+        appendLines(s.lines);
     }
     // UTF-8 without byte-order mark: other readers of the file would take the mark for part of
     // the first line, and ours accepts either.

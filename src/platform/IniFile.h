@@ -54,10 +54,12 @@ class TIniFile {
     // not be read, so that what it held is not lost.
     bool UpdateFile(QString* error) const;
 
-    // The file's text as UpdateFile writes it.
+    // The file's text as UpdateFile writes it. Should it pass the size a file may have when read
+    // (1 MB), it keeps only section heads and entries.
     QByteArray toBytes() const;
 
   private:
+    QByteArray textBytes(bool entriesOnly) const;
     struct Line {
         QString text; // the line as it stands in the file
         QString key;  // empty for lines that are not "key=value"

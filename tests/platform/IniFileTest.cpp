@@ -231,6 +231,22 @@ TEST_F(IniFileTest, FileAboveOneMegabyteIsRefusedAndNotWrittenOver)
     }
 }
 
+// Written with CR LF, a file of line feeds just under the limit would double and be refused at
+// the next start; it keeps its sections and entries instead.
+TEST_F(IniFileTest, AFileThatWouldGrowPastTheLimitIsWrittenReadably)
+{
+    const QString path = pathOf("feeds.ini");
+    QByteArray text = "[Font]\ncount=1\n; a comment\n";
+    text += QByteArray(1024 * 1024 - text.size(), '\n');
+    writeBytes(path, text);
+    TIniFile ini(path);
+    ASSERT_TRUE(ini.loadError().isEmpty());
+    ini.WriteInteger("Font", "size", 12);
+    ASSERT_TRUE(ini.UpdateFile(nullptr));
+    EXPECT_EQ(readFile(path), crlfLines({"[Font]", "count=1", "size=12"}));
+    EXPECT_TRUE(TIniFile(path).loadError().isEmpty());
+}
+
 // Of equal names the first is read and written; erasing a section erases all of that name.
 TEST_F(IniFileTest, RepeatedNamesAreFoundAsTheFirstOne)
 {
