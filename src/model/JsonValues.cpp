@@ -253,6 +253,17 @@ std::optional<TPointF> jsonToPointF(const QJsonValue& value)
     return TPointF{*x, *y};
 }
 
+std::optional<TPointF> jsonToPointF(const TJsonNode& value)
+{
+    if (!value.isArray() || value.size() != 2)
+        return std::nullopt;
+    const std::optional<float> x = readFloat(value.at(0));
+    const std::optional<float> y = readFloat(value.at(1));
+    if (!x || !y)
+        return std::nullopt;
+    return TPointF{*x, *y};
+}
+
 std::span<const TNamedColor> namedColors()
 {
     return kNamedColors;
@@ -278,6 +289,13 @@ std::optional<TAlphaColor> alphaColorFromText(QStringView text)
 }
 
 std::optional<TAlphaColor> jsonToAlphaColor(const QJsonValue& value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    return alphaColorFromText(value.toString());
+}
+
+std::optional<TAlphaColor> jsonToAlphaColor(const TJsonNode& value)
 {
     if (!value.isString())
         return std::nullopt;

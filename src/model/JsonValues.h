@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 
+class TJsonNode;
 class TJsonWriter;
 
 // Values that several records of the program's files share: points and colours.
@@ -21,6 +22,7 @@ void pointFToJson(TJsonWriter& out, const TPointF& pt);
 // A JSON array of exactly two numbers (JSON numbers or number strings) as x and y; nothing for
 // anything else, and for coordinates that are not finite single-precision numbers.
 std::optional<TPointF> jsonToPointF(const QJsonValue& value);
+std::optional<TPointF> jsonToPointF(const TJsonNode& value);
 
 // ---- colours ----
 
@@ -41,3 +43,4 @@ QString alphaColorToText(TAlphaColor color);
 std::optional<TAlphaColor> alphaColorFromText(QStringView text);
 // The text of a JSON string read as a colour; nothing for other values.
 std::optional<TAlphaColor> jsonToAlphaColor(const QJsonValue& value);
+std::optional<TAlphaColor> jsonToAlphaColor(const TJsonNode& value);

@@ -18,6 +18,7 @@ class TPrickingIron;
 class ITextOutliner;
 class TJsonWriter;
 class QJsonObject;
+class TJsonNode;
 struct TIronRef;
 
 using TPointFArray = std::vector<TPointF>;
@@ -329,8 +330,13 @@ class TKV_Path {
     // the caller drops it.
     bool loadJson(const QJsonObject& jo, std::optional<TIronRef>& storedIron,
                   QString* error = nullptr);
+    // The same of a record of a TJsonTree (how project files are read).
+    bool loadJson(const TJsonNode& record, std::optional<TIronRef>& storedIron,
+                  QString* error = nullptr);
 
   private:
+    template <class Record>
+    bool loadRecord(const Record& jo, std::optional<TIronRef>& storedIron, QString* error);
     // A shape without a fresh GUID, for copies that take the source's GUID anyway.
     struct TNoGuid {};
     TKV_Path(int palletIdx, TAlphaColor color, float thickness, TStrokeDash dash, int id, TNoGuid);

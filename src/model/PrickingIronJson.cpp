@@ -13,7 +13,8 @@ namespace {
 // ---- reading ----
 
 // The pitch also comes as text with ',' as separator (files written on systems that used it).
-std::optional<float> readPitch(const QJsonValue& value)
+template <class Value>
+std::optional<float> readPitch(const Value& value)
 {
     if (const std::optional<float> pitch = readFloat(value))
         return pitch;
@@ -41,9 +42,10 @@ bool fail(QString* error, const QString& reason)
     return false;
 }
 
-bool readText(const QJsonObject& jo, const char* name, QString& out, QString* error)
+template <class Object>
+bool readText(const Object& jo, const char* name, QString& out, QString* error)
 {
-    const QJsonValue value = jo.value(QLatin1String(name));
+    const auto value = jo.value(QLatin1String(name));
     if (!value.isString())
         return fail(error, QStringLiteral("\"%1\" is missing or not a text.").arg(name));
     out = value.toString();
@@ -61,7 +63,8 @@ bool readSize(const QJsonObject& jo, const char* name, float& out, QString* erro
     return true;
 }
 
-bool readBladeType(const QJsonObject& jo, QString& out, QString* error)
+template <class Object>
+bool readBladeType(const Object& jo, QString& out, QString* error)
 {
     if (!readText(jo, "bt", out, error))
         return false;
@@ -72,7 +75,8 @@ bool readBladeType(const QJsonObject& jo, QString& out, QString* error)
     return true;
 }
 
-bool readPositivePitch(const QJsonObject& jo, float& out, QString* error)
+template <class Object>
+bool readPositivePitch(const Object& jo, float& out, QString* error)
 {
     const std::optional<float> pitch = readPitch(jo.value(QLatin1String("p")));
     if (!pitch)
@@ -195,11 +199,22 @@ bool loadJson(TPrickingIronGroup& group, const QJsonObject& jo, QString* error)
     return true;
 }
 
-bool loadJsonMinimal(TIronRef& ref, const QJsonObject& jo, QString* error)
+template <class Object>
+static bool loadMinimal(TIronRef& ref, const Object& jo, QString* error)
 {
     TIronRef read;
     if (!readBladeType(jo, read.BladeType, error) || !readPositivePitch(jo, read.Pitch, error))
         return false;
     ref = read;
     return true;
+}
+
+bool loadJsonMinimal(TIronRef& ref, const QJsonObject& jo, QString* error)
+{
+    return loadMinimal(ref, jo, error);
+}
+
+bool loadJsonMinimal(TIronRef& ref, const TJsonNode& jo, QString* error)
+{
+    return loadMinimal(ref, jo, error);
 }

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QString>
 
+class TJsonNode;
 class TJsonWriter;
 
 // Pricking irons and their groups as JSON objects of the program's files.
@@ -43,3 +44,5 @@ struct TIronRef {
 // Reads a minimal iron object. Refused: a missing or unreadable member, a blade letter other than
 // D, F, L and R, a pitch not above 0.
 bool loadJsonMinimal(TIronRef& ref, const QJsonObject& jo, QString* error = nullptr);
+// The same of an object of a TJsonTree.
+bool loadJsonMinimal(TIronRef& ref, const TJsonNode& jo, QString* error = nullptr);

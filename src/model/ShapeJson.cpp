@@ -83,7 +83,15 @@ std::optional<QString> textOf(const QJsonValue& value)
     return value.toString();
 }
 
-std::optional<QUuid> guidOf(const QJsonValue& value)
+std::optional<QString> textOf(const TJsonNode& value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+
+template <class Value>
+std::optional<QUuid> guidOf(const Value& value)
 {
     if (!value.isString())
         return std::nullopt;
@@ -105,38 +113,39 @@ enum class Presence { Required, Optional };
 
 // Reads members of one record into fields. A required member that is missing, or any member
 // whose value does not convert, stops the reading with a reason; an optional member that is
-// missing leaves its field as it is.
+// missing leaves its field as it is. `Record` is a QJsonObject or the TJsonMembers of a record.
+template <class Record>
 class TRecordReader {
   public:
-    TRecordReader(const QJsonObject& jo, QString* error) : m_jo(jo), m_error(error) {}
+    TRecordReader(const Record& jo, QString* error) : m_jo(jo), m_error(error) {}
 
     bool number(const char* key, float& field, Presence p = Presence::Required)
     {
-        return read(key, field, p, readFloat, "a finite number");
+        return read(key, field, p, [](const auto& v) { return readFloat(v); }, "a finite number");
     }
     bool whole(const char* key, int& field, Presence p = Presence::Required)
     {
-        return read(key, field, p, readInt, "a whole number");
+        return read(key, field, p, [](const auto& v) { return readInt(v); }, "a whole number");
     }
     bool boolean(const char* key, bool& field, Presence p = Presence::Required)
     {
-        return read(key, field, p, readBool, "a Boolean");
+        return read(key, field, p, [](const auto& v) { return readBool(v); }, "a Boolean");
     }
     bool text(const char* key, QString& field, Presence p = Presence::Required)
     {
-        return read(key, field, p, textOf, "a text");
+        return read(key, field, p, [](const auto& v) { return textOf(v); }, "a text");
     }
     bool point(const char* key, TPointF& field, Presence p = Presence::Required)
     {
-        return read(key, field, p, jsonToPointF, "a point of two finite numbers");
+        return read(key, field, p, [](const auto& v) { return jsonToPointF(v); }, "a point of two finite numbers");
     }
     bool color(const char* key, TAlphaColor& field, Presence p = Presence::Required)
     {
-        return read(key, field, p, jsonToAlphaColor, "a colour");
+        return read(key, field, p, [](const auto& v) { return jsonToAlphaColor(v); }, "a colour");
     }
     bool guid(const char* key, QUuid& field, Presence p = Presence::Required)
     {
-        return read(key, field, p, guidOf, "a GUID");
+        return read(key, field, p, [](const auto& v) { return guidOf(v); }, "a GUID");
     }
 
     bool fail(const QString& reason)
@@ -150,7 +159,7 @@ class TRecordReader {
     template <class T, class Convert>
     bool read(const char* key, T& field, Presence presence, Convert convert, const char* kind)
     {
-        const QJsonValue value = m_jo.value(QLatin1String(key));
+        const auto value = m_jo.value(QLatin1String(key));
         if (value.isUndefined()) {
             if (presence == Presence::Optional)
                 return true;
@@ -164,37 +173,49 @@ class TRecordReader {
         return true;
     }
 
-    const QJsonObject& m_jo;
+    const Record& m_jo;
     QString* m_error;
 };
 
 // Other shapes than stitching holes may carry a placeholder iron (templates write
 // {"bt":"","p":"0.0"}): any blade text and any finite pitch are taken as they stand.
-std::optional<TIronRef> readPlaceholderIronRef(const QJsonObject& pr)
+template <class Object>
+std::optional<TIronRef> readPlaceholderIronRef(const Object& pr)
 {
-    const QJsonValue bladeType = pr.value(QLatin1String("bt"));
+    const auto bladeType = pr.value(QLatin1String("bt"));
     const std::optional<float> pitch = readFloat(pr.value(QLatin1String("p")));
     if (!bladeType.isString() || !pitch)
         return std::nullopt;
     return TIronRef{bladeType.toString(), *pitch};
 }
 
-// "pr" names the iron of a stitching hole; a value that is no object names none.
-bool readIronRef(const QJsonObject& jo, bool isHole, std::optional<TIronRef>& storedIron,
-                 TRecordReader& r)
+QJsonObject objectOf(const QJsonValue& value)
 {
-    const QJsonValue pr = jo.value(QLatin1String("pr"));
+    return value.toObject();
+}
+
+const TJsonNode& objectOf(const TJsonNode& value)
+{
+    return value;
+}
+
+// "pr" names the iron of a stitching hole; a value that is no object names none.
+template <class Record>
+bool readIronRef(const Record& jo, bool isHole, std::optional<TIronRef>& storedIron,
+                 TRecordReader<Record>& r)
+{
+    const auto pr = jo.value(QLatin1String("pr"));
     if (!pr.isObject())
         return true;
     if (!isHole) {
-        storedIron = readPlaceholderIronRef(pr.toObject());
+        storedIron = readPlaceholderIronRef(objectOf(pr));
         if (!storedIron)
             return r.fail(QStringLiteral("\"pr\" is not a blade text and a finite pitch."));
         return true;
     }
     TIronRef iron;
     QString reason;
-    if (!loadJsonMinimal(iron, pr.toObject(), &reason))
+    if (!loadJsonMinimal(iron, objectOf(pr), &reason))
         return r.fail(QStringLiteral("\"pr\": ") + reason);
     storedIron = iron;
     return true;
@@ -273,8 +294,25 @@ void TKV_Path::toJson(TJsonWriter& out) const
 
 bool TKV_Path::loadJson(const QJsonObject& jo, std::optional<TIronRef>& storedIron, QString* error)
 {
+    return loadRecord(jo, storedIron, error);
+}
+
+bool TKV_Path::loadJson(const TJsonNode& record, std::optional<TIronRef>& storedIron,
+                        QString* error)
+{
+    if (!record.isObject()) {
+        if (error)
+            *error = QStringLiteral("not an object.");
+        return false;
+    }
+    return loadRecord(TJsonMembers(record), storedIron, error);
+}
+
+template <class Record>
+bool TKV_Path::loadRecord(const Record& jo, std::optional<TIronRef>& storedIron, QString* error)
+{
     constexpr Presence optional = Presence::Optional;
-    TRecordReader r(jo, error);
+    TRecordReader<Record> r(jo, error);
     storedIron.reset();
     FPrickingIron = nullptr;
 

@@ -3,6 +3,7 @@
 #include "platform/NumberText.h"
 
 #include <QJsonParseError>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,30 @@ namespace {
 
 // Below this magnitude every whole double converts to qint64 exactly.
 constexpr double kInt64Limit = 9223372036854775808.0; // 2^63
+
+std::optional<float> narrowToFloat(std::optional<double> wide)
+{
+    if (!wide)
+        return std::nullopt;
+    const float single = float(*wide);
+    if (!std::isfinite(single))
+        return std::nullopt;
+    return single;
+}
+
+std::optional<int> narrowToInt(std::optional<qint64> wide)
+{
+    if (!wide || *wide < std::numeric_limits<int>::min() || *wide > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*wide);
+}
+
+std::optional<qint64> wholeOf(double d)
+{
+    if (std::isfinite(d) && d == std::trunc(d) && d >= -kInt64Limit && d < kInt64Limit)
+        return qint64(d);
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -41,13 +66,7 @@ std::optional<double> readDouble(const QJsonValue& value)
 
 std::optional<float> readFloat(const QJsonValue& value)
 {
-    const std::optional<double> wide = readDouble(value);
-    if (!wide)
-        return std::nullopt;
-    const float single = float(*wide);
-    if (!std::isfinite(single))
-        return std::nullopt;
-    return single;
+    return narrowToFloat(readDouble(value));
 }
 
 std::optional<qint64> readInteger(const QJsonValue& value)
@@ -65,10 +84,7 @@ std::optional<qint64> readInteger(const QJsonValue& value)
 
 std::optional<int> readInt(const QJsonValue& value)
 {
-    const std::optional<qint64> wide = readInteger(value);
-    if (!wide || *wide < std::numeric_limits<int>::min() || *wide > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return int(*wide);
+    return narrowToInt(readInteger(value));
 }
 
 std::optional<bool> readBool(const QJsonValue& value)
@@ -92,6 +108,77 @@ std::optional<bool> readBool(const QJsonValue& value)
 }
 
 QString readString(const QJsonValue& value, const QString& defaultValue)
+{
+    return value.isString() ? value.toString() : defaultValue;
+}
+
+std::optional<double> readDouble(const TJsonNode& value)
+{
+    if (!value.isString() && !value.isDouble())
+        return std::nullopt;
+    if (const std::optional<QByteArrayView> bytes = value.plainBytes())
+        return numbertext::parse(*bytes);
+    return numbertext::parse(value.toString());
+}
+
+std::optional<float> readFloat(const TJsonNode& value)
+{
+    return narrowToFloat(readDouble(value));
+}
+
+std::optional<qint64> readInteger(const TJsonNode& value)
+{
+    if (value.isString()) {
+        if (const std::optional<QByteArrayView> bytes = value.plainBytes())
+            return numbertext::parseInteger(*bytes);
+        return numbertext::parseInteger(value.toString());
+    }
+    if (!value.isDouble())
+        return std::nullopt;
+    // The digits of a whole number as written (within the range a double check allows, as for
+    // QJsonValue), then a number like 1.0 or 1E3.
+    if (const std::optional<qint64> exact = numbertext::parseInteger(*value.plainBytes()))
+        return wholeOf(double(*exact)) ? exact : std::nullopt;
+    const std::optional<double> d = numbertext::parse(*value.plainBytes());
+    return d ? wholeOf(*d) : std::nullopt;
+}
+
+std::optional<int> readInt(const TJsonNode& value)
+{
+    return narrowToInt(readInteger(value));
+}
+
+std::optional<bool> readBool(const TJsonNode& value)
+{
+    if (value.isBool())
+        return value.toBool();
+    const std::optional<QByteArrayView> bytes = value.plainBytes();
+    // Letters beyond ASCII may fold to those of "true" and "false": the text decides those.
+    const bool ascii = bytes && std::all_of(bytes->begin(), bytes->end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    });
+    if (ascii && value.isString()) {
+        const auto is = [&](const char* word) {
+            return qstrnicmp(bytes->data(), bytes->size(), word) == 0;
+        };
+        if (is("true"))
+            return true;
+        if (is("false"))
+            return false;
+    } else if (value.isString()) {
+        const QString text = value.toString();
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    const std::optional<qint64> number = readInteger(value);
+    if (!number)
+        return std::nullopt;
+    return *number != 0;
+}
+
+QString readString(const TJsonNode& value, const QString& defaultValue)
 {
     return value.isString() ? value.toString() : defaultValue;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/JsonTree.h"
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -30,3 +32,11 @@ std::optional<bool> readBool(const QJsonValue& value);
 
 // The text of a JSON string, else `defaultValue`.
 QString readString(const QJsonValue& value, const QString& defaultValue = QString());
+
+// The same of the values of a TJsonTree, with the same results.
+std::optional<float> readFloat(const TJsonNode& value);
+std::optional<double> readDouble(const TJsonNode& value);
+std::optional<qint64> readInteger(const TJsonNode& value);
+std::optional<int> readInt(const TJsonNode& value);
+std::optional<bool> readBool(const TJsonNode& value);
+QString readString(const TJsonNode& value, const QString& defaultValue = QString());

@@ -174,6 +174,24 @@ class TNumberBytes {
         }
         m_valid = true;
     }
+    // The same of ASCII bytes.
+    explicit TNumberBytes(QByteArrayView ascii)
+    {
+        const auto isBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        while (!ascii.isEmpty() && isBlank(ascii.front()))
+            ascii = ascii.sliced(1);
+        while (!ascii.isEmpty() && isBlank(ascii.back()))
+            ascii.chop(1);
+        if (ascii.startsWith('+')) {
+            ascii = ascii.sliced(1);
+            if (ascii.startsWith('-'))
+                return;
+        }
+        if (ascii.isEmpty())
+            return;
+        m_bytes.append(ascii.data(), ascii.size());
+        m_valid = true;
+    }
     bool valid() const { return m_valid; }
     const char* first() const { return m_bytes.constData(); }
     const char* last() const { return m_bytes.constData() + m_bytes.size(); }
@@ -183,11 +201,10 @@ class TNumberBytes {
     bool m_valid = false;
 };
 
-} // namespace
 
-std::optional<double> parse(QStringView text)
+
+std::optional<double> parseBytes(const TNumberBytes& bytes)
 {
-    const TNumberBytes bytes(text);
     if (!bytes.valid())
         return std::nullopt;
     const char* first = bytes.first();
@@ -206,9 +223,8 @@ std::optional<double> parse(QStringView text)
     return value;
 }
 
-std::optional<qint64> parseInteger(QStringView text)
+std::optional<qint64> parseIntegerBytes(const TNumberBytes& bytes)
 {
-    const TNumberBytes bytes(text);
     if (!bytes.valid())
         return std::nullopt;
     const char* first = bytes.first();
@@ -218,6 +234,40 @@ std::optional<qint64> parseInteger(QStringView text)
     if (res.ec != std::errc() || res.ptr != last)
         return std::nullopt;
     return value;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<double> parse(QStringView text)
+{
+    return parseBytes(TNumberBytes(text));
+}
+
+std::optional<double> parse(QByteArrayView utf8)
+{
+    if (!isAscii(utf8))
+        return parse(QString::fromUtf8(utf8));
+    return parseBytes(TNumberBytes(utf8));
+}
+
+std::optional<qint64> parseInteger(QStringView text)
+{
+    return parseIntegerBytes(TNumberBytes(text));
+}
+
+std::optional<qint64> parseInteger(QByteArrayView utf8)
+{
+    if (!isAscii(utf8))
+        return parseInteger(QString::fromUtf8(utf8));
+    return parseIntegerBytes(TNumberBytes(utf8));
 }
 
 } // namespace numbertext

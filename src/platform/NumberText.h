@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -36,8 +37,11 @@ QString shortest(float value);
 // Reads a decimal number with '.' as separator ("1.5", "-2", ".5", "1E-5", "+3"); surrounding
 // blanks are allowed, anything else in the text is not. Non-finite results are refused.
 std::optional<double> parse(QStringView text);
+// The same of UTF-8 bytes.
+std::optional<double> parse(QByteArrayView utf8);
 
 // Reads a whole number in decimal ("-1", "42"); surrounding blanks allowed.
 std::optional<qint64> parseInteger(QStringView text);
+std::optional<qint64> parseInteger(QByteArrayView utf8);
 
 } // namespace numbertext

@@ -6,6 +6,7 @@
 #include "platform/JsonRead.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <unordered_set>
@@ -66,20 +67,20 @@ void readLayers(const QJsonValue& value, TProjectContents& contents)
     }
 }
 
-void readShapes(const QJsonValue& value, const TDrawPen& pen, TProjectContents& contents)
+void readShapes(const TJsonNode& array, const TDrawPen& pen, TProjectContents& contents)
 {
-    const QJsonArray shapes = value.toArray();
-    contents.Shapes.reserve(size_t(shapes.size()));
-    for (qsizetype i = 0; i < shapes.size(); ++i) {
-        if (!shapes.at(i).isObject()) {
-            contents.LeftOut << leftOut("Shape", i, QStringLiteral("not an object."));
+    const std::vector<TJsonNode> shapes = array.elements();
+    contents.Shapes.reserve(shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        if (!shapes[i].isObject()) {
+            contents.LeftOut << leftOut("Shape", qsizetype(i), QStringLiteral("not an object."));
             continue;
         }
         TProjectShapeRecord record;
         record.Shape = std::make_unique<TKV_Path>(-1, pen.Color, pen.Thickness, pen.Dash, -1);
         QString reason;
-        if (!record.Shape->loadJson(shapes.at(i).toObject(), record.Iron, &reason)) {
-            contents.LeftOut << leftOut("Shape", i, reason);
+        if (!record.Shape->loadJson(shapes[i], record.Iron, &reason)) {
+            contents.LeftOut << leftOut("Shape", qsizetype(i), reason);
             continue;
         }
         contents.Shapes.push_back(std::move(record));
@@ -154,37 +155,55 @@ void readPrintPages(const QJsonValue& value, TProjectContents& contents)
     }
 }
 
+
+// The few records other than shapes are read by the readers that parts and the clipboard share,
+// from the text of their array.
+std::optional<QJsonValue> qtArrayOf(const TJsonNode& array)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(array.sourceBytes().toByteArray());
+    if (!doc.isArray())
+        return std::nullopt;
+    return QJsonValue(doc.array());
+}
+
 } // namespace
 
 TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
                                    TProjectContents& contents)
 {
-    QString parseError;
-    const std::optional<QJsonDocument> doc = parseJsonDocument(bytes, &parseError);
-    if (!doc || !doc->isObject())
+    const QByteArray bom("\xEF\xBB\xBF");
+    const std::optional<TJsonTree> tree =
+        TJsonTree::parse(bytes.startsWith(bom) ? bytes.sliced(bom.size()) : bytes, nullptr);
+    if (!tree || !tree->root().isObject())
         return TProjectReadResult::NotProject;
-    const QJsonObject top = doc->object();
+    const TJsonNode top = tree->root();
+    const TJsonNode layers = top.value(QLatin1String("layers"));
+    const TJsonNode shapes = top.value(QLatin1String("shapes"));
+    const TJsonNode meta = top.value(QLatin1String("meta"));
     // Other files of the program (a catalog, the iron library) are objects with a "meta" too,
     // which names another file type.
-    if (!top.contains(QLatin1String("meta")) && !top.contains(QLatin1String("layers")) &&
-        !top.contains(QLatin1String("shapes")))
+    if (meta.isUndefined() && layers.isUndefined() && shapes.isUndefined())
         return TProjectReadResult::NotProject;
-    const QJsonValue fileType =
-        top.value(QLatin1String("meta")).toObject().value(QLatin1String("file_type"));
+    const TJsonNode fileType = meta.value(QLatin1String("file_type"));
     if (fileType.isString() && fileType.toString() != QLatin1String("Tandrel"))
         return TProjectReadResult::NotProject;
 
-    const QJsonValue layers = top.value(QLatin1String("layers"));
-    if (layers.isArray())
-        readLayers(layers, contents);
-    const QJsonValue shapes = top.value(QLatin1String("shapes"));
+    const auto readArray = [&](const char* key, const char* kind, auto read) {
+        const TJsonNode array = top.value(QLatin1String(key));
+        if (!array.isArray())
+            return;
+        if (const std::optional<QJsonValue> value = qtArrayOf(array))
+            read(*value);
+        else
+            contents.LeftOut << QStringLiteral("%1: the list cannot be read.")
+                                    .arg(QLatin1String(kind));
+    };
+    readArray("layers", "Layers", [&](const QJsonValue& v) { readLayers(v, contents); });
     if (shapes.isArray())
         readShapes(shapes, pen, contents);
-    const QJsonValue backdrops = top.value(QLatin1String("backdrops"));
-    if (backdrops.isArray())
-        readBackdrops(backdrops, contents);
-    const QJsonValue pages = top.value(QLatin1String("printareas"));
-    if (pages.isArray())
-        readPrintPages(pages, contents);
+    readArray("backdrops", "Tracing images",
+              [&](const QJsonValue& v) { readBackdrops(v, contents); });
+    readArray("printareas", "Print pages",
+              [&](const QJsonValue& v) { readPrintPages(v, contents); });
     return TProjectReadResult::Read;
 }

@@ -1,0 +1,82 @@
+// The JSON reader of project files against QJsonDocument: both must take and refuse the same
+// texts, and read the same values from what they take.
+#include "FuzzSupport.h"
+
+#include "platform/JsonRead.h"
+#include "platform/JsonTree.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdlib>
+
+namespace {
+
+void expect(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void compare(const QJsonValue& qt, const TJsonNode& node, int depth)
+{
+    expect(qt.isArray() == node.isArray() && qt.isObject() == node.isObject() &&
+           qt.isString() == node.isString() && qt.isBool() == node.isBool() &&
+           qt.isNull() == node.isNull() && qt.isDouble() == node.isDouble());
+    if (depth > 64)
+        return;
+    if (qt.isArray()) {
+        const QJsonArray array = qt.toArray();
+        const std::vector<TJsonNode> elements = node.elements();
+        expect(array.size() == qsizetype(elements.size()));
+        for (qsizetype i = 0; i < array.size(); ++i)
+            compare(array.at(i), elements[size_t(i)], depth + 1);
+    } else if (qt.isObject()) {
+        const QJsonObject object = qt.toObject();
+        // Of repeated names QJsonDocument keeps one: compare objects without repeats only.
+        if (object.size() != node.size())
+            return;
+        const TJsonMembers members(node);
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QString key = it.key();
+            bool latin1 = true;
+            for (const QChar c : key)
+                latin1 = latin1 && c.unicode() < 0x100;
+            if (!latin1)
+                continue;
+            const QByteArray name = key.toLatin1();
+            const TJsonNode value = members.value(QLatin1String(name));
+            expect(!value.isUndefined());
+            expect(node.value(QLatin1String(name)).sourceBytes() == value.sourceBytes());
+            compare(it.value(), value, depth + 1);
+        }
+    } else {
+        expect(readString(qt) == readString(node));
+        expect(readDouble(qt) == readDouble(node));
+        expect(readInteger(qt) == readInteger(node));
+        expect(readBool(qt) == readBool(node));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzsupport::startQt();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = fuzzsupport::bytesOf(data, size);
+    const QJsonDocument qt = QJsonDocument::fromJson(bytes);
+    qsizetype offset = -1;
+    const std::optional<TJsonTree> tree = TJsonTree::parse(bytes, &offset);
+    expect(tree.has_value() == !qt.isNull());
+    if (!tree) {
+        expect(offset >= 0 && offset <= bytes.size());
+        return 0;
+    }
+    compare(qt.isArray() ? QJsonValue(qt.array()) : QJsonValue(qt.object()), tree->root(), 0);
+    return 0;
+}

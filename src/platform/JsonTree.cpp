@@ -1,0 +1,487 @@
+#include "platform/JsonTree.h"
+
+#include "platform/NumberText.h"
+
+#include <cstring>
+#include <cctype>
+#include <limits>
+
+// Reads the text once, left to right, with an explicit stack of the open arrays and objects.
+class TJsonParser {
+  public:
+    TJsonParser(const QByteArray& bytes, std::vector<TJsonTree::Node>& nodes)
+        : m_text(bytes.constData()), m_size(size_t(bytes.size())), m_nodes(nodes)
+    {
+    }
+
+    // False with the offset of the fault in errorOffset().
+    bool run();
+    qsizetype errorOffset() const { return qsizetype(m_pos); }
+
+  private:
+    using Kind = TJsonTree::Kind;
+
+    void skipBlanks()
+    {
+        while (m_pos < m_size) {
+            const char c = m_text[m_pos];
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
+                return;
+            ++m_pos;
+        }
+    }
+    bool at(char c) const { return m_pos < m_size && m_text[m_pos] == c; }
+    uint32_t addNode(Kind kind)
+    {
+        TJsonTree::Node node;
+        node.kind = kind;
+        node.begin = uint32_t(m_pos);
+        m_nodes.push_back(node);
+        return uint32_t(m_nodes.size() - 1);
+    }
+    void finish(uint32_t index)
+    {
+        TJsonTree::Node& node = m_nodes[index];
+        node.length = uint32_t(m_pos) - node.begin;
+        node.next = uint32_t(m_nodes.size());
+    }
+
+    bool scalar();
+    bool string();
+    bool utf8Sequence();
+    bool number();
+    bool literal(const char* word, Kind kind);
+    bool key();
+
+    const char* m_text;
+    size_t m_size;
+    size_t m_pos = 0;
+    std::vector<TJsonTree::Node>& m_nodes;
+    std::vector<uint32_t> m_open;
+};
+
+bool TJsonParser::run()
+{
+    skipBlanks();
+    if (!at('{') && !at('['))
+        return false;
+    for (;;) {
+        // A value starts here.
+        skipBlanks();
+        if (at('{') || at('[')) {
+            if (m_open.size() >= size_t(TJsonTree::kMaxDepth))
+                return false;
+            const bool isObject = at('{');
+            m_open.push_back(addNode(isObject ? Kind::Object : Kind::Array));
+            ++m_pos;
+            skipBlanks();
+            if (!at(isObject ? '}' : ']')) {
+                if (isObject && !key())
+                    return false;
+                continue;
+            }
+            ++m_pos;
+            finish(m_open.back());
+            m_open.pop_back();
+        } else if (!scalar()) {
+            return false;
+        }
+        // A value ended: it belongs to the innermost open array or object.
+        for (;;) {
+            if (m_open.empty()) {
+                skipBlanks();
+                return m_pos == m_size;
+            }
+            TJsonTree::Node& parent = m_nodes[m_open.back()];
+            ++parent.count;
+            const bool isObject = parent.kind == Kind::Object;
+            skipBlanks();
+            if (at(',')) {
+                ++m_pos;
+                if (isObject && !key())
+                    return false;
+                break;
+            }
+            if (!at(isObject ? '}' : ']'))
+                return false;
+            ++m_pos;
+            finish(m_open.back());
+            m_open.pop_back();
+        }
+    }
+}
+
+bool TJsonParser::key()
+{
+    skipBlanks();
+    if (!string())
+        return false;
+    skipBlanks();
+    if (!at(':'))
+        return false;
+    ++m_pos;
+    return true;
+}
+
+bool TJsonParser::scalar()
+{
+    if (m_pos >= m_size)
+        return false;
+    switch (m_text[m_pos]) {
+    case '"':
+        return string();
+    case 't':
+        return literal("true", Kind::True);
+    case 'f':
+        return literal("false", Kind::False);
+    case 'n':
+        return literal("null", Kind::Null);
+    default:
+        return number();
+    }
+}
+
+bool TJsonParser::literal(const char* word, Kind kind)
+{
+    const size_t length = std::strlen(word);
+    if (m_size - m_pos < length || std::memcmp(m_text + m_pos, word, length) != 0)
+        return false;
+    const uint32_t index = addNode(kind);
+    m_pos += length;
+    finish(index);
+    return true;
+}
+
+// As lenient as QJsonDocument: the digits before and after the point may be missing ("1.",
+// ".5"), but the text must read as a finite number.
+bool TJsonParser::number()
+{
+    const uint32_t index = addNode(Kind::Number);
+    const auto digits = [this] {
+        while (m_pos < m_size && m_text[m_pos] >= '0' && m_text[m_pos] <= '9')
+            ++m_pos;
+    };
+    if (at('-'))
+        ++m_pos;
+    if (at('0'))
+        ++m_pos;
+    else
+        digits();
+    if (at('.')) {
+        ++m_pos;
+        digits();
+    }
+    if (at('e') || at('E')) {
+        ++m_pos;
+        if (at('+') || at('-'))
+            ++m_pos;
+        digits();
+    }
+    finish(index);
+    const TJsonTree::Node& node = m_nodes[index];
+    if (node.length == 0 || !numbertext::parse(QByteArrayView(m_text + node.begin, node.length)))
+        return false;
+    return true;
+}
+
+bool TJsonParser::string()
+{
+    if (!at('"'))
+        return false;
+    ++m_pos;
+    const uint32_t index = addNode(Kind::String);
+    bool escaped = false;
+    for (;;) {
+        if (m_pos >= m_size)
+            return false;
+        const auto c = static_cast<unsigned char>(m_text[m_pos]);
+        if (c == '"')
+            break;
+        if (c == '\\') {
+            escaped = true;
+            if (++m_pos >= m_size)
+                return false;
+            // Another letter than the usual ones stands for itself, as in QJsonDocument.
+            if (m_text[m_pos] == 'u') {
+                for (int i = 0; i < 4; ++i) {
+                    if (++m_pos >= m_size || !std::isxdigit(static_cast<unsigned char>(m_text[m_pos])))
+                        return false;
+                }
+            }
+            ++m_pos;
+        } else if (c >= 0x80) {
+            if (!utf8Sequence())
+                return false;
+        } else {
+            ++m_pos;
+        }
+    }
+    finish(index);
+    m_nodes[index].escaped = escaped;
+    ++m_pos; // the closing quote
+    return true;
+}
+
+// One character of two to four bytes, neither overlong nor a surrogate nor beyond U+10FFFF.
+bool TJsonParser::utf8Sequence()
+{
+    const auto byte = [this](size_t i) { return static_cast<unsigned char>(m_text[m_pos + i]); };
+    const unsigned char lead = byte(0);
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return false;
+    }
+    if (m_size - m_pos < length || byte(1) < low || byte(1) > high)
+        return false;
+    for (size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return false;
+    m_pos += length;
+    return true;
+}
+
+std::optional<TJsonTree> TJsonTree::parse(const QByteArray& bytes, qsizetype* errorOffset)
+{
+    TJsonTree tree;
+    if (quint64(bytes.size()) >= std::numeric_limits<uint32_t>::max()) {
+        if (errorOffset)
+            *errorOffset = 0;
+        return std::nullopt;
+    }
+    tree.m_bytes = bytes;
+    // Records of a project take about ten bytes a value.
+    tree.m_nodes.reserve(size_t(bytes.size() / 10) + 1);
+    TJsonParser parser(tree.m_bytes, tree.m_nodes);
+    if (!parser.run()) {
+        if (errorOffset)
+            *errorOffset = parser.errorOffset();
+        return std::nullopt;
+    }
+    return tree;
+}
+
+namespace {
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    return (c | 0x20) - 'a' + 10;
+}
+
+// The text of a string with escapes; the parser has checked every escape.
+QString unescaped(QByteArrayView raw)
+{
+    QString text;
+    text.reserve(raw.size());
+    qsizetype plainStart = 0;
+    qsizetype i = 0;
+    while (i < raw.size()) {
+        if (raw[i] != '\\') {
+            ++i;
+            continue;
+        }
+        text += QString::fromUtf8(raw.sliced(plainStart, i - plainStart));
+        const char e = raw[i + 1];
+        i += 2;
+        switch (e) {
+        case 'b': text += u'\b'; break;
+        case 'f': text += u'\f'; break;
+        case 'n': text += u'\n'; break;
+        case 'r': text += u'\r'; break;
+        case 't': text += u'\t'; break;
+        case 'u': {
+            char16_t unit = 0;
+            for (int k = 0; k < 4; ++k)
+                unit = char16_t(unit * 16 + hexValue(raw[i + k]));
+            text += QChar(unit);
+            i += 4;
+            break;
+        }
+        default: text += QChar(static_cast<unsigned char>(e)); break; // '"', '\\', '/' and others
+        }
+        plainStart = i;
+    }
+    text += QString::fromUtf8(raw.sliced(plainStart));
+    return text;
+}
+
+} // namespace
+
+bool TJsonNode::isNull() const
+{
+    return m_tree && m_tree->m_nodes[m_index].kind == TJsonTree::Kind::Null;
+}
+
+bool TJsonNode::isBool() const
+{
+    if (!m_tree)
+        return false;
+    const auto kind = m_tree->m_nodes[m_index].kind;
+    return kind == TJsonTree::Kind::True || kind == TJsonTree::Kind::False;
+}
+
+bool TJsonNode::isDouble() const
+{
+    return m_tree && m_tree->m_nodes[m_index].kind == TJsonTree::Kind::Number;
+}
+
+bool TJsonNode::isString() const
+{
+    return m_tree && m_tree->m_nodes[m_index].kind == TJsonTree::Kind::String;
+}
+
+bool TJsonNode::isArray() const
+{
+    return m_tree && m_tree->m_nodes[m_index].kind == TJsonTree::Kind::Array;
+}
+
+bool TJsonNode::isObject() const
+{
+    return m_tree && m_tree->m_nodes[m_index].kind == TJsonTree::Kind::Object;
+}
+
+bool TJsonNode::toBool() const
+{
+    return m_tree && m_tree->m_nodes[m_index].kind == TJsonTree::Kind::True;
+}
+
+QByteArrayView TJsonNode::sourceBytes() const
+{
+    if (!m_tree)
+        return {};
+    const TJsonTree::Node& node = m_tree->m_nodes[m_index];
+    return QByteArrayView(m_tree->m_bytes).sliced(node.begin, node.length);
+}
+
+std::optional<QByteArrayView> TJsonNode::plainBytes() const
+{
+    if (!(isString() || isDouble()) || m_tree->m_nodes[m_index].escaped)
+        return std::nullopt;
+    return sourceBytes();
+}
+
+QString TJsonNode::toString() const
+{
+    if (!isString())
+        return {};
+    const QByteArrayView raw = sourceBytes();
+    return m_tree->m_nodes[m_index].escaped ? unescaped(raw) : QString::fromUtf8(raw);
+}
+
+qsizetype TJsonNode::size() const
+{
+    return isArray() || isObject() ? qsizetype(m_tree->m_nodes[m_index].count) : 0;
+}
+
+TJsonNode TJsonNode::at(qsizetype index) const
+{
+    if (!isArray() || index < 0 || index >= size())
+        return {};
+    uint32_t element = m_index + 1;
+    for (qsizetype i = 0; i < index; ++i)
+        element = m_tree->m_nodes[element].next;
+    return {m_tree, element};
+}
+
+std::vector<TJsonNode> TJsonNode::elements() const
+{
+    std::vector<TJsonNode> list;
+    if (!isArray())
+        return list;
+    list.reserve(size_t(size()));
+    uint32_t element = m_index + 1;
+    for (qsizetype i = 0; i < size(); ++i) {
+        list.push_back({m_tree, element});
+        element = m_tree->m_nodes[element].next;
+    }
+    return list;
+}
+
+TJsonNode TJsonNode::value(QLatin1String key) const
+{
+    if (!isObject())
+        return {};
+    const auto& nodes = m_tree->m_nodes;
+    const QByteArrayView wanted(key.data(), key.size());
+    uint32_t member = m_index + 1;
+    for (uint32_t i = 0; i < nodes[m_index].count; ++i) {
+        const TJsonNode name(m_tree, member);
+        const bool same = nodes[member].escaped ? name.toString() == key
+                                                : name.sourceBytes() == wanted;
+        if (same)
+            return {m_tree, member + 1};
+        member = nodes[member + 1].next;
+    }
+    return {};
+}
+
+TJsonMembers::TJsonMembers(const TJsonNode& object) : m_object(object)
+{
+    if (!object.isObject())
+        return;
+    const auto& nodes = object.m_tree->m_nodes;
+    const uint32_t count = nodes[object.m_index].count;
+    uint32_t capacity = 16;
+    while (capacity < 2 * count)
+        capacity *= 2;
+    m_slots.assign(capacity, 0);
+    m_mask = capacity - 1;
+    uint32_t member = object.m_index + 1;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (nodes[member].escaped) {
+            m_escapedKeys = true;
+            return;
+        }
+        const QByteArrayView name = TJsonNode(object.m_tree, member).sourceBytes();
+        for (uint32_t slot = hashOf(name) & m_mask;; slot = (slot + 1) & m_mask) {
+            if (m_slots[slot] == 0) {
+                m_slots[slot] = member + 1;
+                break;
+            }
+            // The first of equal names stays.
+            if (TJsonNode(object.m_tree, m_slots[slot] - 1).sourceBytes() == name)
+                break;
+        }
+        member = nodes[member + 1].next;
+    }
+}
+
+uint32_t TJsonMembers::hashOf(QByteArrayView key)
+{
+    uint32_t hash = 2166136261u;
+    for (const char c : key)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
+TJsonNode TJsonMembers::value(QLatin1String key) const
+{
+    if (m_escapedKeys)
+        return m_object.value(key);
+    if (m_slots.empty())
+        return {};
+    const QByteArrayView wanted(key.data(), key.size());
+    for (uint32_t slot = hashOf(wanted) & m_mask;; slot = (slot + 1) & m_mask) {
+        const uint32_t valueIndex = m_slots[slot];
+        if (valueIndex == 0)
+            return {};
+        if (TJsonNode(m_object.m_tree, valueIndex - 1).sourceBytes() == wanted)
+            return {m_object.m_tree, valueIndex};
+    }
+}

@@ -1,0 +1,115 @@
+#include "platform/JsonRead.h"
+#include "platform/JsonTree.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool qtAccepts(const QByteArray& text)
+{
+    return !QJsonDocument::fromJson(text).isNull();
+}
+
+} // namespace
+
+// The tree reads project files in place of QJsonDocument, so it must take and refuse the same
+// texts.
+TEST(JsonTree, AcceptsWhatQtAccepts)
+{
+    const QByteArray deep = QByteArray(1024, '[') + QByteArray(1024, ']');
+    const QByteArray tooDeep = QByteArray(1025, '[') + QByteArray(1025, ']');
+    const QByteArray texts[] = {
+        "{}", "[]", " { \"a\" : [ 1 , -2.5e+3 , 0 , true , false , null ] }\r\n", "[\"\"]",
+        "[\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00\"]", "[\"caf\xC3\xA9 \xE6\x97\xA5\"]",
+        "[\"\xF0\x9F\x98\x80\"]", "{\"a\":1,\"a\":2}", "[\"tab\there\"]", deep,
+        "", " ", "1", "\"x\"", "true", "null", "{", "[1,]", "{\"a\":1,}", "[01]", "[1.]", "[.5]",
+        "[-]", "[+1]", "[1e]", "[NaN]", "[Infinity]", "[tru]", "{\"a\" 1}", "{a:1}", "[1] x",
+        "[1][2]", "['x']", "[\"\\x\"]", "[\"\\u12\"]", "[\"open]", "[\"\xC0\x80\"]",
+        "[\"\xED\xA0\x80\"]", "[\"\xF5\x80\x80\x80\"]", "[\"\xE6\x97\"]", "[\"\x80\"]", tooDeep,
+        QByteArray("[1]\0", 4), QByteArray("[\"a\0b\"]", 7), "[1e999]", "[-1e999]", "[1e-400]",
+        "[-.5]", "[1.e5]", "[.e1]", "[.]", "[-0.0e-0]", "[\"\\\xC3x\"]", "[\"\\\xC3\xA9\"]",
+        "[123456789012345678901234567890]",
+    };
+    for (const QByteArray& text : texts) {
+        qsizetype offset = -1;
+        const std::optional<TJsonTree> tree = TJsonTree::parse(text, &offset);
+        EXPECT_EQ(tree.has_value(), qtAccepts(text)) << text.left(40).toStdString();
+        if (!tree) {
+            EXPECT_GE(offset, 0);
+            EXPECT_LE(offset, text.size());
+        }
+    }
+}
+
+// Every reader of values gives what it gives for the same value of a QJsonDocument.
+TEST(JsonTree, ValuesReadAsQtValues)
+{
+    const char* values[] = {
+        "\"1.5\"", "\" -2 \"", "\"1e999\"", "\"0.30000001192092896\"", "12.5", "-0", "1e300",
+        "42", "42.0", "1E3", "9007199254740993", "2147483648", "9223372036854775807",
+        "-9223372036854775808", "\"-1\"", "\"0\"", "\"TRUE\"",
+        "\"fAlSe\"", "\"yes\"", "\"\"", "true", "false", "null", "{}", "[1,2]", "\"caf\\u00e9\"",
+        "\"a\\\"b\"", "\"\\u0031\\u002e5\"", "\"1,5\"", "\"\xC2\xA0" "7\"",
+    };
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        const QByteArray text = QByteArray("[") + value + "]";
+        const QJsonValue qt = QJsonDocument::fromJson(text).array().at(0);
+        const std::optional<TJsonTree> tree = TJsonTree::parse(text, nullptr);
+        ASSERT_TRUE(tree.has_value());
+        const TJsonNode node = tree->root().at(0);
+        EXPECT_EQ(readFloat(node), readFloat(qt));
+        EXPECT_EQ(readDouble(node), readDouble(qt));
+        EXPECT_EQ(readInteger(node), readInteger(qt));
+        EXPECT_EQ(readInt(node), readInt(qt));
+        EXPECT_EQ(readBool(node), readBool(qt));
+        EXPECT_EQ(readString(node, "none"), readString(qt, "none"));
+        EXPECT_EQ(node.isObject(), qt.isObject());
+        EXPECT_EQ(node.isArray(), qt.isArray());
+        EXPECT_EQ(node.isNull(), qt.isNull());
+    }
+}
+
+TEST(JsonTree, MembersAndElements)
+{
+    QByteArray text = "{\"\\u0069d\":\"7\",\"x\":[1,[2,3],{\"y\":4}],\"dup\":1,\"dup\":2";
+    for (int i = 0; i < 40; ++i)
+        text += ",\"k" + QByteArray::number(i) + "\":" + QByteArray::number(i);
+    text += "}";
+    const std::optional<TJsonTree> tree = TJsonTree::parse(text, nullptr);
+    ASSERT_TRUE(tree.has_value());
+    const TJsonNode root = tree->root();
+    EXPECT_EQ(root.size(), 44);
+
+    const TJsonMembers members(root);
+    for (const bool indexed : {false, true}) {
+        const auto valueOf = [&](const char* key) {
+            return indexed ? members.value(QLatin1String(key)) : root.value(QLatin1String(key));
+        };
+        EXPECT_EQ(readInt(valueOf("id")), 7); // an escaped name is found by its text
+        EXPECT_EQ(readInt(valueOf("dup")), 1);
+        EXPECT_EQ(readInt(valueOf("k39")), 39);
+        EXPECT_TRUE(valueOf("k40").isUndefined());
+        EXPECT_TRUE(valueOf("").isUndefined());
+    }
+    // Without escaped names the index is used.
+    const std::optional<TJsonTree> plain = TJsonTree::parse("{\"a\":1,\"b\":2,\"a\":3}", nullptr);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(readInt(TJsonMembers(plain->root()).value(QLatin1String("a"))), 1);
+    EXPECT_EQ(readInt(TJsonMembers(plain->root()).value(QLatin1String("b"))), 2);
+    EXPECT_TRUE(TJsonMembers(plain->root()).value(QLatin1String("c")).isUndefined());
+
+    const TJsonNode x = root.value(QLatin1String("x"));
+    const std::vector<TJsonNode> elements = x.elements();
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_EQ(elements[1].size(), 2);
+    EXPECT_EQ(readInt(elements[1].at(1)), 3);
+    EXPECT_EQ(readInt(elements[2].value(QLatin1String("y"))), 4);
+    EXPECT_EQ(elements[2].sourceBytes(), QByteArrayView("{\"y\":4}"));
+    EXPECT_TRUE(x.at(3).isUndefined());
+    EXPECT_TRUE(root.at(0).isUndefined()); // an object has no elements
+    EXPECT_TRUE(TJsonNode().value(QLatin1String("x")).isUndefined());
+}
