@@ -3,14 +3,18 @@
 #include "platform/NumberText.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
 // Reads the text once, left to right, with an explicit stack of the open arrays and objects.
 class TJsonParser {
   public:
-    TJsonParser(const QByteArray& bytes, std::vector<TJsonTree::Node>& nodes)
-        : m_text(bytes.constData()), m_size(size_t(bytes.size())), m_nodes(nodes)
+    TJsonParser(const QByteArray& bytes, size_t start, std::vector<TJsonTree::Node>& nodes)
+        : m_text(bytes.constData()), m_size(size_t(bytes.size())), m_pos(start), m_nodes(nodes)
     {
     }
 
@@ -48,6 +52,7 @@ class TJsonParser {
 
     bool scalar();
     bool string();
+    void skipPlainText();
     bool utf8Sequence();
     bool number();
     bool literal(const char* word, Kind kind);
@@ -55,7 +60,7 @@ class TJsonParser {
 
     const char* m_text;
     size_t m_size;
-    size_t m_pos = 0;
+    size_t m_pos;
     std::vector<TJsonTree::Node>& m_nodes;
     std::vector<uint32_t> m_open;
 };
@@ -158,20 +163,25 @@ bool TJsonParser::number()
 {
     const uint32_t index = addNode(Kind::Number);
     const auto digits = [this] {
+        const size_t start = m_pos;
         while (m_pos < m_size && m_text[m_pos] >= '0' && m_text[m_pos] <= '9')
             ++m_pos;
+        return m_pos > start;
     };
     if (at('-'))
         ++m_pos;
+    bool strict = true; // digits before and after the point
     if (at('0'))
         ++m_pos;
     else
-        digits();
+        strict = digits();
     if (at('.')) {
         ++m_pos;
-        digits();
+        strict = digits() && strict;
     }
+    bool exponent = false;
     if (at('e') || at('E')) {
+        exponent = true;
         ++m_pos;
         if (at('+') || at('-'))
             ++m_pos;
@@ -179,9 +189,12 @@ bool TJsonParser::number()
     }
     finish(index);
     const TJsonTree::Node& node = m_nodes[index];
-    if (node.length == 0 || !numbertext::parse(QByteArrayView(m_text + node.begin, node.length)))
-        return false;
-    return true;
+    // Without an exponent, up to 300 characters of digits can neither overflow nor underflow a
+    // double; anything else is read to be sure it is a finite number.
+    if (strict && !exponent && node.length <= 300)
+        return true;
+    return node.length > 0 &&
+           numbertext::parse(QByteArrayView(m_text + node.begin, node.length)).has_value();
 }
 
 bool TJsonParser::string()
@@ -192,6 +205,9 @@ bool TJsonParser::string()
     const uint32_t index = addNode(Kind::String);
     bool escaped = false;
     for (;;) {
+        if (m_pos >= m_size)
+            return false;
+        skipPlainText();
         if (m_pos >= m_size)
             return false;
         const auto c = static_cast<unsigned char>(m_text[m_pos]);
@@ -220,6 +236,32 @@ bool TJsonParser::string()
     m_nodes[index].escaped = escaped;
     ++m_pos; // the closing quote
     return true;
+}
+
+// Skips ASCII text up to a quote, a backslash or a byte above 0x7F (most of a project file is
+// path text), sixteen bytes at a time where the processor allows.
+void TJsonParser::skipPlainText()
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    while (m_size - m_pos >= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_text + m_pos));
+        const int stops = _mm_movemask_epi8(_mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)), chunk));
+        if (stops != 0) {
+            m_pos += size_t(__builtin_ctz(unsigned(stops)));
+            return;
+        }
+        m_pos += 16;
+    }
+#endif
+    while (m_pos < m_size) {
+        const auto c = static_cast<unsigned char>(m_text[m_pos]);
+        if (c == '"' || c == '\\' || c >= 0x80)
+            return;
+        ++m_pos;
+    }
 }
 
 // One character of two to four bytes, neither overlong nor a surrogate nor beyond U+10FFFF.
@@ -255,7 +297,8 @@ bool TJsonParser::utf8Sequence()
     return true;
 }
 
-std::optional<TJsonTree> TJsonTree::parse(const QByteArray& bytes, qsizetype* errorOffset)
+std::optional<TJsonTree> TJsonTree::parse(const QByteArray& bytes, qsizetype* errorOffset,
+                                          qsizetype start)
 {
     TJsonTree tree;
     if (quint64(bytes.size()) >= std::numeric_limits<uint32_t>::max()) {
@@ -264,9 +307,10 @@ std::optional<TJsonTree> TJsonTree::parse(const QByteArray& bytes, qsizetype* er
         return std::nullopt;
     }
     tree.m_bytes = bytes;
-    // Records of a project take about ten bytes a value.
-    tree.m_nodes.reserve(size_t(bytes.size() / 10) + 1);
-    TJsonParser parser(tree.m_bytes, tree.m_nodes);
+    // Records of a project take about nine bytes a value; growing the list would copy it.
+    tree.m_nodes.reserve(size_t(bytes.size() / 6) + 1);
+    TJsonParser parser(tree.m_bytes, size_t(std::clamp<qsizetype>(start, 0, bytes.size())),
+                       tree.m_nodes);
     if (!parser.run()) {
         if (errorOffset)
             *errorOffset = parser.errorOffset();
@@ -437,11 +481,13 @@ TJsonMembers::TJsonMembers(const TJsonNode& object) : m_object(object)
         return;
     const auto& nodes = object.m_tree->m_nodes;
     const uint32_t count = nodes[object.m_index].count;
-    uint32_t capacity = 16;
+    uint32_t capacity = uint32_t(m_small.size());
     while (capacity < 2 * count)
         capacity *= 2;
-    m_slots.assign(capacity, 0);
+    if (capacity > m_small.size())
+        m_large.assign(capacity, 0);
     m_mask = capacity - 1;
+    uint32_t* table = slots();
     uint32_t member = object.m_index + 1;
     for (uint32_t i = 0; i < count; ++i) {
         if (nodes[member].escaped) {
@@ -450,12 +496,12 @@ TJsonMembers::TJsonMembers(const TJsonNode& object) : m_object(object)
         }
         const QByteArrayView name = TJsonNode(object.m_tree, member).sourceBytes();
         for (uint32_t slot = hashOf(name) & m_mask;; slot = (slot + 1) & m_mask) {
-            if (m_slots[slot] == 0) {
-                m_slots[slot] = member + 1;
+            if (table[slot] == 0) {
+                table[slot] = member + 1;
                 break;
             }
             // The first of equal names stays.
-            if (TJsonNode(object.m_tree, m_slots[slot] - 1).sourceBytes() == name)
+            if (TJsonNode(object.m_tree, table[slot] - 1).sourceBytes() == name)
                 break;
         }
         member = nodes[member + 1].next;
@@ -474,11 +520,12 @@ TJsonNode TJsonMembers::value(QLatin1String key) const
 {
     if (m_escapedKeys)
         return m_object.value(key);
-    if (m_slots.empty())
+    if (!m_object.isObject())
         return {};
+    const uint32_t* table = slots();
     const QByteArrayView wanted(key.data(), key.size());
     for (uint32_t slot = hashOf(wanted) & m_mask;; slot = (slot + 1) & m_mask) {
-        const uint32_t valueIndex = m_slots[slot];
+        const uint32_t valueIndex = table[slot];
         if (valueIndex == 0)
             return {};
         if (TJsonNode(m_object.m_tree, valueIndex - 1).sourceBytes() == wanted)

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QLatin1String>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -60,9 +61,10 @@ class TJsonTree {
   public:
     static constexpr int kMaxDepth = 1024;
 
-    // The tree of `bytes` (without a byte-order mark), or nothing with the byte offset of the
-    // first fault in `errorOffset`.
-    static std::optional<TJsonTree> parse(const QByteArray& bytes, qsizetype* errorOffset);
+    // The tree of `bytes` from `start` on (e.g. after a byte-order mark), or nothing with the
+    // byte offset of the first fault in `errorOffset`. The tree shares the bytes, not copying them.
+    static std::optional<TJsonTree> parse(const QByteArray& bytes, qsizetype* errorOffset,
+                                          qsizetype start = 0);
 
     TJsonNode root() const { return {this, 0}; }
 
@@ -96,9 +98,14 @@ class TJsonMembers {
   private:
     static uint32_t hashOf(QByteArrayView key);
 
+    uint32_t* slots() { return m_large.empty() ? m_small.data() : m_large.data(); }
+    const uint32_t* slots() const { return m_large.empty() ? m_small.data() : m_large.data(); }
+
     TJsonNode m_object;
-    // Open addressing: the value nodes of the members, 0 for an empty slot.
-    std::vector<uint32_t> m_slots;
+    // Open addressing: the value nodes of the members, 0 for an empty slot; on the stack for
+    // records of up to 64 members.
+    std::array<uint32_t, 128> m_small{};
+    std::vector<uint32_t> m_large;
     uint32_t m_mask = 0;
     // Keys with escapes are compared as text, by TJsonNode::value.
     bool m_escapedKeys = false;

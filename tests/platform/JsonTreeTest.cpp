@@ -31,7 +31,9 @@ TEST(JsonTree, AcceptsWhatQtAccepts)
         "[\"\xED\xA0\x80\"]", "[\"\xF5\x80\x80\x80\"]", "[\"\xE6\x97\"]", "[\"\x80\"]", tooDeep,
         QByteArray("[1]\0", 4), QByteArray("[\"a\0b\"]", 7), "[1e999]", "[-1e999]", "[1e-400]",
         "[-.5]", "[1.e5]", "[.e1]", "[.]", "[-0.0e-0]", "[\"\\\xC3x\"]", "[\"\\\xC3\xA9\"]",
-        "[123456789012345678901234567890]",
+        "[123456789012345678901234567890]", "[1" + QByteArray(299, '0') + "]",
+        "[1" + QByteArray(400, '0') + "]", "[0." + QByteArray(400, '0') + "1]",
+        "[0." + QByteArray(290, '0') + "1]",
     };
     for (const QByteArray& text : texts) {
         qsizetype offset = -1;
@@ -112,4 +114,17 @@ TEST(JsonTree, MembersAndElements)
     EXPECT_TRUE(x.at(3).isUndefined());
     EXPECT_TRUE(root.at(0).isUndefined()); // an object has no elements
     EXPECT_TRUE(TJsonNode().value(QLatin1String("x")).isUndefined());
+}
+
+TEST(JsonTree, ReadsFromAStartAndTellsWhereItStopped)
+{
+    const QByteArray marked = "\xEF\xBB\xBF{\"a\":\"x\"}";
+    const std::optional<TJsonTree> tree = TJsonTree::parse(marked, nullptr, 3);
+    ASSERT_TRUE(tree.has_value());
+    EXPECT_EQ(tree->root().value(QLatin1String("a")).toString(), "x");
+    qsizetype offset = -1;
+    EXPECT_FALSE(TJsonTree::parse(marked, &offset).has_value());
+    EXPECT_EQ(offset, 0);
+    EXPECT_FALSE(TJsonTree::parse("{\"a\":[1,2 3]}", &offset).has_value());
+    EXPECT_EQ(offset, 10); // the "3"
 }

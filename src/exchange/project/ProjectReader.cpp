@@ -173,7 +173,7 @@ TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
 {
     const QByteArray bom("\xEF\xBB\xBF");
     const std::optional<TJsonTree> tree =
-        TJsonTree::parse(bytes.startsWith(bom) ? bytes.sliced(bom.size()) : bytes, nullptr);
+        TJsonTree::parse(bytes, nullptr, bytes.startsWith(bom) ? bom.size() : 0);
     if (!tree || !tree->root().isObject())
         return TProjectReadResult::NotProject;
     const TJsonNode top = tree->root();
