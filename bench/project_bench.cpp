@@ -60,7 +60,8 @@ void BM_LoadProject(benchmark::State& state)
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kShapes);
 }
-BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
+// Two seconds each, so that the two are compared over many runs on a busy machine too.
+BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // What any reader of the file must do at least: parse its bytes.
 void BM_BareParse(benchmark::State& state)
@@ -77,7 +78,7 @@ void BM_BareParse(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
-BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 class TSideBySideReporter : public TTimingReporter {
   public:
