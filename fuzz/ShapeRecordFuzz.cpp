@@ -2,12 +2,12 @@
 // measuring, hit testing, intersections, writing it back. The input is one record, or an array
 // whose first two records are met with each other.
 #include "FuzzSupport.h"
+#include "ShapeUse.h"
 
 #include "model/IntersectionFinder.h"
 #include "model/KV_Path.h"
 #include "model/PrickingIronJson.h"
 #include "platform/JsonRead.h"
-#include "platform/JsonWriter.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -26,21 +26,6 @@ std::unique_ptr<TKV_Path> loadShape(const QJsonValue& value, int id)
     if (!shape->loadJson(value.toObject(), iron, &error))
         return nullptr;
     return shape;
-}
-
-void useShape(TKV_Path& shape)
-{
-    shape.calcTotalLength();
-    const TRectF box = shape.getMinMaxRect();
-    shape.isOnPath(shape.StartPt());
-    shape.isOnPath(TPointF(box.Left, box.Top));
-    shape.isInRect(shape.EndPt());
-    shape.calcLengthFromAPoint(shape.EndPt(), 1);
-    TPointF nearest;
-    shape.findNearestBezierT(shape.StartPt(), nearest);
-    shape.isAPointInsideShape(shape.GetCenter());
-    TJsonWriter writer;
-    shape.toJson(writer);
 }
 
 } // namespace

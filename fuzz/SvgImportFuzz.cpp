@@ -2,6 +2,7 @@
 // chosen by the input's last byte), scaled to a width as the user would, and the first shapes
 // measured, hit tested and met with each other.
 #include "FuzzSupport.h"
+#include "ShapeUse.h"
 
 #include "editor/view/ViewBoundary.h"
 #include "exchange/svg/ImportedShapes.h"
@@ -17,17 +18,6 @@ namespace {
 
 // Enough shapes to reach every kind a file can give, few enough to keep each run short.
 constexpr size_t kShapesUsed = 8;
-
-void useShape(TKV_Path& shape)
-{
-    shape.calcTotalLength();
-    const TRectF box = shape.getMinMaxRect();
-    shape.isOnPath(shape.StartPt());
-    shape.isOnPath(TPointF(box.Left, box.Top));
-    shape.isInRect(shape.EndPt());
-    TPointF nearest;
-    shape.findNearestBezierT(shape.StartPt(), nearest);
-}
 
 } // namespace
 
