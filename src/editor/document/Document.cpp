@@ -2,6 +2,7 @@
 
 #include "editor/document/IntersectionBookkeeping.h"
 #include "platform/Clock.h"
+#include "platform/FileNames.h"
 #include "platform/Version.h"
 
 #include <algorithm>
@@ -46,10 +47,7 @@ void TDocument::setChanged(bool value)
 
 QString TDocument::captionFor(const QString& fileName)
 {
-    // Project paths may come from files written on Windows: split on both separators.
-    const qsizetype folderEnd =
-        std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
-    const QString name = fileName.mid(folderEnd + 1);
+    const QString name = fileNameOfPath(fileName);
     const QString program = QStringLiteral("Tandrel ver") + QLatin1String(kAppVersion);
     return name.isEmpty() ? program : name + QStringLiteral(" - ") + program;
 }

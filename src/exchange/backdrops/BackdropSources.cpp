@@ -1,6 +1,7 @@
 #include "exchange/backdrops/BackdropSources.h"
 
 #include "model/ImageDecode.h"
+#include "platform/FileNames.h"
 #include "platform/NumberText.h"
 
 #include <QFile>
@@ -121,13 +122,6 @@ TPdfPages renderPdfPages(const QString& path, const TPasswordAsker& askPassword)
         result.Pages.push_back({std::move(image), dpi});
     }
     return result;
-}
-
-QString fileNameOfPath(const QString& path)
-{
-    const qsizetype folderEnd =
-        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(folderEnd + 1);
 }
 
 QString pdfPageText(const QString& pdfPath, int page, int pageCount)

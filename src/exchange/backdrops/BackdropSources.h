@@ -48,9 +48,6 @@ TPdfPages renderPdfPages(const QString& path, const TPasswordAsker& askPassword)
 // The resolution at which a page of that size in points (1/72 inch) fits the caps.
 float pdfPageDpi(double widthPt, double heightPt);
 
-// The file name of a path whose folders may be separated by '/' or '\'.
-QString fileNameOfPath(const QString& path);
-
 // The entry text of the pages of a PDF: the file name without folder and suffix, with its point
 // ("plan.pdf" gives "plan."), followed by the page number when there are several pages.
 QString pdfPageText(const QString& pdfPath, int page, int pageCount);

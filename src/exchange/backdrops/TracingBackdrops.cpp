@@ -4,6 +4,7 @@
 #include "editor/EditorHost.h"
 #include "editor/WaitCursor.h"
 #include "exchange/backdrops/BackdropSources.h"
+#include "platform/FileNames.h"
 #include "platform/NumberText.h"
 
 #include <QDir>

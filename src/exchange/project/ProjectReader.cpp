@@ -3,6 +3,7 @@
 #include "model/Backdrop.h"
 #include "model/JsonValues.h"
 #include "model/KV_Path.h"
+#include "platform/FileNames.h"
 #include "platform/JsonRead.h"
 
 #include <QJsonArray>
@@ -87,14 +88,6 @@ void readShapes(const TJsonNode& array, const TDrawPen& pen, TProjectContents& c
     }
 }
 
-// Files written on Windows separate folders with backslashes.
-QString fileNameOf(const QString& path)
-{
-    const qsizetype folderEnd =
-        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(folderEnd + 1);
-}
-
 void readBackdrops(const QJsonValue& value, TProjectContents& contents)
 {
     const QJsonArray backdrops = value.toArray();
@@ -106,7 +99,7 @@ void readBackdrops(const QJsonValue& value, TProjectContents& contents)
             continue;
         }
         auto backdrop = std::make_unique<TBackdrop>();
-        backdrop->setFullPath(fileNameOf(fullPath.toString()));
+        backdrop->setFullPath(fileNameOfPath(fullPath.toString()));
         QString reason;
         // A record that only names its image file is checked here and placed once the file is
         // read.

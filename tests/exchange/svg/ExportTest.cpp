@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <ostream>
 
 namespace {
 
@@ -21,6 +22,12 @@ struct TExportCase {
         checkSvg;
     std::function<void(ExportFixture&, const QStringList& lines)> checkDxf;
 };
+
+// Test listings show the case by its name, not its bytes.
+void PrintTo(const TExportCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ExportTable : public ExportFixture, public ::testing::WithParamInterface<TExportCase> {
   public:
