@@ -170,8 +170,9 @@ void TShapeBoxIndex::rebuild(const TShapeList& drawing)
     FCell = float(std::max(cell, 1e-3));
     FOriginX = float(left);
     FOriginY = float(top);
-    FColumns = std::clamp(int(width / FCell) + 1, 1, 4096);
-    FRows = std::clamp(int(height / FCell) + 1, 1, 4096);
+    // Clamped before the conversion: far-flung points can make the ratio exceed any int.
+    FColumns = int(std::clamp(std::floor(width / FCell) + 1, 1.0, 4096.0));
+    FRows = int(std::clamp(std::floor(height / FCell) + 1, 1.0, 4096.0));
 
     // Two passes: count per cell, then fill.
     const size_t cells = size_t(FColumns) * size_t(FRows);

@@ -6,7 +6,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -297,8 +296,7 @@ bool TJsonParser::utf8Sequence()
     return true;
 }
 
-std::optional<TJsonTree> TJsonTree::parse(const QByteArray& bytes, qsizetype* errorOffset,
-                                          qsizetype start)
+std::optional<TJsonTree> TJsonTree::parse(const QByteArray& bytes, qsizetype* errorOffset)
 {
     TJsonTree tree;
     if (quint64(bytes.size()) >= std::numeric_limits<uint32_t>::max()) {
@@ -309,8 +307,8 @@ std::optional<TJsonTree> TJsonTree::parse(const QByteArray& bytes, qsizetype* er
     tree.m_bytes = bytes;
     // Records of a project take about nine bytes a value; growing the list would copy it.
     tree.m_nodes.reserve(size_t(bytes.size() / 6) + 1);
-    TJsonParser parser(tree.m_bytes, size_t(std::clamp<qsizetype>(start, 0, bytes.size())),
-                       tree.m_nodes);
+    const size_t start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    TJsonParser parser(tree.m_bytes, start, tree.m_nodes);
     if (!parser.run()) {
         if (errorOffset)
             *errorOffset = parser.errorOffset();

@@ -61,10 +61,10 @@ class TJsonTree {
   public:
     static constexpr int kMaxDepth = 1024;
 
-    // The tree of `bytes` from `start` on (e.g. after a byte-order mark), or nothing with the
-    // byte offset of the first fault in `errorOffset`. The tree shares the bytes, not copying them.
-    static std::optional<TJsonTree> parse(const QByteArray& bytes, qsizetype* errorOffset,
-                                          qsizetype start = 0);
+    // The tree of `bytes` (after a UTF-8 byte-order mark, as QJsonDocument reads them), or
+    // nothing with the byte offset of the first fault in `errorOffset`. The tree shares the
+    // bytes, not copying them.
+    static std::optional<TJsonTree> parse(const QByteArray& bytes, qsizetype* errorOffset);
 
     TJsonNode root() const { return {this, 0}; }
 

@@ -93,6 +93,25 @@ TEST(ShapeBoxIndex, AnswersAsALoopOverTheDrawingThroughEdits)
     agreeOnRandomAreas();
 }
 
+// A damaged record's end point can lie far beyond any drawing: the grid stays bounded and the
+// answers right.
+TEST(ShapeBoxIndex, FarFlungPointsKeepTheGridBounded)
+{
+    TShapeList drawing;
+    drawing.add(line({0, 0}, {1, 0}), 0);
+    auto stray = line({0, 0}, {0, 0});
+    stray->drawDotPath({0, 0}, 0.5f);
+    stray->setEndPt({1e30f, 1e-3f});
+    drawing.add(std::move(stray), 0);
+    TShapeBoxIndex index;
+    index.update(drawing);
+    std::vector<int> found;
+    for (const TRectF& area : {TRectF(-1, -1, 2, 1), TRectF(1e29f, -1, 1e31f, 1)}) {
+        index.query(area, found);
+        EXPECT_EQ(found, plainQuery(drawing, area));
+    }
+}
+
 TEST(ShapeBoxIndex, TheRevisionFollowsTheDrawingsShapesOnly)
 {
     TShapeList drawing;

@@ -33,7 +33,7 @@ TEST(JsonTree, AcceptsWhatQtAccepts)
         "[-.5]", "[1.e5]", "[.e1]", "[.]", "[-0.0e-0]", "[\"\\\xC3x\"]", "[\"\\\xC3\xA9\"]",
         "[123456789012345678901234567890]", "[1" + QByteArray(299, '0') + "]",
         "[1" + QByteArray(400, '0') + "]", "[0." + QByteArray(400, '0') + "1]",
-        "[0." + QByteArray(290, '0') + "1]",
+        "[0." + QByteArray(290, '0') + "1]", "\xEF\xBB\xBF{}", "\xEF\xBB\xBF",
     };
     for (const QByteArray& text : texts) {
         qsizetype offset = -1;
@@ -116,15 +116,11 @@ TEST(JsonTree, MembersAndElements)
     EXPECT_TRUE(TJsonNode().value(QLatin1String("x")).isUndefined());
 }
 
-TEST(JsonTree, ReadsFromAStartAndTellsWhereItStopped)
+TEST(JsonTree, TellsWhereItStopped)
 {
-    const QByteArray marked = "\xEF\xBB\xBF{\"a\":\"x\"}";
-    const std::optional<TJsonTree> tree = TJsonTree::parse(marked, nullptr, 3);
-    ASSERT_TRUE(tree.has_value());
-    EXPECT_EQ(tree->root().value(QLatin1String("a")).toString(), "x");
     qsizetype offset = -1;
-    EXPECT_FALSE(TJsonTree::parse(marked, &offset).has_value());
-    EXPECT_EQ(offset, 0);
     EXPECT_FALSE(TJsonTree::parse("{\"a\":[1,2 3]}", &offset).has_value());
     EXPECT_EQ(offset, 10); // the "3"
+    EXPECT_FALSE(TJsonTree::parse("\xEF\xBB\xBF[1,]", &offset).has_value());
+    EXPECT_EQ(offset, 6); // counted from the start of the byte-order mark
 }

@@ -164,9 +164,7 @@ std::optional<QJsonValue> qtArrayOf(const TJsonNode& array)
 TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
                                    TProjectContents& contents)
 {
-    const QByteArray bom("\xEF\xBB\xBF");
-    const std::optional<TJsonTree> tree =
-        TJsonTree::parse(bytes, nullptr, bytes.startsWith(bom) ? bom.size() : 0);
+    const std::optional<TJsonTree> tree = TJsonTree::parse(bytes, nullptr);
     if (!tree || !tree->root().isObject())
         return TProjectReadResult::NotProject;
     const TJsonNode top = tree->root();
