@@ -22,7 +22,9 @@ constexpr double kLeaderShare = 0.85;
 
 int digitsOf(double precision)
 {
-    return std::clamp(int(std::trunc(precision)), 0, 3);
+    if (!std::isfinite(precision))
+        return 0;
+    return int(std::clamp(std::trunc(precision), 0.0, 3.0));
 }
 
 std::unique_ptr<TKV_Path> newText(const TDimensionStyle& style)

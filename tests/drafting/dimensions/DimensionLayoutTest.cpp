@@ -2,6 +2,7 @@
 
 #include "model/KV_Path.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +46,18 @@ TEST(DimensionLayoutTest, ALinearDimensionHasExtensionLinesAndATextInItsGap)
     EXPECT_NEAR(textCentre(*layout).x, 20, 1e-3);
     EXPECT_NEAR(textCentre(*layout).y, 10, 1e-3);
     EXPECT_EQ(layout->Text->storedCenter(), textCentre(*layout)) << "the centre moves along";
+}
+
+// The decimals come from a setting that may hold anything.
+TEST(DimensionLayoutTest, TheDecimalsAreClampedToZeroToThree)
+{
+    const struct {
+        double precision;
+        const char* text;
+    } cases[] = {{2.7, "12.35mm"}, {-5, "12mm"}, {1e20, "12.346mm"}, {NAN, "12mm"},
+                 {INFINITY, "12mm"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(linearDimensionText(12.3456, c.precision), QLatin1String(c.text)) << c.precision;
 }
 
 TEST(DimensionLayoutTest, StyleChoicesPlaceTheTextAndLines)
