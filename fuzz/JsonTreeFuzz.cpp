@@ -8,15 +8,19 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-void expect(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+// Names the check that failed before stopping, so that a finding says what differed.
+#define expect(condition)                                                                        \
+    do {                                                                                         \
+        if (!(condition)) {                                                                      \
+            std::fprintf(stderr, "The readers differ: %s (line %d)\n", #condition, __LINE__);   \
+            std::abort();                                                                        \
+        }                                                                                        \
+    } while (false)
 
 void compare(const QJsonValue& qt, const TJsonNode& node, int depth)
 {
@@ -39,10 +43,11 @@ void compare(const QJsonValue& qt, const TJsonNode& node, int depth)
         const TJsonMembers members(node);
         for (auto it = object.begin(); it != object.end(); ++it) {
             const QString key = it.key();
-            bool latin1 = true;
+            // The program looks members up by ASCII names.
+            bool ascii = true;
             for (const QChar c : key)
-                latin1 = latin1 && c.unicode() < 0x100;
-            if (!latin1)
+                ascii = ascii && c.unicode() < 0x80;
+            if (!ascii)
                 continue;
             const QByteArray name = key.toLatin1();
             const TJsonNode value = members.value(QLatin1String(name));
@@ -77,6 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         expect(offset >= 0 && offset <= bytes.size());
         return 0;
     }
+    // QJsonDocument drops a byte-order mark that starts a string (a name or a value); the tree
+    // keeps the text as written. Such texts are compared by acceptance only.
+    if (bytes.indexOf("\xEF\xBB\xBF", 1) >= 0)
+        return 0;
     compare(qt.isArray() ? QJsonValue(qt.array()) : QJsonValue(qt.object()), tree->root(), 0);
     return 0;
 }

@@ -485,7 +485,7 @@ TJsonMembers::TJsonMembers(const TJsonNode& object) : m_object(object)
     if (capacity > m_small.size())
         m_large.assign(capacity, 0);
     m_mask = capacity - 1;
-    uint32_t* table = slots();
+    uint32_t* table = slotTable();
     uint32_t member = object.m_index + 1;
     for (uint32_t i = 0; i < count; ++i) {
         if (nodes[member].escaped) {
@@ -520,7 +520,7 @@ TJsonNode TJsonMembers::value(QLatin1String key) const
         return m_object.value(key);
     if (!m_object.isObject())
         return {};
-    const uint32_t* table = slots();
+    const uint32_t* table = slotTable();
     const QByteArrayView wanted(key.data(), key.size());
     for (uint32_t slot = hashOf(wanted) & m_mask;; slot = (slot + 1) & m_mask) {
         const uint32_t valueIndex = table[slot];

@@ -41,8 +41,8 @@ class TJsonNode {
     TJsonNode at(qsizetype index) const;
     // The elements of an array in order; none for other values.
     std::vector<TJsonNode> elements() const;
-    // The value of the member `key` of an object; no value when there is none. Of members with
-    // the same name, the first is found.
+    // The value of the member named `key` (ASCII) of an object; no value when there is none. Of
+    // members with the same name, the first is found.
     TJsonNode value(QLatin1String key) const;
 
   private:
@@ -98,8 +98,8 @@ class TJsonMembers {
   private:
     static uint32_t hashOf(QByteArrayView key);
 
-    uint32_t* slots() { return m_large.empty() ? m_small.data() : m_large.data(); }
-    const uint32_t* slots() const { return m_large.empty() ? m_small.data() : m_large.data(); }
+    uint32_t* slotTable() { return m_large.empty() ? m_small.data() : m_large.data(); }
+    const uint32_t* slotTable() const { return m_large.empty() ? m_small.data() : m_large.data(); }
 
     TJsonNode m_object;
     // Open addressing: the value nodes of the members, 0 for an empty slot; on the stack for

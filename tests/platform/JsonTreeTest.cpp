@@ -114,6 +114,11 @@ TEST(JsonTree, MembersAndElements)
     EXPECT_TRUE(x.at(3).isUndefined());
     EXPECT_TRUE(root.at(0).isUndefined()); // an object has no elements
     EXPECT_TRUE(TJsonNode().value(QLatin1String("x")).isUndefined());
+
+    // QJsonDocument drops a byte-order mark that starts a string; the tree keeps the text.
+    const std::optional<TJsonTree> marked = TJsonTree::parse("[\"\xEF\xBB\xBFx\"]", nullptr);
+    ASSERT_TRUE(marked.has_value());
+    EXPECT_EQ(marked->root().at(0).toString(), QString(QChar(0xFEFF)) + u'x');
 }
 
 TEST(JsonTree, TellsWhereItStopped)
