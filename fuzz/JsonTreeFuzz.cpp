@@ -82,10 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         expect(offset >= 0 && offset <= bytes.size());
         return 0;
     }
-    // QJsonDocument drops a byte-order mark that starts a string (a name or a value); the tree
-    // keeps the text as written. Such texts are compared by acceptance only.
-    if (bytes.indexOf("\xEF\xBB\xBF", 1) >= 0)
-        return 0;
     compare(qt.isArray() ? QJsonValue(qt.array()) : QJsonValue(qt.object()), tree->root(), 0);
     return 0;
 }

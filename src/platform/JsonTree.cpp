@@ -232,7 +232,11 @@ bool TJsonParser::string()
         }
     }
     finish(index);
-    m_nodes[index].escaped = escaped;
+    // A string that starts with a byte-order mark loses it when decoded, as in QJsonDocument:
+    // it is read as text, not as the bytes that stand in the file.
+    const TJsonTree::Node& node = m_nodes[index];
+    const bool marked = node.length >= 3 && std::memcmp(m_text + node.begin, "\xEF\xBB\xBF", 3) == 0;
+    m_nodes[index].escaped = escaped || marked;
     ++m_pos; // the closing quote
     return true;
 }

@@ -30,7 +30,7 @@ class TJsonNode {
     // The text of a string (escapes resolved); empty for other values.
     QString toString() const;
     // The UTF-8 bytes of a string without escapes, or of a number, as they stand in the file;
-    // nothing for a string with escapes and for other values.
+    // nothing for a string with escapes or a leading byte-order mark, and for other values.
     std::optional<QByteArrayView> plainBytes() const;
     // The text of the value as it stands in the file, e.g. to parse an object of it on its own.
     QByteArrayView sourceBytes() const;
@@ -76,7 +76,7 @@ class TJsonTree {
     enum class Kind : uint8_t { Null, False, True, Number, String, Array, Object };
     struct Node {
         Kind kind = Kind::Null;
-        bool escaped = false; // a string with backslash escapes
+        bool escaped = false; // a string to decode: with backslash escapes or a leading mark
         uint32_t begin = 0;   // strings: after the opening quote; others: the first byte
         uint32_t length = 0;  // strings: up to the closing quote; others: the whole value
         uint32_t next = 0;    // the node after this value and everything inside it

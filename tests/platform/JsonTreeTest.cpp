@@ -115,10 +115,13 @@ TEST(JsonTree, MembersAndElements)
     EXPECT_TRUE(root.at(0).isUndefined()); // an object has no elements
     EXPECT_TRUE(TJsonNode().value(QLatin1String("x")).isUndefined());
 
-    // QJsonDocument drops a byte-order mark that starts a string; the tree keeps the text.
-    const std::optional<TJsonTree> marked = TJsonTree::parse("[\"\xEF\xBB\xBFx\"]", nullptr);
+    // A byte-order mark that starts a string is dropped, in names too, as QJsonDocument does.
+    const std::optional<TJsonTree> marked =
+        TJsonTree::parse("{\"\xEF\xBB\xBF" "a\":\"\xEF\xBB\xBF" "1.5\"}", nullptr);
     ASSERT_TRUE(marked.has_value());
-    EXPECT_EQ(marked->root().at(0).toString(), QString(QChar(0xFEFF)) + u'x');
+    EXPECT_EQ(readFloat(marked->root().value(QLatin1String("a"))), 1.5f);
+    EXPECT_EQ(readFloat(TJsonMembers(marked->root()).value(QLatin1String("a"))), 1.5f);
+    EXPECT_EQ(marked->root().value(QLatin1String("a")).toString(), "1.5");
 }
 
 TEST(JsonTree, TellsWhereItStopped)
