@@ -330,6 +330,17 @@ int hexValue(char c)
     return (c | 0x20) - 'a' + 10;
 }
 
+// Appends UTF-8 text. QString::fromUtf8 drops a leading byte-order mark; as in QJsonDocument
+// only the mark that starts the whole string goes, not one after an escape.
+void appendUtf8(QString& text, QByteArrayView run, bool startsString)
+{
+    if (!startsString && run.startsWith("\xEF\xBB\xBF")) {
+        text += QChar(0xFEFF);
+        run = run.sliced(3);
+    }
+    text += QString::fromUtf8(run);
+}
+
 // The text of a string with escapes; the parser has checked every escape.
 QString unescaped(QByteArrayView raw)
 {
@@ -342,7 +353,7 @@ QString unescaped(QByteArrayView raw)
             ++i;
             continue;
         }
-        text += QString::fromUtf8(raw.sliced(plainStart, i - plainStart));
+        appendUtf8(text, raw.sliced(plainStart, i - plainStart), plainStart == 0);
         const char e = raw[i + 1];
         i += 2;
         switch (e) {
@@ -363,7 +374,7 @@ QString unescaped(QByteArrayView raw)
         }
         plainStart = i;
     }
-    text += QString::fromUtf8(raw.sliced(plainStart));
+    appendUtf8(text, raw.sliced(plainStart), plainStart == 0);
     return text;
 }
 

@@ -55,6 +55,8 @@ TEST(JsonTree, ValuesReadAsQtValues)
         "-9223372036854775808", "\"-1\"", "\"0\"", "\"TRUE\"",
         "\"fAlSe\"", "\"yes\"", "\"\"", "true", "false", "null", "{}", "[1,2]", "\"caf\\u00e9\"",
         "\"a\\\"b\"", "\"\\u0031\\u002e5\"", "\"1,5\"", "\"\xC2\xA0" "7\"",
+        // A byte-order mark is dropped only where it starts the string.
+        "\"\xEF\xBB\xBF" "b\"", "\"a\xEF\xBB\xBF" "b\"", "\"\\n\xEF\xBB\xBF" "b\"",
     };
     for (const char* value : values) {
         SCOPED_TRACE(value);
