@@ -330,20 +330,22 @@ int hexValue(char c)
     return (c | 0x20) - 'a' + 10;
 }
 
-// Appends UTF-8 text. QString::fromUtf8 drops a leading byte-order mark; as in QJsonDocument
-// only the mark that starts the whole string goes, not one after an escape.
-void appendUtf8(QString& text, QByteArrayView run, bool startsString)
+// Appends UTF-8 text, keeping a byte-order mark at its start that QString::fromUtf8 would drop.
+void appendUtf8(QString& text, QByteArrayView run)
 {
-    if (!startsString && run.startsWith("\xEF\xBB\xBF")) {
+    if (run.startsWith("\xEF\xBB\xBF")) {
         text += QChar(0xFEFF);
         run = run.sliced(3);
     }
     text += QString::fromUtf8(run);
 }
 
-// The text of a string with escapes; the parser has checked every escape.
-QString unescaped(QByteArrayView raw)
+// The text of a string to decode; the parser has checked every escape. As in QJsonDocument, a
+// byte-order mark that starts a string without escapes is dropped, and every other one kept.
+QString decoded(QByteArrayView raw)
 {
+    if (!raw.contains('\\'))
+        return QString::fromUtf8(raw);
     QString text;
     text.reserve(raw.size());
     qsizetype plainStart = 0;
@@ -353,7 +355,7 @@ QString unescaped(QByteArrayView raw)
             ++i;
             continue;
         }
-        appendUtf8(text, raw.sliced(plainStart, i - plainStart), plainStart == 0);
+        appendUtf8(text, raw.sliced(plainStart, i - plainStart));
         const char e = raw[i + 1];
         i += 2;
         switch (e) {
@@ -374,7 +376,7 @@ QString unescaped(QByteArrayView raw)
         }
         plainStart = i;
     }
-    appendUtf8(text, raw.sliced(plainStart), plainStart == 0);
+    appendUtf8(text, raw.sliced(plainStart));
     return text;
 }
 
@@ -438,7 +440,7 @@ QString TJsonNode::toString() const
     if (!isString())
         return {};
     const QByteArrayView raw = sourceBytes();
-    return m_tree->m_nodes[m_index].escaped ? unescaped(raw) : QString::fromUtf8(raw);
+    return m_tree->m_nodes[m_index].escaped ? decoded(raw) : QString::fromUtf8(raw);
 }
 
 qsizetype TJsonNode::size() const

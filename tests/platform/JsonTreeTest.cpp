@@ -55,8 +55,9 @@ TEST(JsonTree, ValuesReadAsQtValues)
         "-9223372036854775808", "\"-1\"", "\"0\"", "\"TRUE\"",
         "\"fAlSe\"", "\"yes\"", "\"\"", "true", "false", "null", "{}", "[1,2]", "\"caf\\u00e9\"",
         "\"a\\\"b\"", "\"\\u0031\\u002e5\"", "\"1,5\"", "\"\xC2\xA0" "7\"",
-        // A byte-order mark is dropped only where it starts the string.
+        // A byte-order mark is dropped only where it starts a string without escapes.
         "\"\xEF\xBB\xBF" "b\"", "\"a\xEF\xBB\xBF" "b\"", "\"\\n\xEF\xBB\xBF" "b\"",
+        "\"\xEF\xBB\xBF\\n\"", "\"\xEF\xBB\xBF\\\xD6" "8\"",
     };
     for (const char* value : values) {
         SCOPED_TRACE(value);
