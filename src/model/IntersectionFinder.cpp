@@ -8,7 +8,11 @@
 #include "model/ShapeList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -131,15 +135,60 @@ bool touchesOutline(const TPathSegments& outline, const TPointF& p)
 }
 
 // The records of one pair, each at least kMeetTolerance from the others.
+// Points already taken, for asking whether a new one lies within kMeetTolerance of one of
+// them. They are kept in square cells as wide as the tolerance, so a question looks at the
+// nine cells around the point instead of every point: two shapes of a damaged file can cross
+// each other hundreds of thousands of times.
+class TNearPoints {
+  public:
+    bool hasNear(const TPointF& p) const
+    {
+        const auto [cx, cy] = cellOf(p);
+        for (qint64 dy = -1; dy <= 1; ++dy)
+            for (qint64 dx = -1; dx <= 1; ++dx) {
+                const auto it = FCells.find(keyOf(cx + dx, cy + dy));
+                if (it == FCells.end())
+                    continue;
+                for (const TPointF& q : it->second)
+                    if (isSamePoint(q, p, kMeetTolerance))
+                        return true;
+            }
+        return false;
+    }
+    void add(const TPointF& p)
+    {
+        const auto [cx, cy] = cellOf(p);
+        FCells[keyOf(cx, cy)].push_back(p);
+    }
+
+  private:
+    // Cells far beyond any drawing (and those of non-finite points) merge at the limits, which
+    // keeps the answers right: a cell only narrows what is compared.
+    static std::pair<qint64, qint64> cellOf(const TPointF& p)
+    {
+        const auto cell = [](float v) {
+            const double c = std::floor(double(v) / double(kMeetTolerance));
+            return std::isnan(c) ? qint64(0) : qint64(std::clamp(c, -1e15, 1e15));
+        };
+        return {cell(p.x), cell(p.y)};
+    }
+    static quint64 keyOf(qint64 x, qint64 y)
+    {
+        return quint64(x) * 0x9E3779B97F4A7C15ull ^ quint64(y);
+    }
+
+    std::unordered_map<quint64, std::vector<TPointF>> FCells;
+};
+
 class TRecordFiler {
   public:
     TRecordFiler(int id1, int id2) : FId1(id1), FId2(id2) {}
 
     void file(const TPointF& pt, bool isCrossing)
     {
-        for (const TIntersection& r : FRecords)
-            if (isSamePoint(r.Point, pt, kMeetTolerance))
-                return;
+        if (FTaken.hasNear(pt))
+            return;
+        FTaken.add(pt);
         FRecords.push_back({pt, FId1, FId2, isCrossing});
     }
     std::vector<TIntersection> take() { return std::move(FRecords); }
@@ -148,6 +197,15 @@ class TRecordFiler {
     int FId1;
     int FId2;
     std::vector<TIntersection> FRecords;
+    TNearPoints FTaken;
+};
+
+// Equal rounded coordinates hash alike; +0 and -0 are equal and hash alike too.
+struct TRoundedPointHash {
+    size_t operator()(const std::pair<float, float>& p) const
+    {
+        return std::hash<float>()(p.first) * 31 ^ std::hash<float>()(p.second);
+    }
 };
 
 // Ends of path1 and path2 joined within kMeetTolerance.
@@ -210,6 +268,7 @@ std::vector<TIntersection> findCrossings(const TKV_Path& path1, TRole role1, con
     }
 
     std::vector<TIntersection> found;
+    std::unordered_set<std::pair<float, float>, TRoundedPointHash> seen;
     const auto tryPair = [&](const TPathSegment& p1, const TPathSegment& p2) {
         if (!force && !piecesMayMeet(p1.box, p2.box))
             return;
@@ -218,10 +277,11 @@ std::vector<TIntersection> findCrossings(const TKV_Path& path1, TRole role1, con
             return;
         if (!force && !(withinPiece(pt, p1.box) && withinPiece(pt, p2.box)))
             return;
-        const bool seen =
-            std::any_of(found.begin(), found.end(),
-                        [&pt](const TIntersection& r) { return sameToHundredth(r.Point, pt); });
-        if (seen)
+        // Equal to the hundredth: equal after rounding, so a hash of the rounded point finds it.
+        const std::pair<float, float> rounded{roundToHundredth(pt.x) + 0.0f,
+                                              roundToHundredth(pt.y) + 0.0f};
+        const bool comparable = !std::isnan(rounded.first) && !std::isnan(rounded.second);
+        if (comparable && !seen.insert(rounded).second)
             return;
         const bool isCrossing = !(isEndOf(pt, path1) && isEndOf(pt, path2));
         found.push_back({pt, path1.ID(), path2.ID(), isCrossing});

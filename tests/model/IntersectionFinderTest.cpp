@@ -278,3 +278,22 @@ TEST(IntersectionCaches, ResultsFollowTheShapesNewGeometry)
 }
 
 } // namespace
+
+// A damaged record can give a line an outline of thousands of pieces: every crossing is still
+// found once, and crossings closer than the merge tolerance become one record.
+TEST(IntersectionCrowds, ThousandsOfCrossingsOfTwoOutlines)
+{
+    constexpr int kTeeth = 3000;
+    TPathData zigzag;
+    zigzag.MoveTo({0, -1});
+    for (int i = 1; i <= kTeeth; ++i)
+        zigzag.LineTo({float(i), i % 2 == 1 ? 1.0f : -1.0f});
+    auto teeth = line({0, -1}, {float(kTeeth), -1}, 1);
+    teeth->setData(zigzag);
+    // Crosses each tooth once, at y = 0 (x = i + 0.5).
+    auto across = line({-1, 0}, {float(kTeeth) + 1, 0}, 2);
+    EXPECT_EQ(calcIntersections(*teeth, *across, nullptr, false).size(), size_t(kTeeth));
+    // A line at a tooth tip's height meets every second tip, one record each.
+    auto tips = line({-1, 1}, {float(kTeeth) + 1, 1}, 3);
+    EXPECT_EQ(calcIntersections(*teeth, *tips, nullptr, false).size(), size_t(kTeeth / 2));
+}
