@@ -51,9 +51,11 @@ void compare(const QJsonValue& qt, const TJsonNode& node, int depth)
                 continue;
             const QByteArray name = key.toLatin1();
             const TJsonNode value = members.value(QLatin1String(name));
-            expect(!value.isUndefined());
+            expect(value.isUndefined() == object.value(key).isUndefined());
             expect(node.value(QLatin1String(name)).sourceBytes() == value.sourceBytes());
-            compare(it.value(), value, depth + 1);
+            // By name, as the program reads members (QJsonDocument iterates a name that starts
+            // with a byte-order mark without it, but does not find it by that name).
+            compare(object.value(key), value, depth + 1);
         }
     } else {
         expect(readString(qt) == readString(node));

@@ -472,22 +472,32 @@ std::vector<TJsonNode> TJsonNode::elements() const
     return list;
 }
 
+namespace {
+
+// Whether a member's name is `key`. As QJsonDocument compares names: with their escapes
+// resolved, and a byte-order mark that starts a name kept (so it never equals an ASCII name).
+bool isNamed(QByteArrayView raw, QLatin1String key)
+{
+    if (raw.contains('\\'))
+        return decoded(raw) == key;
+    return raw == QByteArrayView(key.data(), key.size());
+}
+
+} // namespace
+
 TJsonNode TJsonNode::value(QLatin1String key) const
 {
     if (!isObject())
         return {};
     const auto& nodes = m_tree->m_nodes;
-    const QByteArrayView wanted(key.data(), key.size());
+    TJsonNode found;
     uint32_t member = m_index + 1;
     for (uint32_t i = 0; i < nodes[m_index].count; ++i) {
-        const TJsonNode name(m_tree, member);
-        const bool same = nodes[member].escaped ? name.toString() == key
-                                                : name.sourceBytes() == wanted;
-        if (same)
-            return {m_tree, member + 1};
+        if (isNamed(TJsonNode(m_tree, member).sourceBytes(), key))
+            found = {m_tree, member + 1}; // the last of equal names counts
         member = nodes[member + 1].next;
     }
-    return {};
+    return found;
 }
 
 TJsonMembers::TJsonMembers(const TJsonNode& object) : m_object(object)
@@ -505,19 +515,17 @@ TJsonMembers::TJsonMembers(const TJsonNode& object) : m_object(object)
     uint32_t* table = slotTable();
     uint32_t member = object.m_index + 1;
     for (uint32_t i = 0; i < count; ++i) {
-        if (nodes[member].escaped) {
+        const QByteArrayView name = TJsonNode(object.m_tree, member).sourceBytes();
+        if (nodes[member].escaped && name.contains('\\')) {
             m_escapedKeys = true;
             return;
         }
-        const QByteArrayView name = TJsonNode(object.m_tree, member).sourceBytes();
         for (uint32_t slot = hashOf(name) & m_mask;; slot = (slot + 1) & m_mask) {
-            if (table[slot] == 0) {
+            // The last of equal names counts.
+            if (table[slot] == 0 || TJsonNode(object.m_tree, table[slot] - 1).sourceBytes() == name) {
                 table[slot] = member + 1;
                 break;
             }
-            // The first of equal names stays.
-            if (TJsonNode(object.m_tree, table[slot] - 1).sourceBytes() == name)
-                break;
         }
         member = nodes[member + 1].next;
     }

@@ -42,7 +42,7 @@ class TJsonNode {
     // The elements of an array in order; none for other values.
     std::vector<TJsonNode> elements() const;
     // The value of the member named `key` (ASCII) of an object; no value when there is none. Of
-    // members with the same name, the first is found.
+    // members with the same name the last counts, as in QJsonDocument.
     TJsonNode value(QLatin1String key) const;
 
   private:
@@ -107,6 +107,6 @@ class TJsonMembers {
     std::array<uint32_t, 128> m_small{};
     std::vector<uint32_t> m_large;
     uint32_t m_mask = 0;
-    // Keys with escapes are compared as text, by TJsonNode::value.
+    // Names with escapes are compared as text, by TJsonNode::value.
     bool m_escapedKeys = false;
 };

@@ -95,7 +95,7 @@ TEST(JsonTree, MembersAndElements)
             return indexed ? members.value(QLatin1String(key)) : root.value(QLatin1String(key));
         };
         EXPECT_EQ(readInt(valueOf("id")), 7); // an escaped name is found by its text
-        EXPECT_EQ(readInt(valueOf("dup")), 1);
+        EXPECT_EQ(readInt(valueOf("dup")), 2); // the last counts, as in QJsonDocument
         EXPECT_EQ(readInt(valueOf("k39")), 39);
         EXPECT_TRUE(valueOf("k40").isUndefined());
         EXPECT_TRUE(valueOf("").isUndefined());
@@ -103,7 +103,7 @@ TEST(JsonTree, MembersAndElements)
     // Without escaped names the index is used.
     const std::optional<TJsonTree> plain = TJsonTree::parse("{\"a\":1,\"b\":2,\"a\":3}", nullptr);
     ASSERT_TRUE(plain.has_value());
-    EXPECT_EQ(readInt(TJsonMembers(plain->root()).value(QLatin1String("a"))), 1);
+    EXPECT_EQ(readInt(TJsonMembers(plain->root()).value(QLatin1String("a"))), 3);
     EXPECT_EQ(readInt(TJsonMembers(plain->root()).value(QLatin1String("b"))), 2);
     EXPECT_TRUE(TJsonMembers(plain->root()).value(QLatin1String("c")).isUndefined());
 
@@ -118,13 +118,18 @@ TEST(JsonTree, MembersAndElements)
     EXPECT_TRUE(root.at(0).isUndefined()); // an object has no elements
     EXPECT_TRUE(TJsonNode().value(QLatin1String("x")).isUndefined());
 
-    // A byte-order mark that starts a string is dropped, in names too, as QJsonDocument does.
-    const std::optional<TJsonTree> marked =
-        TJsonTree::parse("{\"\xEF\xBB\xBF" "a\":\"\xEF\xBB\xBF" "1.5\"}", nullptr);
+    // A byte-order mark that starts a value is dropped, as QJsonDocument does; one that starts
+    // a name stays in it when names are compared, as there too.
+    const std::optional<TJsonTree> marked = TJsonTree::parse(
+        "{\"a\":\"\xEF\xBB\xBF" "1.5\",\"\xEF\xBB\xBF" "a\":\"2\",\"\xEF\xBB\xBF" "b\":3}", nullptr);
     ASSERT_TRUE(marked.has_value());
-    EXPECT_EQ(readFloat(marked->root().value(QLatin1String("a"))), 1.5f);
-    EXPECT_EQ(readFloat(TJsonMembers(marked->root()).value(QLatin1String("a"))), 1.5f);
-    EXPECT_EQ(marked->root().value(QLatin1String("a")).toString(), "1.5");
+    for (const TJsonNode& a : {marked->root().value(QLatin1String("a")),
+                               TJsonMembers(marked->root()).value(QLatin1String("a"))}) {
+        EXPECT_EQ(readFloat(a), 1.5f);
+        EXPECT_EQ(a.toString(), "1.5");
+    }
+    EXPECT_TRUE(marked->root().value(QLatin1String("b")).isUndefined());
+    EXPECT_TRUE(TJsonMembers(marked->root()).value(QLatin1String("b")).isUndefined());
 }
 
 TEST(JsonTree, TellsWhereItStopped)
