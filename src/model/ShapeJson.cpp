@@ -1,3 +1,4 @@
+#include "model/DrawingLimits.h"
 #include "model/JsonValues.h"
 #include "model/KV_Path.h"
 #include "model/PrickingIronJson.h"
@@ -96,17 +97,6 @@ std::optional<QUuid> guidOf(const Value& value)
     if (!value.isString())
         return std::nullopt;
     return guidtext::parse(value.toString());
-}
-
-// No drawing reaches a kilometre from its origin; outlines beyond that come from damaged or
-// hostile files and would make measuring and flattening run away.
-constexpr double kMaxDrawingCoordinate = 1000000.0;
-
-bool liesWithinAnyDrawing(const TPathData& path)
-{
-    const auto within = [](float v) { return std::fabs(double(v)) <= kMaxDrawingCoordinate; };
-    return std::all_of(path.elements().begin(), path.elements().end(),
-                       [&](const TPathPoint& e) { return within(e.Point.x) && within(e.Point.y); });
 }
 
 enum class Presence { Required, Optional };

@@ -91,6 +91,10 @@ bool TImportCommand::importSVG(const QString& path, bool explode)
         const TNewShape newShape = [&] {
             return std::make_unique<TKV_Path>(pallet, pen.Color, pen.Thickness, pen.Dash, -1);
         };
+        if (!liesWithinAnyDrawing(*content, explode)) {
+            fail(QStringLiteral("The SVG file holds coordinates out of range."));
+            return false;
+        }
         shapes = buildImportedShapes(*content, explode, newShape);
         if (!areFinite(shapes)) {
             fail(QStringLiteral("The SVG file holds coordinates out of range."));

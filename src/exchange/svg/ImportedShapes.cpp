@@ -2,6 +2,7 @@
 
 #include "drafting/paths/ExplodePathData.h"
 #include "drafting/transform/ShapeScaling.h"
+#include "model/DrawingLimits.h"
 #include "model/KV_Path.h"
 
 #include <cmath>
@@ -54,6 +55,23 @@ void scaleImportedShapes(const std::vector<std::unique_ptr<TKV_Path>>& shapes,
 {
     for (const std::unique_ptr<TKV_Path>& shape : shapes)
         scaleShape(*shape, centre, float(factor), float(factor), false);
+}
+
+bool liesWithinAnyDrawing(const TSvgContent& content, bool explode)
+{
+    const double scale = explode ? double(content.scale) : 1.0;
+    const auto within = [](double v) { return std::fabs(v) <= kMaxDrawingCoordinate; };
+    for (const TSvgContent::TCircle& circle : content.circles) {
+        const double reach = std::fabs(double(circle.radius)) * scale;
+        if (!within(std::fabs(double(circle.center.x)) * scale + reach) ||
+            !within(std::fabs(double(circle.center.y)) * scale + reach))
+            return false;
+    }
+    for (const TSvgContent::TPath& path : content.paths)
+        for (const TPathPoint& e : path.data.elements())
+            if (!within(double(e.Point.x) * scale) || !within(double(e.Point.y) * scale))
+                return false;
+    return true;
 }
 
 bool areFinite(const std::vector<std::unique_ptr<TKV_Path>>& shapes)

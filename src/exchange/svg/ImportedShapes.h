@@ -23,5 +23,10 @@ std::vector<std::unique_ptr<TKV_Path>> buildImportedShapes(const TSvgContent& co
 void scaleImportedShapes(const std::vector<std::unique_ptr<TKV_Path>>& shapes,
                          const TPointF& centre, double factor);
 
+// Whether the circles and paths lie within any drawing (model/DrawingLimits.h) once they are
+// multiplied by the file's view-box scale, as taking them apart does. Checked before the shapes
+// are made: a circle is made of more pieces the larger it is.
+bool liesWithinAnyDrawing(const TSvgContent& content, bool explode);
+
 // Whether every point of every shape is finite (a huge width can overflow single precision).
 bool areFinite(const std::vector<std::unique_ptr<TKV_Path>>& shapes);

@@ -42,6 +42,10 @@ TEST_F(HostileSvgTest, RefusedWithAClearMessage)
         {"1e39 in a transform", svg("<g transform=\"scale(1e39,1)\"><path d=\"M0,0 L1,0\"/></g>"),
          "out of range"},
         {"1e39 as a radius", svg("<circle cx=\"0\" cy=\"0\" r=\"1e39\"/>"), "out of range"},
+        // Beyond any drawing: each such circle would be made of hundreds of thousands of pieces.
+        {"circles a light year wide",
+         svg(QByteArray("<circle cx=\"0\" cy=\"0\" r=\"1e16\"/>").repeated(50)), "out of range"},
+        {"a point beyond any drawing", svg("<path d=\"M0,0 L2e6,0\"/>"), "out of range"},
         {"transforms overflowing together",
          svg("<g transform=\"scale(1e30,1)\"><g transform=\"scale(1e30,1)\">"
              "<path d=\"M0,0 L1,0\"/></g></g>"),
