@@ -2,31 +2,14 @@
 // the intersections of the drawing.
 #include "FuzzSupport.h"
 
-#include "editor/Editor.h"
-#include "editor/FakeEditorHost.h"
+#include "editor/StartedEditor.h"
 #include "exchange/project/ProjectLoader.h"
-
-#include <QTemporaryDir>
-#include <memory>
 
 namespace {
 
 struct TFuzzEditor {
-    QTemporaryDir folder;
-    TFakeEditorHost host;
-    std::unique_ptr<TEditor> editor;
+    TStartedEditor started;
     TBackdropList backdrops;
-
-    TFuzzEditor()
-    {
-        TEditorEnvironment env;
-        env.dataLocation = folder.path();
-        env.systemLangID = QStringLiteral("en");
-        env.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
-        editor = std::make_unique<TEditor>(host, env);
-        editor->FormCreate();
-        editor->pboxResize(800, 600);
-    }
 };
 
 TFuzzEditor* fuzzEditor = nullptr;
@@ -43,8 +26,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = fuzzsupport::writeScratchFile(data, size, QStringLiteral("input.kvd"));
-    TProjectLoader loader(*fuzzEditor->editor, nullptr, fuzzEditor->backdrops);
+    TProjectLoader loader(*fuzzEditor->started.editor, nullptr, fuzzEditor->backdrops);
     loader.loadProject(path);
-    fuzzEditor->host.messages.clear();
+    fuzzEditor->started.host.messages.clear();
     return 0;
 }

@@ -1,12 +1,10 @@
 #include "model/DrawingLimits.h"
 
 #include <algorithm>
-#include <cmath>
 
 bool liesWithinAnyDrawing(const TPointF& point)
 {
-    const auto within = [](float v) { return std::fabs(double(v)) <= kMaxDrawingCoordinate; };
-    return within(point.x) && within(point.y);
+    return liesWithinAnyDrawing(double(point.x)) && liesWithinAnyDrawing(double(point.y));
 }
 
 bool liesWithinAnyDrawing(const TPathData& path)

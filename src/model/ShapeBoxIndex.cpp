@@ -1,5 +1,6 @@
 #include "model/ShapeBoxIndex.h"
 
+#include "model/GridCells.h"
 #include "model/ShapeList.h"
 
 #include <algorithm>
@@ -170,9 +171,8 @@ void TShapeBoxIndex::rebuild(const TShapeList& drawing)
     FCell = float(std::max(cell, 1e-3));
     FOriginX = float(left);
     FOriginY = float(top);
-    // Clamped before the conversion: far-flung points can make the ratio exceed any int.
-    FColumns = int(std::clamp(std::floor(width / FCell) + 1, 1.0, 4096.0));
-    FRows = int(std::clamp(std::floor(height / FCell) + 1, 1.0, 4096.0));
+    FColumns = gridCellsAlong(width, FCell, 4096);
+    FRows = gridCellsAlong(height, FCell, 4096);
 
     // Two passes: count per cell, then fill.
     const size_t cells = size_t(FColumns) * size_t(FRows);

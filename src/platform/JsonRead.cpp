@@ -3,7 +3,6 @@
 #include "platform/NumberText.h"
 
 #include <QJsonParseError>
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +26,16 @@ std::optional<int> narrowToInt(std::optional<qint64> wide)
     if (!wide || *wide < std::numeric_limits<int>::min() || *wide > std::numeric_limits<int>::max())
         return std::nullopt;
     return int(*wide);
+}
+
+// "true" and "false" in any case.
+std::optional<bool> boolWord(const QString& text)
+{
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
 }
 
 std::optional<qint64> wholeOf(double d)
@@ -94,10 +103,8 @@ std::optional<bool> readBool(const QJsonValue& value)
     std::optional<qint64> number;
     if (value.isString()) {
         const QString text = value.toString();
-        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-            return false;
+        if (const std::optional<bool> word = boolWord(text))
+            return word;
         number = numbertext::parseInteger(text);
     } else {
         number = readInteger(value);
@@ -137,9 +144,10 @@ std::optional<qint64> readInteger(const TJsonNode& value)
         return std::nullopt;
     // The digits of a whole number as written (within the range a double check allows, as for
     // QJsonValue), then a number like 1.0 or 1E3.
-    if (const std::optional<qint64> exact = numbertext::parseInteger(*value.plainBytes()))
+    const QByteArrayView digits = *value.plainBytes();
+    if (const std::optional<qint64> exact = numbertext::parseInteger(digits))
         return wholeOf(double(*exact)) ? exact : std::nullopt;
-    const std::optional<double> d = numbertext::parse(*value.plainBytes());
+    const std::optional<double> d = numbertext::parse(digits);
     return d ? wholeOf(*d) : std::nullopt;
 }
 
@@ -152,26 +160,11 @@ std::optional<bool> readBool(const TJsonNode& value)
 {
     if (value.isBool())
         return value.toBool();
+    // "true" and "false" take four bytes or more; the usual "0" and "-1" make no text.
     const std::optional<QByteArrayView> bytes = value.plainBytes();
-    // Letters beyond ASCII may fold to those of "true" and "false": the text decides those.
-    const bool ascii = bytes && std::all_of(bytes->begin(), bytes->end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x80;
-    });
-    if (ascii && value.isString()) {
-        const auto is = [&](const char* word) {
-            return qstrnicmp(bytes->data(), bytes->size(), word) == 0;
-        };
-        if (is("true"))
-            return true;
-        if (is("false"))
-            return false;
-    } else if (value.isString()) {
-        const QString text = value.toString();
-        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-            return false;
-    }
+    if (value.isString() && (!bytes || bytes->size() >= 4))
+        if (const std::optional<bool> word = boolWord(value.toString()))
+            return word;
     const std::optional<qint64> number = readInteger(value);
     if (!number)
         return std::nullopt;

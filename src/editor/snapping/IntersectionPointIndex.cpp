@@ -1,5 +1,6 @@
 #include "editor/snapping/IntersectionPointIndex.h"
 
+#include "model/GridCells.h"
 #include "model/Intersection.h"
 
 #include <QHashFunctions>
@@ -90,9 +91,8 @@ void TIntersectionPointIndex::rebuild(const TIntersections& list)
     FCell = std::max(std::sqrt(width * height / cells), 1e-3);
     FOriginX = left;
     FOriginY = top;
-    // Clamped before the conversion: far-flung crossings can make the ratio exceed any int.
-    FColumns = int(std::clamp(std::floor(width / FCell) + 1, 1.0, double(kMaxCellsPerAxis)));
-    FRows = int(std::clamp(std::floor(height / FCell) + 1, 1.0, double(kMaxCellsPerAxis)));
+    FColumns = gridCellsAlong(width, FCell, kMaxCellsPerAxis);
+    FRows = gridCellsAlong(height, FCell, kMaxCellsPerAxis);
 
     // Two passes: count per cell, then fill in record order.
     const size_t cellCount = size_t(FColumns) * size_t(FRows);

@@ -60,16 +60,16 @@ void scaleImportedShapes(const std::vector<std::unique_ptr<TKV_Path>>& shapes,
 bool liesWithinAnyDrawing(const TSvgContent& content, bool explode)
 {
     const double scale = explode ? double(content.scale) : 1.0;
-    const auto within = [](double v) { return std::fabs(v) <= kMaxDrawingCoordinate; };
     for (const TSvgContent::TCircle& circle : content.circles) {
         const double reach = std::fabs(double(circle.radius)) * scale;
-        if (!within(std::fabs(double(circle.center.x)) * scale + reach) ||
-            !within(std::fabs(double(circle.center.y)) * scale + reach))
+        if (!liesWithinAnyDrawing(std::fabs(double(circle.center.x)) * scale + reach) ||
+            !liesWithinAnyDrawing(std::fabs(double(circle.center.y)) * scale + reach))
             return false;
     }
     for (const TSvgContent::TPath& path : content.paths)
         for (const TPathPoint& e : path.data.elements())
-            if (!within(double(e.Point.x) * scale) || !within(double(e.Point.y) * scale))
+            if (!liesWithinAnyDrawing(double(e.Point.x) * scale) ||
+                !liesWithinAnyDrawing(double(e.Point.y) * scale))
                 return false;
     return true;
 }
