@@ -486,6 +486,26 @@ void BM_IndexRebuild(benchmark::State& state)
 }
 BENCHMARK(BM_IndexRebuild)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Two ellipses 30 mm wide and 190 m tall, the second shifted by a tenth of a millimetre: their
+// outlines are flattened into 250,000 pieces each and lie over one another all along.
+void BM_FinderLongOutlinesOverEachOther(benchmark::State& state)
+{
+    const auto ellipse = [](int id, float x) {
+        auto s =
+            std::make_unique<TKV_Path>(0, TAlphaColor(0xFF000000u), 0.5f, TStrokeDash::Solid, id);
+        s->drawEllipsePath({x, 0}, 30, 190000);
+        return s;
+    };
+    const auto first = ellipse(1, 0);
+    const auto second = ellipse(2, 0.1f);
+    size_t records = 0;
+    for (auto _ : state)
+        records = calcIntersections(*first, *second, nullptr, false).size();
+    state.counters["pieces"] = double(first->pathSegments().segments.size());
+    state.counters["records"] = double(records);
+}
+BENCHMARK(BM_FinderLongOutlinesOverEachOther)->Unit(benchmark::kMillisecond);
+
 // Keeps the time of every run to print the finder and the plain loops side by side.
 class TSideBySideReporter : public TTimingReporter {
   public:

@@ -1,15 +1,16 @@
 // Where two shapes meet. The result is that of comparing every straight piece of one outline with
 // every piece of the other; the boxes below only skip comparisons that cannot give a record, so
-// that the drawing's thousands of far-apart pairs cost a box test each.
+// that the drawing's thousands of far-apart pairs cost a box test each, and two long outlines
+// lying over one another cost a walk down a tree of boxes per piece.
 #include "model/IntersectionFinder.h"
 
 #include "model/Geometry.h"
 #include "model/KV_Path.h"
+#include "model/PieceBoxTree.h"
 #include "model/ShapeList.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -24,6 +25,10 @@ constexpr float kShortPiece = 0.01f;
 constexpr double kBoxSlack = 0.01;
 // A crossing may lie this far outside each piece, per coordinate.
 constexpr double kPieceSlack = 0.05;
+// Pairs of pieces whose crossing is computed, at most, for one pair of shapes. Real outlines
+// overlap along a few pieces each; only outlines that retrace themselves thousands of times
+// (damaged files) reach it, and the search then ends with the crossings found so far.
+constexpr size_t kMaxPiecePairs = size_t(1) << 22;
 // Added to kMeetTolerance where boxes reject a whole pair: distances are stored as float, so a
 // pair whose boxes are 0.1 mm apart must still be compared.
 constexpr double kRoundingGuard = 1e-4;
@@ -242,61 +247,54 @@ std::vector<TIntersection> findCrossings(const TKV_Path& path1, TRole role1, con
     const TRectF box1 = path1.boundary();
     const TRectF box2 = path2.boundary();
 
-    // path2's pieces that take part, and the box around them, in runs of consecutive pieces
-    // with a box each: a piece of path1 skips a whole run whose box it cannot meet. A flattened
-    // curve keeps neighbouring pieces together, so most runs are skipped at once; the pieces
-    // that remain are visited in their order, so the records come out as without the runs.
-    constexpr float inf = std::numeric_limits<float>::infinity();
-    constexpr size_t kRunLength = 8;
-    struct TRun {
-        TRectF box;
-        size_t begin;
-        size_t end;
-    };
-    TRectF reach2(inf, inf, -inf, -inf);
     std::vector<const TPathSegment*> pieces2;
-    std::vector<TRun> runs;
-    for (const TPathSegment& p2 : path2.pathSegments().segments) {
-        if (p2.a == p2.b || (!force && role2 == TRole::Line && beyondOneSide(p2, box1)))
-            continue;
-        if (pieces2.size() % kRunLength == 0)
-            runs.push_back({p2.box, pieces2.size(), pieces2.size()});
-        pieces2.push_back(&p2);
-        reach2 = reach2.united(p2.box);
-        runs.back().box = runs.back().box.united(p2.box);
-        runs.back().end = pieces2.size();
-    }
+    for (const TPathSegment& p2 : path2.pathSegments().segments)
+        if (p2.a != p2.b && (force || role2 != TRole::Line || !beyondOneSide(p2, box1)))
+            pieces2.push_back(&p2);
 
     std::vector<TIntersection> found;
     std::unordered_set<std::pair<float, float>, TRoundedPointHash> seen;
+    size_t pairsLeft = kMaxPiecePairs;
+    // Tries one pair of pieces; false once the budget is spent.
     const auto tryPair = [&](const TPathSegment& p1, const TPathSegment& p2) {
-        if (!force && !piecesMayMeet(p1.box, p2.box))
-            return;
+        if (pairsLeft == 0)
+            return false;
+        --pairsLeft;
         TPointF pt;
         if (!candidatePoint(p1, p2, pt))
-            return;
+            return true;
         if (!force && !(withinPiece(pt, p1.box) && withinPiece(pt, p2.box)))
-            return;
+            return true;
         // Equal to the hundredth: equal after rounding, so a hash of the rounded point finds it.
         const std::pair<float, float> rounded{roundToHundredth(pt.x) + 0.0f,
                                               roundToHundredth(pt.y) + 0.0f};
         const bool comparable = !std::isnan(rounded.first) && !std::isnan(rounded.second);
         if (comparable && !seen.insert(rounded).second)
-            return;
+            return true;
         const bool isCrossing = !(isEndOf(pt, path1) && isEndOf(pt, path2));
         found.push_back({pt, path1.ID(), path2.ID(), isCrossing});
+        return true;
     };
-    for (const TPathSegment& p1 : path1.pathSegments().segments) {
-        if (p1.length < kShortPiece || (!force && role1 == TRole::Line && beyondOneSide(p1, box2)))
-            continue;
-        if (!force && !piecesMayMeet(p1.box, reach2))
-            continue;
-        for (const TRun& run : runs) {
-            if (!force && !piecesMayMeet(p1.box, run.box))
+
+    if (force) {
+        for (const TPathSegment& p1 : path1.pathSegments().segments) {
+            if (p1.length < kShortPiece)
                 continue;
-            for (size_t k = run.begin; k < run.end; ++k)
-                tryPair(p1, *pieces2[k]);
+            for (const TPathSegment* p2 : pieces2)
+                if (!tryPair(p1, *p2))
+                    return found;
         }
+        return found;
+    }
+
+    const TPieceBoxTree tree2(std::move(pieces2));
+    for (const TPathSegment& p1 : path1.pathSegments().segments) {
+        if (p1.length < kShortPiece || (role1 == TRole::Line && beyondOneSide(p1, box2)))
+            continue;
+        const auto mayMeetP1 = [&p1](const TRectF& box) { return piecesMayMeet(p1.box, box); };
+        const auto tryWithP1 = [&p1, &tryPair](const TPathSegment& p2) { return tryPair(p1, p2); };
+        if (!tree2.forEachMeeting(mayMeetP1, tryWithP1))
+            break;
     }
     return found;
 }

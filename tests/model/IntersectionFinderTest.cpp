@@ -2,6 +2,7 @@
 #include "model/KV_Path.h"
 #include "model/ShapeList.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -296,4 +297,45 @@ TEST(IntersectionCrowds, ThousandsOfCrossingsOfTwoOutlines)
     // A line at a tooth tip's height meets every second tip, one record each.
     auto tips = line({-1, 1}, {float(kTeeth) + 1, 1}, 3);
     EXPECT_EQ(calcIntersections(*teeth, *tips, nullptr, false).size(), size_t(kTeeth / 2));
+}
+
+// Outlines of 250,000 pieces each (circles 120 m wide) over much of the same ground: only their
+// two crossings are records, found without comparing every piece with every other.
+TEST(IntersectionCrowds, LongOutlinesOverTheSameGround)
+{
+    auto first = ellipse({0, 0}, 120000, 120000, 1);
+    auto second = ellipse({60000, 0}, 120000, 120000, 2);
+    ASSERT_GE(first->pathSegments().segments.size(), 200000u);
+    const auto found = calcIntersections(*first, *second, nullptr, false);
+    // x = 30000 by symmetry; y = ±60000·sin 60°, give or take the 16 mm by which four cubic
+    // curves miss a circle of this size.
+    ASSERT_EQ(found.size(), 2u);
+    for (const TIntersection& r : found) {
+        EXPECT_NEAR(r.Point.x, 30000, 0.05);
+        EXPECT_NEAR(std::abs(r.Point.y), 51961.5, 20);
+        EXPECT_TRUE(r.IsCrossing);
+    }
+    EXPECT_NE(found[0].Point.y > 0, found[1].Point.y > 0);
+}
+
+// Outlines that go back and forth over the same stretch 20,000 times meet in every pair of
+// pieces; the search gives up after a bounded number of pairs, with the crossing it found.
+TEST(IntersectionCrowds, RetracedOutlinesEndTheSearchEarly)
+{
+    const auto retraced = [](TPointF a, TPointF b, int id) {
+        TPathData back_and_forth;
+        back_and_forth.MoveTo(a);
+        for (int i = 0; i < 10000; ++i) {
+            back_and_forth.LineTo(b);
+            back_and_forth.LineTo(a);
+        }
+        auto s = line(a, b, id);
+        s->setData(back_and_forth);
+        return s;
+    };
+    auto across = retraced({0, 0}, {10, 0}, 1);
+    auto down = retraced({5, -5}, {5, 5}, 2);
+    const auto found = calcIntersections(*across, *down, nullptr, false);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].Point, TPointF(5, 0));
 }

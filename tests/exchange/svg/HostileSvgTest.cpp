@@ -72,6 +72,24 @@ TEST_F(HostileSvgTest, RefusedWithAClearMessage)
     }
 }
 
+// Two curves 100 m long over the same ground, taken apart: each is flattened into 100,000
+// pieces, and the import finds where they meet (their joined ends) without comparing every
+// piece of one with every piece of the other.
+TEST_F(HostileSvgTest, CurvesAHundredMetresLongMeetQuickly)
+{
+    const QByteArray file = svg("<path d=\"M0,0 Q50000,60000 100000,0 Q50000,40000 0,0\"/>",
+                                "width=\"100000mm\" viewBox=\"0 0 100000 100000\"");
+    ASSERT_TRUE(import(file, true, QStringLiteral("100000")));
+    const std::vector<const TKV_Path*> curves = shapesOf(TShapeKind::Bezier);
+    ASSERT_EQ(curves.size(), 2u);
+    EXPECT_GE(curves[0]->pathSegments().segments.size(), 50000u);
+    const TIntersections& records = editor().Document().Intersections();
+    ASSERT_EQ(records.Count(), 2);
+    const bool startFirst = records.at(0).Point == TPointF(0, 0);
+    EXPECT_EQ(records.at(startFirst ? 0 : 1).Point, TPointF(0, 0));
+    EXPECT_EQ(records.at(startFirst ? 1 : 0).Point, TPointF(100000, 0));
+}
+
 TEST_F(HostileSvgTest, FileOverTheSizeLimitIsRefusedBeforeLoading)
 {
     const QString path = writeSvg(svg("<path d=\"M0,0 L10,0\"/>"));
