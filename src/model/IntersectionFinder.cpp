@@ -7,6 +7,7 @@
 #include "model/Geometry.h"
 #include "model/KV_Path.h"
 #include "model/PieceBoxTree.h"
+#include "model/SearchBudget.h"
 #include "model/ShapeList.h"
 
 #include <algorithm>
@@ -242,7 +243,7 @@ TMatchedEnds fileJoins(const TKV_Path& path1, const TKV_Path& path2, TRecordFile
 // a LINE is not held to the other shape's box either: extending a line to another is exactly
 // the case where it does not reach that box.
 std::vector<TIntersection> findCrossings(const TKV_Path& path1, TRole role1, const TKV_Path& path2,
-                                         TRole role2, bool force)
+                                         TRole role2, bool force, TSearchBudget& budget)
 {
     const TRectF box1 = path1.boundary();
     const TRectF box2 = path2.boundary();
@@ -257,7 +258,7 @@ std::vector<TIntersection> findCrossings(const TKV_Path& path1, TRole role1, con
     size_t pairsLeft = kMaxPiecePairs;
     // Tries one pair of pieces; false once the budget is spent.
     const auto tryPair = [&](const TPathSegment& p1, const TPathSegment& p2) {
-        if (pairsLeft == 0)
+        if (pairsLeft == 0 || !budget.spend())
             return false;
         --pairsLeft;
         TPointF pt;
@@ -291,9 +292,11 @@ std::vector<TIntersection> findCrossings(const TKV_Path& path1, TRole role1, con
     for (const TPathSegment& p1 : path1.pathSegments().segments) {
         if (p1.length < kShortPiece || (role1 == TRole::Line && beyondOneSide(p1, box2)))
             continue;
-        const auto mayMeetP1 = [&p1](const TRectF& box) { return piecesMayMeet(p1.box, box); };
+        const auto mayMeetP1 = [&p1, &budget](const TRectF& box) {
+            return budget.spend() && piecesMayMeet(p1.box, box);
+        };
         const auto tryWithP1 = [&p1, &tryPair](const TPathSegment& p2) { return tryPair(p1, p2); };
-        if (!tree2.forEachMeeting(mayMeetP1, tryWithP1))
+        if (!tree2.forEachMeeting(mayMeetP1, tryWithP1) || budget.spent())
             break;
     }
     return found;
@@ -302,7 +305,8 @@ std::vector<TIntersection> findCrossings(const TKV_Path& path1, TRole role1, con
 } // namespace
 
 std::vector<TIntersection> calcIntersections(const TKV_Path& path1, const TKV_Path& path2,
-                                             const TShapeList* shapeList, bool force)
+                                             const TShapeList* shapeList, bool force,
+                                             TSearchBudget* budget)
 {
     const TRole role1 = roleOf(path1);
     if (role1 == TRole::None)
@@ -329,11 +333,18 @@ std::vector<TIntersection> calcIntersections(const TKV_Path& path1, const TKV_Pa
     if (!force && !boxesWithin(path1.boundary(), path2.boundary(), kBoxSlack))
         return filer.take();
 
-    for (const TIntersection& r : findCrossings(path1, role1, path2, role2, force))
-        filer.file(r.Point, r.IsCrossing);
-
+    // Gathering path2's pieces and looking for ends on either outline walk each outline once.
     const TPathSegments& outline1 = path1.pathSegments();
     const TPathSegments& outline2 = path2.pathSegments();
+    TSearchBudget unlimited = TSearchBudget::unlimited();
+    TSearchBudget& shared = budget ? *budget : unlimited;
+    if (!shared.spend(outline1.drawnPoints.size() + outline2.drawnPoints.size() +
+                      outline2.segments.size()))
+        return filer.take();
+
+    for (const TIntersection& r : findCrossings(path1, role1, path2, role2, force, shared))
+        filer.file(r.Point, r.IsCrossing);
+
     if (role1 != TRole::Ellipse) {
         if (!matched.start1 && touchesOutline(outline2, path1.StartPt()))
             filer.file(path1.StartPt(), false);

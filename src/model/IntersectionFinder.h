@@ -5,6 +5,7 @@
 #include <vector>
 
 class TKV_Path;
+class TSearchBudget;
 class TShapeList;
 
 // The points where two shapes meet, found on their stored (flattened) outlines, with both shape
@@ -19,5 +20,10 @@ class TShapeList;
 // different layers meet nothing when either layer is independent. A dimension line only joins.
 // Unless forced, shapes whose boxes do not meet only join, and a crossing must lie within
 // 0.05 mm of both pieces; forced, the pieces count as infinite lines.
+//
+// The crossing search of two outlines tries at most about four million pairs of pieces, which
+// only outlines retracing themselves thousands of times reach. With a budget given, the work is
+// also taken from it; once it is spent, the search stops with the records found so far.
 std::vector<TIntersection> calcIntersections(const TKV_Path& path1, const TKV_Path& path2,
-                                             const TShapeList* shapeList, bool force);
+                                             const TShapeList* shapeList, bool force,
+                                             TSearchBudget* budget = nullptr);

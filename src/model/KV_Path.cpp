@@ -318,6 +318,11 @@ void TKV_Path::buildPathSegments() const
     const std::vector<TPathPoint>& el = FData.elements();
     constexpr float inf = std::numeric_limits<float>::infinity();
     out.box = TRectF(inf, inf, -inf, -inf);
+    // Flattened outlines run to hundreds of thousands of lines: one allocation each.
+    const auto lines = std::count_if(
+        el.begin(), el.end(), [](const TPathPoint& e) { return e.Kind == TPathPointKind::LineTo; });
+    out.segments.reserve(size_t(lines));
+    out.drawnPoints.reserve(size_t(lines) + 1);
     int curveRun = 0; // position within a run of curve elements: every third ends a curve
     for (size_t i = 0; i < el.size(); ++i) {
         const TPathPoint& e = el[i];

@@ -68,9 +68,9 @@ void TDocument::calcIntersectionsOfShape(const TKV_Path& shape)
     ::calcIntersectionsOfShape(FPathList, FIntersections, shape, &shapeIndex());
 }
 
-void TDocument::calcIntersectionsOfAppendedShapes(int first)
+bool TDocument::calcIntersectionsOfAppendedShapes(int first)
 {
-    ::calcIntersectionsOfAppendedShapes(FPathList, FIntersections, first, &shapeIndex());
+    return ::calcIntersectionsOfAppendedShapes(FPathList, FIntersections, first, &shapeIndex());
 }
 
 void TDocument::takeUndoSnapshot()

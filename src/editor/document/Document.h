@@ -117,8 +117,9 @@ class TDocument {
     // broad phase (the rules are those of ::calcIntersectionsOfShape).
     void calcIntersectionsOfShape(const TKV_Path& shape);
     // Adds the records of the shapes from drawing index `first` on, each meeting the shapes
-    // before it (::calcIntersectionsOfAppendedShapes), through the broad phase.
-    void calcIntersectionsOfAppendedShapes(int first);
+    // before it (::calcIntersectionsOfAppendedShapes), through the broad phase; false when the
+    // searches were cut short and some records are missing.
+    bool calcIntersectionsOfAppendedShapes(int first);
 
     // ---- observers ----
     // Not owned; null for none.

@@ -85,7 +85,7 @@ std::vector<TKV_Path*> TDocumentEdit::addInOrder(std::vector<std::unique_ptr<TKV
             added.push_back(kept);
     }
     if (!added.empty()) {
-        FDocument.calcIntersectionsOfAppendedShapes(first);
+        FIntersectionsCutShort = !FDocument.calcIntersectionsOfAppendedShapes(first);
         FAddedInOrder = true;
     }
     return added;

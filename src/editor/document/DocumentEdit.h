@@ -48,14 +48,13 @@ class TDocumentEdit {
     // after another meet; their intersections are found here, through the broad phase, and not
     // again at the commit. Returns the added shapes; the drawing may refuse some.
     std::vector<TKV_Path*> addInOrder(std::vector<std::unique_ptr<TKV_Path>> shapes, int layerId);
+    // Whether addInOrder's searches were cut short, so that some intersections are missing.
+    bool intersectionsCutShort() const { return FIntersectionsCutShort; }
     // Takes the shape and its intersections out of the drawing; false when there is no such
     // shape.
     bool remove(int id);
 
-    bool hasChanges() const
-    {
-        return FRestyled || !FChanged.empty() || FRemoved || FAddedInOrder;
-    }
+    bool hasChanges() const { return FRestyled || !FChanged.empty() || FRemoved || FAddedInOrder; }
     // Ends the edit as described above; false (nothing recorded) when nothing changed. A second
     // commit records only what changed since the first.
     bool commit();
@@ -74,4 +73,5 @@ class TDocumentEdit {
     bool FRestyled = false;
     bool FRemoved = false;
     bool FAddedInOrder = false;
+    bool FIntersectionsCutShort = false;
 };

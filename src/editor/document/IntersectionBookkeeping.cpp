@@ -4,6 +4,7 @@
 #include "model/IntersectionFinder.h"
 #include "model/KV_Path.h"
 #include "model/PerpendicularFoot.h"
+#include "model/SearchBudget.h"
 #include "model/ShapeBoxIndex.h"
 #include "model/ShapeList.h"
 
@@ -89,9 +90,10 @@ std::vector<TIntersection> circleEndRecords(const TKV_Path& shape, const TKV_Pat
 // Pairs one shape with the others of a drawing, one at a time.
 class TShapePairing {
   public:
-    TShapePairing(const TShapeList& drawing, TIntersections& list, const TKV_Path& shape)
+    TShapePairing(const TShapeList& drawing, TIntersections& list, const TKV_Path& shape,
+                  TSearchBudget* budget = nullptr)
         : FDrawing(drawing), FList(list), FShape(shape), FLayer(shape.LayerID()),
-          FIndependent(drawing.IsIndependentLayer(shape.LayerID()))
+          FIndependent(drawing.IsIndependentLayer(shape.LayerID())), FBudget(budget)
     {
     }
 
@@ -111,7 +113,7 @@ class TShapePairing {
             circleRecords = circleEndRecords(other, FShape, FList);
         if (circleRecords.size() >= 2)
             return;
-        for (const TIntersection& ict : calcIntersections(other, FShape, nullptr, false)) {
+        for (const TIntersection& ict : calcIntersections(other, FShape, nullptr, false, FBudget)) {
             const bool nearCircleRecord = std::any_of(
                 circleRecords.begin(), circleRecords.end(), [&ict](const TIntersection& r) {
                     return isSamePoint(r.Point, ict.Point, kNearCircleRecord);
@@ -127,6 +129,7 @@ class TShapePairing {
     const TKV_Path& FShape;
     int FLayer;
     bool FIndependent;
+    TSearchBudget* FBudget;
 };
 
 // Two circles too far apart to meet.
@@ -166,11 +169,11 @@ void calcIntersectionsOfShape(const TShapeList& drawing, TIntersections& list,
 }
 
 void calcIntersectionsOfShape(const TShapeList& drawing, const std::vector<const TKV_Path*>& shapes,
-                              TIntersections& list, const TKV_Path& shape)
+                              TIntersections& list, const TKV_Path& shape, TSearchBudget* budget)
 {
     if (isLeftOutOfShapeRecords(shape))
         return;
-    TShapePairing pairing(drawing, list, shape);
+    TShapePairing pairing(drawing, list, shape, budget);
     for (const TKV_Path* other : shapes)
         if (other)
             pairing.pairWith(*other);
@@ -206,9 +209,10 @@ void recalcIntersections(const TShapeList& drawing, TIntersections& list,
     }
 }
 
-void calcIntersectionsOfAppendedShapes(const TShapeList& drawing, TIntersections& list, int first,
+bool calcIntersectionsOfAppendedShapes(const TShapeList& drawing, TIntersections& list, int first,
                                        const TShapeBoxIndex* broadPhase)
 {
+    TSearchBudget budget(kDrawingSearchTests);
     const int n = drawing.Count();
     const bool useIndex = broadPhase && broadPhase->count() == n;
     std::vector<int> candidates;
@@ -216,7 +220,7 @@ void calcIntersectionsOfAppendedShapes(const TShapeList& drawing, TIntersections
         const TKV_Path& shape = *drawing.at(k);
         if (isLeftOutOfShapeRecords(shape))
             continue;
-        TShapePairing pairing(drawing, list, shape);
+        TShapePairing pairing(drawing, list, shape, &budget);
         const TRectF reach = TShapeBoxIndex::reachBoxOf(shape);
         if (useIndex && isFinite(reach)) {
             broadPhase->query(reach.inflated(kPairReach, kPairReach), candidates);
@@ -229,5 +233,8 @@ void calcIntersectionsOfAppendedShapes(const TShapeList& drawing, TIntersections
             for (int index = 0; index < k; ++index)
                 pairing.pairWith(*drawing.at(index));
         }
+        if (budget.spent())
+            return false;
     }
+    return true;
 }

@@ -2,9 +2,11 @@
 
 #include "model/Intersection.h"
 
+#include <cstdint>
 #include <vector>
 
 class TKV_Path;
+class TSearchBudget;
 class TShapeBoxIndex;
 class TShapeList;
 
@@ -33,15 +35,22 @@ bool isCircleLike(const TKV_Path& shape);
 void calcIntersectionsOfShape(const TShapeList& drawing, TIntersections& list,
                               const TKV_Path& shape, const TShapeBoxIndex* broadPhase = nullptr);
 // The same with only `shapes`, a part of the drawing, in their order; the layers are those of
-// `drawing`.
+// `drawing`. The crossing searches take their work from `budget` when one is given.
 void calcIntersectionsOfShape(const TShapeList& drawing, const std::vector<const TKV_Path*>& shapes,
-                              TIntersections& list, const TKV_Path& shape);
+                              TIntersections& list, const TKV_Path& shape,
+                              TSearchBudget* budget = nullptr);
+
+// The box and piece tests that the crossing searches of one load or one appending of many shapes
+// may make: 80 times what a generated drawing of 10,000 shapes takes, about a quarter of a
+// second. Only long outlines lying over one another many times (hostile files) need more.
+constexpr std::uint64_t kDrawingSearchTests = 50'000'000;
 
 // Adds the records of the drawing's shapes from index `first` on, as if they had been added one
 // after another: each meets the shapes before it in drawing order (those of the drawing and the
 // appended ones before it), by the rules of calcIntersectionsOfShape. New shapes have no records
-// to drop first.
-void calcIntersectionsOfAppendedShapes(const TShapeList& drawing, TIntersections& list, int first,
+// to drop first. The searches share kDrawingSearchTests; false when they were cut short and some
+// records are missing.
+bool calcIntersectionsOfAppendedShapes(const TShapeList& drawing, TIntersections& list, int first,
                                        const TShapeBoxIndex* broadPhase = nullptr);
 
 // Removes every record of the shape; the others keep their order.

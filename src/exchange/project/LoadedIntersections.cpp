@@ -1,6 +1,7 @@
 #include "exchange/project/LoadedIntersections.h"
 
 #include "editor/document/IntersectionBookkeeping.h"
+#include "model/SearchBudget.h"
 #include "model/ShapeBoxIndex.h"
 #include "model/ShapeList.h"
 
@@ -21,9 +22,10 @@ bool isFinite(const TRectF& box)
 
 } // namespace
 
-void calcLoadedIntersections(const TShapeList& drawing, TIntersections& list)
+bool calcLoadedIntersections(const TShapeList& drawing, TIntersections& list)
 {
     list.Clear();
+    TSearchBudget budget(kDrawingSearchTests);
     TShapeBoxIndex index;
     index.update(drawing);
     std::vector<int> candidates;
@@ -43,6 +45,9 @@ void calcLoadedIntersections(const TShapeList& drawing, TIntersections& list)
             for (int i = 0; i < j; ++i)
                 earlier.push_back(drawing.at(i));
         }
-        calcIntersectionsOfShape(drawing, earlier, list, shape);
+        calcIntersectionsOfShape(drawing, earlier, list, shape, &budget);
+        if (budget.spent())
+            return false;
     }
+    return true;
 }

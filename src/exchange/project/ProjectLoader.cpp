@@ -231,6 +231,7 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
 
     TLoadOutcome outcome = TLoadOutcome::Complete;
     QStringList leftOut;
+    bool allIntersectionsFound = true;
     {
         const TWaitCursor waitCursor(host);
         QString readError;
@@ -259,7 +260,7 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
             drawing.addLayer(-1, QString(), true);
         relinkNextStitchIDs(drawing);
         drawing.restoreLayers();
-        calcLoadedIntersections(drawing, document.Intersections());
+        allIntersectionsFound = calcLoadedIntersections(drawing, document.Intersections());
     }
 
     // Finish as after any load: a named or unnamed, unchanged drawing as the only undo entry.
@@ -279,6 +280,13 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
 
     if (outcome == TLoadOutcome::Partial)
         tellWhatWasLeftOut(FEditor, path, leftOut);
+    if (!allIntersectionsFound)
+        host.messageDlg(
+            QStringLiteral("Not every intersection of %1 was found: its outlines are too "
+                           "long, or lie over one another too often, to search them "
+                           "all. Snapping and trimming may miss some crossings.")
+                .arg(path),
+            TMsgDlgType::Warning, TMsgDlgBtn::OK);
     askToDeleteDuplicates(FEditor);
     return outcome;
 }

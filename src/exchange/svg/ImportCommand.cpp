@@ -58,9 +58,10 @@ void TImportCommand::fail(const QString& message) const
 bool TImportCommand::askWidth(float width, float& answer) const
 {
     TEditor& editor = *FEditor;
-    const QString caption = editor.translate(QStringLiteral("asksize"), QStringLiteral("Import Size"));
-    const QString prompt = editor.translate(QStringLiteral("asksizebody"),
-                                            QStringLiteral("Specify the width of the SVG import in mm"));
+    const QString caption =
+        editor.translate(QStringLiteral("asksize"), QStringLiteral("Import Size"));
+    const QString prompt = editor.translate(
+        QStringLiteral("asksizebody"), QStringLiteral("Specify the width of the SVG import in mm"));
     const QString proposed = numbertext::general15(double(width));
     for (;;) {
         QString text = proposed;
@@ -112,20 +113,30 @@ bool TImportCommand::importSVG(const QString& path, bool explode)
     if (shapes.empty())
         return false;
 
-    const TWaitCursor wait(editor.Host());
-    if (rect.width() > 0) {
-        scaleImportedShapes(shapes, rect.centerPoint(), double(width) / double(rect.width()));
-        if (!areFinite(shapes)) {
-            fail(QStringLiteral("The width %1 mm makes the import too large.")
-                     .arg(numbertext::general15(double(width))));
-            return false;
+    bool allIntersectionsFound = true;
+    {
+        const TWaitCursor wait(editor.Host());
+        if (rect.width() > 0) {
+            scaleImportedShapes(shapes, rect.centerPoint(), double(width) / double(rect.width()));
+            if (!areFinite(shapes)) {
+                fail(QStringLiteral("The width %1 mm makes the import too large.")
+                         .arg(numbertext::general15(double(width))));
+                return false;
+            }
         }
+        for (const auto& shape : shapes)
+            shape->SetSelected(true);
+        TDocumentEdit edit(editor.Document());
+        edit.addInOrder(std::move(shapes), editor.Layers().ActiveLayer());
+        editor.actResetViewExecute();
+        edit.commit();
+        allIntersectionsFound = !edit.intersectionsCutShort();
     }
-    for (const auto& shape : shapes)
-        shape->SetSelected(true);
-    TDocumentEdit edit(editor.Document());
-    edit.addInOrder(std::move(shapes), editor.Layers().ActiveLayer());
-    editor.actResetViewExecute();
-    edit.commit();
+    if (!allIntersectionsFound)
+        editor.Host().messageDlg(
+            QStringLiteral("Not every intersection of the imported shapes was found: their "
+                           "outlines are too long, or lie over one another too often, to search "
+                           "them all. Snapping and trimming may miss some crossings."),
+            TMsgDlgType::Warning, TMsgDlgBtn::OK);
     return true;
 }

@@ -268,4 +268,30 @@ TEST_F(ProjectLoad, DuplicatesAreOfferedForDeletionOnce)
     EXPECT_EQ(host.messages.last(), QStringLiteral("Number of deleted duplicates: 1"));
 }
 
+// Ellipses 190 m tall, each made into four curves of 100,000 pieces when read, lying over one
+// another: the crossing searches would take minutes. The load stops them after a bounded amount
+// of work and says that some intersections are missing; the drawing itself is whole.
+TEST_F(ProjectLoad, LongOutlinesOverOneAnotherLoadWithAWarning)
+{
+    start();
+    QByteArray records;
+    for (int k = 0; k < 4; ++k) {
+        // Drawn small, so the file stays small; the height is what the record says.
+        TKV_Path ellipse(0, 0xFF000000u, 0.5f, TStrokeDash::Solid, k + 1);
+        ellipse.drawEllipsePath({float(k), 0}, 30, 190);
+        TJsonWriter out;
+        ellipse.toJson(out);
+        QByteArray record = out.finish(false).chopped(2);
+        ASSERT_TRUE(record.contains(R"("h":"190.0")"));
+        record.replace(R"("h":"190.0")", R"("h":"190000.0")");
+        records += (k > 0 ? "," : "") + record;
+    }
+    EXPECT_EQ(load(projectWith(records)), TLoadOutcome::Complete);
+    EXPECT_EQ(editor->PathList().Count(), 16);
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_TRUE(host.messages.first().startsWith(QStringLiteral("Not every intersection of ")))
+        << host.messages.first().toStdString();
+    EXPECT_FALSE(editor->Document().Filename().isEmpty());
+}
+
 } // namespace

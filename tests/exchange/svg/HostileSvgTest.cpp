@@ -90,6 +90,22 @@ TEST_F(HostileSvgTest, CurvesAHundredMetresLongMeetQuickly)
     EXPECT_EQ(records.at(startFirst ? 1 : 0).Point, TPointF(100000, 0));
 }
 
+// Eight such curves a millimetre apart: the searches of every pair would take minutes. The
+// import stops them after a bounded amount of work and says that some intersections are missing.
+TEST_F(HostileSvgTest, ManyLongCurvesOverOneAnotherImportWithAWarning)
+{
+    QByteArray paths;
+    for (int k = 0; k < 8; ++k)
+        paths += "<path d=\"M" + QByteArray::number(k) + ",0 q50000,60000 100000,0\"/>";
+    const QByteArray file = svg(paths, "width=\"100007mm\" viewBox=\"0 0 100007 100000\"");
+    ASSERT_TRUE(import(file, true, QStringLiteral("100007")));
+    EXPECT_EQ(shapesOf(TShapeKind::Bezier).size(), 8u);
+    ASSERT_EQ(e.host.messages.size(), 1);
+    EXPECT_TRUE(e.host.messages[0].startsWith(QStringLiteral("Not every intersection")))
+        << e.host.messages[0].toStdString();
+    EXPECT_EQ(e.host.waitCursorDepth, 0);
+}
+
 TEST_F(HostileSvgTest, FileOverTheSizeLimitIsRefusedBeforeLoading)
 {
     const QString path = writeSvg(svg("<path d=\"M0,0 L10,0\"/>"));
