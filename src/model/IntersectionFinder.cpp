@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -30,6 +31,8 @@ constexpr double kPieceSlack = 0.05;
 // overlap along a few pieces each; only outlines that retrace themselves thousands of times
 // (damaged files) reach it, and the search then ends with the crossings found so far.
 constexpr size_t kMaxPiecePairs = size_t(1) << 22;
+// What a record found costs of a search budget, in tests.
+constexpr std::uint64_t kRecordTests = 8;
 // Added to kMeetTolerance where boxes reject a whole pair: distances are stored as float, so a
 // pair whose boxes are 0.1 mm apart must still be compared.
 constexpr double kRoundingGuard = 1e-4;
@@ -274,7 +277,8 @@ std::vector<TIntersection> findCrossings(const TKV_Path& path1, TRole role1, con
             return true;
         const bool isCrossing = !(isEndOf(pt, path1) && isEndOf(pt, path2));
         found.push_back({pt, path1.ID(), path2.ID(), isCrossing});
-        return true;
+        // Filing a record and adding it to the drawing's list cost some tests' worth.
+        return budget.spend(kRecordTests);
     };
 
     if (force) {

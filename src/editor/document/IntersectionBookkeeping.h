@@ -41,9 +41,9 @@ void calcIntersectionsOfShape(const TShapeList& drawing, const std::vector<const
                               TSearchBudget* budget = nullptr);
 
 // The box and piece tests that the crossing searches of one load or one appending of many shapes
-// may make: 80 times what a generated drawing of 10,000 shapes takes, about a quarter of a
-// second. Only long outlines lying over one another many times (hostile files) need more.
-constexpr std::uint64_t kDrawingSearchTests = 50'000'000;
+// may make: 30 times what a generated drawing of 10,000 shapes takes, a tenth of a second. Only
+// long outlines lying over one another many times (hostile files) need more.
+constexpr std::uint64_t kDrawingSearchTests = 20'000'000;
 
 // Adds the records of the drawing's shapes from index `first` on, as if they had been added one
 // after another: each meets the shapes before it in drawing order (those of the drawing and the

@@ -21,6 +21,10 @@ namespace {
 
 // Larger files are refused rather than read into memory.
 constexpr qint64 kMaxProjectBytes = qint64(1) << 30;
+// The curves that stretched ellipses are turned into may hold this many pieces in all: a few
+// hundred ellipses a metre wide. A record of a few hundred bytes can describe an ellipse of
+// hundreds of metres, whose curves take 400,000 pieces, so a small file could fill the memory.
+constexpr qsizetype kMaxEllipseCurvePieces = 2'000'000;
 
 TPrickingIron* ironFor(TPrickingIronLibrary* irons, const TIronRef& ref)
 {
@@ -84,13 +88,16 @@ int largestIdOf(const TShapeList& drawing)
 }
 
 // Puts the shapes into the drawing with every repair of a shape, then gives fresh ids to those
-// whose id was missing or taken, in reading order, above the largest id of the file.
+// whose id was missing or taken, in reading order, above the largest id of the file. A stretched
+// ellipse that would take the curves made of ellipses past kMaxEllipseCurvePieces is left out and
+// named in `leftOut`.
 void installShapes(TEditor& editor, TPrickingIronLibrary* irons,
-                   std::vector<TProjectShapeRecord>& records)
+                   std::vector<TProjectShapeRecord>& records, QStringList& leftOut)
 {
     TShapeList& drawing = editor.PathList();
     std::unordered_set<int> seen;
     std::vector<TKV_Path*> renumber;
+    qsizetype ellipseCurvePieces = 0;
     for (TProjectShapeRecord& record : records) {
         std::unique_ptr<TKV_Path> shape = std::move(record.Shape);
         if (record.Iron)
@@ -99,7 +106,20 @@ void installShapes(TEditor& editor, TPrickingIronLibrary* irons,
         if (isLineOfNoLength(*shape))
             continue;
         if (isStretchedEllipse(*shape)) {
-            for (auto& piece : ellipsePieces(*shape)) {
+            auto pieces = ellipsePieces(*shape);
+            qsizetype count = 0;
+            for (const auto& piece : pieces)
+                count += piece->Data().Count();
+            if (ellipseCurvePieces + count > kMaxEllipseCurvePieces) {
+                leftOut << leftOutLine(
+                    "Shape", record.Position,
+                    QStringLiteral("an ellipse too large to turn into curves (with the ellipses "
+                                   "before it, over %1 pieces).")
+                        .arg(kMaxEllipseCurvePieces));
+                continue;
+            }
+            ellipseCurvePieces += count;
+            for (auto& piece : pieces) {
                 const int layer = piece->LayerID();
                 TKV_Path* added = piece.get();
                 if (drawing.add(std::move(piece), layer) >= 0)
@@ -249,7 +269,7 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
                             TMsgDlgType::Error, TMsgDlgBtn::OK);
         } else {
             installLayers(drawing, contents);
-            installShapes(FEditor, FIrons, contents.Shapes);
+            installShapes(FEditor, FIrons, contents.Shapes, leftOut);
             installBackdrops(path, contents.Backdrops, leftOut);
             installPrintPages(drawing, contents);
             leftOut << contents.LeftOut;

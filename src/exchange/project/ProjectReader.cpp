@@ -14,11 +14,6 @@
 
 namespace {
 
-QString leftOut(const char* kind, qsizetype index, const QString& reason)
-{
-    return QStringLiteral("%1 %2: %3").arg(QLatin1String(kind)).arg(index + 1).arg(reason);
-}
-
 std::optional<TLayer> readLayer(const QJsonObject& jo, bool& hasIndependence, QString& reason)
 {
     const std::optional<int> id = readInt(jo.value(QLatin1String("id")));
@@ -60,7 +55,7 @@ void readLayers(const QJsonValue& value, TProjectContents& contents)
             layer.reset();
         }
         if (!layer) {
-            contents.LeftOut << leftOut("Layer", i, reason);
+            contents.LeftOut << leftOutLine("Layer", i, reason);
             continue;
         }
         contents.Layers.push_back(*layer);
@@ -74,14 +69,16 @@ void readShapes(const TJsonNode& array, const TDrawPen& pen, TProjectContents& c
     contents.Shapes.reserve(shapes.size());
     for (size_t i = 0; i < shapes.size(); ++i) {
         if (!shapes[i].isObject()) {
-            contents.LeftOut << leftOut("Shape", qsizetype(i), QStringLiteral("not an object."));
+            contents.LeftOut << leftOutLine("Shape", qsizetype(i),
+                                            QStringLiteral("not an object."));
             continue;
         }
         TProjectShapeRecord record;
+        record.Position = qsizetype(i);
         record.Shape = std::make_unique<TKV_Path>(-1, pen.Color, pen.Thickness, pen.Dash, -1);
         QString reason;
         if (!record.Shape->loadJson(shapes[i], record.Iron, &reason)) {
-            contents.LeftOut << leftOut("Shape", qsizetype(i), reason);
+            contents.LeftOut << leftOutLine("Shape", qsizetype(i), reason);
             continue;
         }
         contents.Shapes.push_back(std::move(record));
@@ -95,7 +92,7 @@ void readBackdrops(const QJsonValue& value, TProjectContents& contents)
         const QJsonObject jo = backdrops.at(i).toObject();
         const QJsonValue fullPath = jo.value(QLatin1String("fullpath"));
         if (!backdrops.at(i).isObject() || !fullPath.isString()) {
-            contents.LeftOut << leftOut("Tracing image", i, QStringLiteral("no \"fullpath\"."));
+            contents.LeftOut << leftOutLine("Tracing image", i, QStringLiteral("no \"fullpath\"."));
             continue;
         }
         auto backdrop = std::make_unique<TBackdrop>();
@@ -104,7 +101,7 @@ void readBackdrops(const QJsonValue& value, TProjectContents& contents)
         // A record that only names its image file is checked here and placed once the file is
         // read.
         if (!backdrop->loadJson(jo, &reason)) {
-            contents.LeftOut << leftOut("Tracing image", i, reason);
+            contents.LeftOut << leftOutLine("Tracing image", i, reason);
             continue;
         }
         TProjectBackdropRecord record;
@@ -139,7 +136,7 @@ void readPrintPages(const QJsonValue& value, TProjectContents& contents)
     for (qsizetype i = 0; i < pages.size(); ++i) {
         const std::optional<TPrintPage> page = readPrintPage(pages.at(i).toObject());
         if (!page) {
-            contents.LeftOut << leftOut(
+            contents.LeftOut << leftOutLine(
                 "Print page", i,
                 QStringLiteral("\"offset\", \"target\" or \"scalepos\" is missing or unreadable."));
             continue;
@@ -147,7 +144,6 @@ void readPrintPages(const QJsonValue& value, TProjectContents& contents)
         contents.PrintPages.push_back(*page);
     }
 }
-
 
 // The few records other than shapes are read by the readers that parts and the clipboard share,
 // from the text of their array.
@@ -160,6 +156,11 @@ std::optional<QJsonValue> qtArrayOf(const TJsonNode& array)
 }
 
 } // namespace
+
+QString leftOutLine(const char* kind, qsizetype position, const QString& reason)
+{
+    return QStringLiteral("%1 %2: %3").arg(QLatin1String(kind)).arg(position + 1).arg(reason);
+}
 
 TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
                                    TProjectContents& contents)
@@ -186,8 +187,8 @@ TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
         if (const std::optional<QJsonValue> value = qtArrayOf(array))
             read(*value);
         else
-            contents.LeftOut << QStringLiteral("%1: the list cannot be read.")
-                                    .arg(QLatin1String(kind));
+            contents.LeftOut
+                << QStringLiteral("%1: the list cannot be read.").arg(QLatin1String(kind));
     };
     readArray("layers", "Layers", [&](const QJsonValue& v) { readLayers(v, contents); });
     if (shapes.isArray())

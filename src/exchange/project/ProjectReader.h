@@ -18,6 +18,8 @@
 struct TProjectShapeRecord {
     std::unique_ptr<TKV_Path> Shape;
     std::optional<TIronRef> Iron;
+    // Where the record stands in the file's list of shapes, from 0.
+    qsizetype Position = 0;
 };
 
 // A backdrop record as read: the backdrop with its embedded image, or the path of the image file
@@ -43,6 +45,9 @@ struct TProjectContents {
     // One line per record that was left out because it was damaged or cannot be loaded yet.
     QStringList LeftOut;
 };
+
+// A line of LeftOut: "<kind> <position + 1>: <reason>".
+QString leftOutLine(const char* kind, qsizetype position, const QString& reason);
 
 enum class TProjectReadResult {
     Read,

@@ -269,13 +269,14 @@ TEST_F(ProjectLoad, DuplicatesAreOfferedForDeletionOnce)
 }
 
 // Ellipses 190 m tall, each made into four curves of 100,000 pieces when read, lying over one
-// another: the crossing searches would take minutes. The load stops them after a bounded amount
-// of work and says that some intersections are missing; the drawing itself is whole.
-TEST_F(ProjectLoad, LongOutlinesOverOneAnotherLoadWithAWarning)
+// another. The first four are turned into curves; the others would take the curves past
+// 2,000,000 pieces and are left out. The crossing searches of the curves would take minutes: the
+// load stops them after a bounded amount of work and says that some intersections are missing.
+TEST_F(ProjectLoad, HugeEllipsesOverOneAnotherLoadWithinBounds)
 {
     start();
     QByteArray records;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 6; ++k) {
         // Drawn small, so the file stays small; the height is what the record says.
         TKV_Path ellipse(0, 0xFF000000u, 0.5f, TStrokeDash::Solid, k + 1);
         ellipse.drawEllipsePath({float(k), 0}, 30, 190);
@@ -286,12 +287,13 @@ TEST_F(ProjectLoad, LongOutlinesOverOneAnotherLoadWithAWarning)
         record.replace(R"("h":"190.0")", R"("h":"190000.0")");
         records += (k > 0 ? "," : "") + record;
     }
-    EXPECT_EQ(load(projectWith(records)), TLoadOutcome::Complete);
+    EXPECT_EQ(load(projectWith(records)), TLoadOutcome::Partial);
     EXPECT_EQ(editor->PathList().Count(), 16);
-    ASSERT_EQ(host.messages.size(), 1);
-    EXPECT_TRUE(host.messages.first().startsWith(QStringLiteral("Not every intersection of ")))
-        << host.messages.first().toStdString();
-    EXPECT_FALSE(editor->Document().Filename().isEmpty());
+    ASSERT_EQ(host.messages.size(), 2);
+    EXPECT_TRUE(host.messages[0].contains(QStringLiteral("Shape 5: an ellipse too large")));
+    EXPECT_TRUE(host.messages[0].contains(QStringLiteral("Shape 6: an ellipse too large")));
+    EXPECT_TRUE(host.messages[1].startsWith(QStringLiteral("Not every intersection of ")))
+        << host.messages[1].toStdString();
 }
 
 } // namespace
