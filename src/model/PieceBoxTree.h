@@ -2,6 +2,7 @@
 
 #include "model/KV_Path.h"
 
+#include <algorithm>
 #include <vector>
 
 // Boxes over a list of outline pieces, for finding the pieces that a box may meet without testing
