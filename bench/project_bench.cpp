@@ -6,7 +6,9 @@
 
 #include "exchange/project/ProjectFiles.h"
 #include "exchange/project/ProjectWriter.h"
+#include "model/KV_Path.h"
 #include "platform/JsonRead.h"
+#include "platform/JsonWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +81,39 @@ void BM_BareParse(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A damaged file at the bounds of what a load does: sixty ellipses 190 m tall over one another,
+// each of which turns into curves of thousands of pieces. The load leaves out what is past the
+// bounds and stops the crossing search when its budget is spent.
+void BM_LoadHugeEllipsesOverOneAnother(benchmark::State& state)
+{
+    QByteArray records;
+    for (int k = 0; k < 60; ++k) {
+        TKV_Path ellipse(0, 0xFF000000u, 0.5f, TStrokeDash::Solid, k + 1);
+        ellipse.drawEllipsePath({float(k), 0}, 30, 190);
+        TJsonWriter out;
+        ellipse.toJson(out);
+        records += (k > 0 ? "," : "") +
+                   out.finish(false).chopped(2).replace(R"("h":"190.0")", R"("h":"190000.0")");
+    }
+    const QByteArray bytes =
+        R"({"meta":{"file_type":"Tandrel","version":"2.4.2"},)"
+        R"("layers":[{"id":0,"chk":"-1","nam":"Layer 1","indp":"0"}],"shapes":[)" +
+        records + "]}";
+    TBenchEditor bench{1600, 1000};
+    TProjectFiles files{*bench.editor, nullptr};
+    const QString path = QDir(bench.folder.path()).filePath(QStringLiteral("ellipses.kvd"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        state.SkipWithError("the file was not written");
+    file.close();
+    for (auto _ : state) {
+        if (files.loadProject(path) != TLoadOutcome::Partial)
+            state.SkipWithError("the load did not leave out the ellipses past the bounds");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_LoadHugeEllipsesOverOneAnother)->Unit(benchmark::kMillisecond);
 
 class TSideBySideReporter : public TTimingReporter {
   public:
