@@ -7,6 +7,7 @@
 #include "exchange/project/ProjectFiles.h"
 #include "exchange/project/ProjectWriter.h"
 #include "model/KV_Path.h"
+#include "platform/AtomicFile.h"
 #include "platform/JsonRead.h"
 #include "platform/JsonWriter.h"
 
@@ -103,10 +104,8 @@ void BM_LoadHugeEllipsesOverOneAnother(benchmark::State& state)
     TBenchEditor bench{1600, 1000};
     TProjectFiles files{*bench.editor, nullptr};
     const QString path = QDir(bench.folder.path()).filePath(QStringLiteral("ellipses.kvd"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!writeFileAtomically(path, bytes, nullptr))
         state.SkipWithError("the file was not written");
-    file.close();
     for (auto _ : state) {
         if (files.loadProject(path) != TLoadOutcome::Partial)
             state.SkipWithError("the load did not leave out the ellipses past the bounds");
