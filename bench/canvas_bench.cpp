@@ -13,7 +13,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/dragging/Dragging.h"
-#include "model/IntersectionFinder.h"
+#include "model/intersections/IntersectionFinder.h"
 #include "platform/NumberText.h"
 #include "platform/PainterCanvas.h"
 

@@ -6,7 +6,7 @@
 
 #include "exchange/project/ProjectFiles.h"
 #include "exchange/project/ProjectWriter.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 #include "platform/AtomicFile.h"
 #include "platform/JsonRead.h"
 #include "platform/JsonWriter.h"

@@ -14,8 +14,8 @@
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/tools/SelectTool.h"
-#include "model/Geometry.h"
-#include "model/IntersectionFinder.h"
+#include "model/geometry/Geometry.h"
+#include "model/intersections/IntersectionFinder.h"
 #include "platform/NumberText.h"
 
 #include <benchmark/benchmark.h>

@@ -11,10 +11,10 @@
 #include "support/TimingReporter.h"
 
 #include "drafting/transform/RotationCentre.h"
-#include "drafting/transform/ShapeRotation.h"
 #include "drafting/transform/TransformsHookup.h"
 #include "editor/Editor.h"
 #include "editor/document/IntersectionBookkeeping.h"
+#include "model/transform/ShapeRotation.h"
 #include "platform/NumberText.h"
 
 #include <benchmark/benchmark.h>

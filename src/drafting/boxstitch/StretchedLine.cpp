@@ -2,14 +2,14 @@
 
 #include "drafting/boxstitch/NewHole.h"
 #include "drafting/boxstitch/StretchWalk.h"
-#include "drafting/holes/HolesOnPaths.h"
 #include "drafting/holes/HoleCount.h"
 #include "drafting/pricking/ClosedChain.h"
 #include "drafting/pricking/StitchControls.h"
 #include "drafting/pricking/StitchDirection.h"
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/holes/HolesOnPaths.h"
+#include "model/shape/KV_Path.h"
 
 namespace {
 

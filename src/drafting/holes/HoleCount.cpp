@@ -1,11 +1,11 @@
 #include "drafting/holes/HoleCount.h"
 
-#include "drafting/holes/HolesOnPaths.h"
 #include "drafting/pricking/StitchControls.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/holes/HolesOnPaths.h"
+#include "model/shape/KV_Path.h"
 
 std::vector<TKV_Path*> holesOnSelectedLines(TEditor& editor, TStitchControls& controls)
 {

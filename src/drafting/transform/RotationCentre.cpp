@@ -2,7 +2,7 @@
 
 #include "editor/Editor.h"
 #include "editor/selection/SelectionQueries.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 std::optional<TPointF> fixRotationCentre(TEditor& editor, const std::vector<TKV_Path*>& shapes)
 {

@@ -2,8 +2,8 @@
 
 #include "editor/Editor.h"
 #include "editor/dragging/EdgeDragState.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 
 #include <cmath>
 

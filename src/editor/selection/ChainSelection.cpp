@@ -3,7 +3,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/selection/SelectionQueries.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <algorithm>
 #include <unordered_set>

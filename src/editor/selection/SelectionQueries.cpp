@@ -2,7 +2,7 @@
 
 #include "editor/pallets/PalletList.h"
 #include "editor/view/ViewBoundary.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 
 #include <algorithm>
 

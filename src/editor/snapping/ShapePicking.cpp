@@ -3,7 +3,7 @@
 #include "editor/snapping/Snapping.h"
 
 #include "editor/Editor.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "editor/tools/ArcConstruction.h"
 
 #include "editor/tools/ToolGeometry.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <cmath>
 

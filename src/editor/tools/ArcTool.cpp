@@ -4,8 +4,8 @@
 #include "editor/EditorHost.h"
 #include "editor/status/StatusInfo.h"
 #include "editor/tools/PanelRanges.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 #include "platform/Canvas.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "editor/tools/ToolGeometry.h"
 
 #include "editor/EditorControls.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <cmath>
 #include <utility>

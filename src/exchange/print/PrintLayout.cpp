@@ -1,7 +1,7 @@
 #include "exchange/print/PrintLayout.h"
 
 #include "exchange/print/PrintCalibration.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 
 #include <algorithm>
 #include <cmath>

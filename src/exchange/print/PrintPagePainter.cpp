@@ -3,7 +3,7 @@
 #include "editor/Editor.h"
 #include "editor/paint/CanvasPainter.h"
 #include "exchange/print/PrintLayout.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 #include "platform/Canvas.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "exchange/print/PrintJob.h"
 #include "exchange/print/PrintPagePainter.h"
 #include "exchange/print/PrinterDialogs.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 #include "platform/Canvas.h"
 
 #include <algorithm>

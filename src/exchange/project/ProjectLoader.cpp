@@ -8,8 +8,8 @@
 #include "editor/selection/DeleteCommands.h"
 #include "exchange/project/LoadedIntersections.h"
 #include "exchange/project/ProjectReader.h"
-#include "model/ArcBeziers.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/ArcBeziers.h"
 #include "platform/AtomicFile.h"
 
 #include <QDateTime>

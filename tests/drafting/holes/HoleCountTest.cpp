@@ -1,6 +1,6 @@
 #include "drafting/holes/HoleCount.h"
 #include "drafting/holes/HolesFixture.h"
-#include "drafting/holes/HolesOnPaths.h"
+#include "model/holes/HolesOnPaths.h"
 
 namespace {
 

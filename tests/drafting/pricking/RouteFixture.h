@@ -2,7 +2,7 @@
 
 #include "drafting/pricking/ClosedOutlineFixture.h"
 #include "drafting/pricking/RoutePitch.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 // The stitching tool's editor with helpers that build routes of lines and arcs below the
 // fixture's line, at y = 0 and beyond.

@@ -1,6 +1,6 @@
 #include "drafting/pricking/RouteFixture.h"
 
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "editor/tools/ToolGeometry.h"
 #include "editor/EditorControls.h"
 #include "editor/tools/ArcConstruction.h"
-#include "model/Geometry.h"
+#include "editor/tools/ToolGeometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <gtest/gtest.h>
 

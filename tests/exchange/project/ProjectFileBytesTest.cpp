@@ -1,7 +1,7 @@
 // The bytes of project files: golden files, and a load and save that changes nothing.
 #include "exchange/project/ProjectFixture.h"
 #include "exchange/project/ProjectWriter.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 
 namespace {
 
