@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr TAlphaColor kBlue = 0xFF0000FF;
+constexpr TAlphaColor kPrintAreaColor = 0xFF0000FF;
 constexpr int kPrintMargin = 15;
 // The region shown in the preview reaches past the drawing by these many mm.
 constexpr float kBoundaryGrowTopLeft = 5.0f;
@@ -184,7 +184,7 @@ void TPrinting::drawPrintAreas(TCanvas& canvas, const TPaintTarget& target)
     FLayout.setProject(&editor().PathList());
     for (int i = 0; i < FLayout.pageCount(); ++i) {
         const TRectF page = FLayout.getPrintPageRect(i);
-        canvas.setStrokeColor(kBlue);
+        canvas.setStrokeColor(kPrintAreaColor);
         canvas.setStrokeThickness(1);
         canvas.setStrokeDash(TStrokeDash::DashDotDot);
         canvas.DrawRect(target.View->realRectToScreen(page), 0.9);

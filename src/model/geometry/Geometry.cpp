@@ -25,6 +25,11 @@ double roundHalfAway(double scaled)
 
 } // namespace
 
+double pointDistance(const TPointF& a, const TPointF& b)
+{
+    return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
+}
+
 float distanceOf(TPointF p1, TPointF p2)
 {
     const double dx = double(p1.x) - p2.x;

@@ -21,6 +21,8 @@ constexpr float kOnPathTolerance = 0.1f;
 
 // Euclidean distance.
 float distanceOf(TPointF p1, TPointF p2);
+// Euclidean distance in double precision, as std::hypot finds it.
+double pointDistance(const TPointF& a, const TPointF& b);
 // x rounded to 0.01, halves away from zero.
 float roundToHundredth(float x);
 // tolerance 0 (kSameToHundredth): both coordinates equal after roundToHundredth;

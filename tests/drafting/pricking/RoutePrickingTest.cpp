@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr float kTol = 0.005f;
 
 // Runs are started at a shape end and continued by a click on the route's end vertex, away from
 // the fixture's line.

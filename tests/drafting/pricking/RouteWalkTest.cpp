@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float kTol = 0.005f;
 
 using RouteWalkTest = RouteFixture;
 

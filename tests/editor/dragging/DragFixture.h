@@ -8,6 +8,9 @@
 
 #include <memory>
 
+// The Shift key held during a drag.
+constexpr TShiftState kShift = TShiftStateFlag::Shift;
+
 // A started editor at the first view (10 pixels per mm, origin at the canvas corner) with the
 // select tool, helpers that add shapes through the edit path (so their intersections are found),
 // and a mouse that works in millimetres.

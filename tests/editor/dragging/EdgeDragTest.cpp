@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr TShiftState kShift = TShiftStateFlag::Shift;
 
 class EdgeDragTest : public DragFixture {};
 

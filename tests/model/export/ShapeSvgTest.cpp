@@ -11,10 +11,10 @@
 namespace {
 
 constexpr TAlphaColor kRed = 0xFFFF0000u;
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-std::unique_ptr<TKV_Path> newShape(TAlphaColor color = kRed, float thickness = 2,
+std::unique_ptr<TKV_Path> newSvgShape(TAlphaColor color = kRed, float thickness = 2,
                                    TStrokeDash dash = TStrokeDash::Solid)
 {
     return std::make_unique<TKV_Path>(1, color, thickness, dash, 5);
@@ -22,7 +22,7 @@ std::unique_ptr<TKV_Path> newShape(TAlphaColor color = kRed, float thickness = 2
 
 std::unique_ptr<TKV_Path> lineShape(TPointF from, TPointF to, TAlphaColor color = kRed)
 {
-    auto s = newShape(color);
+    auto s = newSvgShape(color);
     s->drawLinePath(from, to);
     return s;
 }
@@ -30,15 +30,15 @@ std::unique_ptr<TKV_Path> lineShape(TPointF from, TPointF to, TAlphaColor color 
 // An arc about the origin of radius 10 from (10, 0) over `sweep` degrees.
 std::unique_ptr<TKV_Path> arcShape(float sweep, TPointF end)
 {
-    auto s = newShape();
+    auto s = newSvgShape();
     s->drawArcPath({0, 0}, {10, 10}, {10, 0}, end, sweep);
     return s;
 }
 
 // A shape of `type` whose stored outline is `pathText`.
-std::unique_ptr<TKV_Path> outlineShape(const QString& type, const QString& pathText)
+std::unique_ptr<TKV_Path> svgOutline(const QString& type, const QString& pathText)
 {
-    auto s = newShape();
+    auto s = newSvgShape();
     TPathData data;
     EXPECT_TRUE(data.SetData(pathText));
     s->setData(data);
@@ -53,7 +53,7 @@ std::unique_ptr<TKV_Path> holeShape(const QString& letter, TPrickingIron& iron)
     iron.setWidth(1);
     iron.setHeight(2);
     iron.setAngle(0);
-    auto s = newShape(0xFF00FF00u, 1);
+    auto s = newSvgShape(0xFF00FF00u, 1);
     EXPECT_TRUE(s->createStichPath({10, 10}, false, &iron, 0, 0));
     return s;
 }
@@ -121,27 +121,27 @@ TEST(ShapeSvg, DashArrayOnlyWhenTheExportAsksForIt)
 
 TEST(ShapeSvg, CurvesAndEllipses)
 {
-    auto bezier = newShape();
+    auto bezier = newSvgShape();
     bezier->drawBezierPath({0, 0}, {1, 2}, {3, 4}, {5, 6});
     EXPECT_EQ(svgOf(*bezier), QStringLiteral("<path d=\"M0.000,0.000 C1.000,2.000 3.000,4.000 "
                                              "5.000,6.000\" fill=\"none\" stroke=\"#FF0000\" "
                                              "stroke-width=\"0.200\"/>"));
 
-    auto ellipse = newShape();
+    auto ellipse = newSvgShape();
     ellipse->drawEllipsePath({10, 20}, 8, 4);
     ellipse->SetRotation(30); // not written
     EXPECT_EQ(svgOf(*ellipse), QStringLiteral("<ellipse cx=\"10.000\" cy=\"20.000\" rx=\"4.000\" "
                                               "ry=\"2.000\" fill=\"none\" stroke=\"#FF0000\" "
                                               "stroke-width=\"0.200\"/>"));
 
-    auto circle = newShape();
+    auto circle = newSvgShape();
     circle->drawEllipsePath({-1.25f, 3}, 5, 5);
     EXPECT_EQ(svgOf(*circle), QStringLiteral("<circle cx=\"-1.250\" cy=\"3.000\" r=\"2.500\" "
                                              "fill=\"none\" stroke=\"#FF0000\" "
                                              "stroke-width=\"0.200\"/>"));
 
     // A size read from a file may be negative; SVG refuses negative radii.
-    auto flipped = newShape();
+    auto flipped = newSvgShape();
     flipped->drawEllipsePath({0, 0}, -8, 4);
     EXPECT_EQ(svgOf(*flipped), QStringLiteral("<ellipse cx=\"0.000\" cy=\"0.000\" rx=\"4.000\" "
                                               "ry=\"2.000\" fill=\"none\" stroke=\"#FF0000\" "
@@ -173,13 +173,13 @@ TEST(ShapeSvg, ArcUpToHalfATurnIsOneBezierCurveLongerArcsTheirOutline)
 TEST(ShapeSvg, TextAndFreePathsAreTheirStoredOutline)
 {
     for (const QString& type : {shapetype::Text, shapetype::Other}) {
-        auto s = outlineShape(type, QStringLiteral("M0,0 L4,0 C4,1.5 2,3 0,3 Z"));
+        auto s = svgOutline(type, QStringLiteral("M0,0 L4,0 C4,1.5 2,3 0,3 Z"));
         EXPECT_EQ(svgOf(*s), QStringLiteral("<path d=\"M0,0 L4,0 C4,1.5 2,3 0,3 Z \" fill=\"none\" "
                                             "stroke=\"#FF0000\" stroke-width=\"0.200\"/>"))
             << type.toStdString();
     }
     // Any other tag writes nothing.
-    EXPECT_EQ(svgOf(*outlineShape(QStringLiteral("RULER"), QStringLiteral("M0,0 L1,1"))),
+    EXPECT_EQ(svgOf(*svgOutline(QStringLiteral("RULER"), QStringLiteral("M0,0 L1,1"))),
               QString());
 }
 
@@ -220,7 +220,7 @@ TEST(ShapeSvg, StitchingHolesAsOutlinesOrAsDots)
 
 TEST(ShapeSvg, DotIsACircleOfTheDotSizeEvenWithoutHoleConversion)
 {
-    auto dot = newShape();
+    auto dot = newSvgShape();
     dot->drawDotPath({3, 4}, 2);
     dot->setDash(TStrokeDash::Dash);
     dot->setExportStrokeDashToSVG(true);
@@ -263,34 +263,34 @@ TEST(ShapeSvg, NonFiniteNumbersWriteNothing)
     TExportElement g{QStringLiteral("g"), {}, {}};
     ASSERT_TRUE(addToSVG(*lineShape({0, 0}, {1, 1}), g, false, 0.5f));
 
-    auto badLine = lineShape({0, 0}, {kNaN, 1});
-    auto badBezier = newShape();
+    auto badLine = lineShape({0, 0}, {kNotANumber, 1});
+    auto badBezier = newSvgShape();
     badBezier->drawBezierPath({0, 0}, {kInf, 0}, {1, 1}, {2, 2});
-    auto badOutline = newShape();
+    auto badOutline = newSvgShape();
     TPathData data;
     data.MoveTo({0, 0});
     data.LineTo({1, kInf});
     badOutline->setData(data);
     auto badThickness = lineShape({0, 0}, {1, 1});
-    badThickness->setThickness(kNaN);
-    auto badEllipse = newShape();
-    badEllipse->drawEllipsePath({0, 0}, kNaN, 4);
-    auto dot = newShape();
+    badThickness->setThickness(kNotANumber);
+    auto badEllipse = newSvgShape();
+    badEllipse->drawEllipsePath({0, 0}, kNotANumber, 4);
+    auto dot = newSvgShape();
     dot->drawDotPath({3, 4}, 2);
 
     for (TKV_Path* s :
          {badLine.get(), badBezier.get(), badOutline.get(), badThickness.get(), badEllipse.get()})
         EXPECT_FALSE(addToSVG(*s, g, false, 0.5f)) << s->ShapeType().toStdString();
-    EXPECT_FALSE(addToSVG(*dot, g, false, kNaN));
+    EXPECT_FALSE(addToSVG(*dot, g, false, kNotANumber));
     EXPECT_EQ(g.Children.size(), 1u) << "only the sound line was appended";
 
     EXPECT_FALSE(ToSVG_path(*badLine, false).has_value());
     EXPECT_FALSE(ToSVG_path(*badBezier, true).has_value());
     auto badSweep = arcShape(90, {0, 10});
-    badSweep->setSweepAngle(kNaN);
+    badSweep->setSweepAngle(kNotANumber);
     EXPECT_FALSE(ToSVG_path(*badSweep, false).has_value());
     // Only the numbers written count: a bad start is left out with the move.
-    EXPECT_EQ(ToSVG_path(*lineShape({kNaN, 0}, {1, 2}), true), QStringLiteral("L1.000,2.000 "));
+    EXPECT_EQ(ToSVG_path(*lineShape({kNotANumber, 0}, {1, 2}), true), QStringLiteral("L1.000,2.000 "));
 }
 
 TEST(ShapeSvg, PathTextForJoiningShapes)
@@ -299,7 +299,7 @@ TEST(ShapeSvg, PathTextForJoiningShapes)
     EXPECT_EQ(ToSVG_path(*line, false), QStringLiteral("M0.000,0.000 L10.000,5.500 "));
     EXPECT_EQ(ToSVG_path(*line, true), QStringLiteral("L10.000,5.500 "));
 
-    auto bezier = newShape();
+    auto bezier = newSvgShape();
     bezier->drawBezierPath({0, 0}, {1, 2}, {3, 4}, {5, -6});
     EXPECT_EQ(ToSVG_path(*bezier, false),
               QStringLiteral("M0.000,0.000 C1.000,2.000 3.000,4.000 5.000,-6.000 "));
@@ -320,7 +320,7 @@ TEST(ShapeSvg, PathTextForJoiningShapes)
     EXPECT_EQ(ToSVG_path(*quarter, false),
               QStringLiteral("M10.0000,0.0000 C10.0000,-5.5228 5.5228,-10.0000 0.0000,-10.0000 "));
 
-    auto dot = newShape();
+    auto dot = newSvgShape();
     dot->drawDotPath({3, 4}, 2);
     EXPECT_EQ(ToSVG_path(*dot, false), QStringLiteral("M3.000,4.000 "));
     EXPECT_EQ(ToSVG_path(*dot, true), QString(""));

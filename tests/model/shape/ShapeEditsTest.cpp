@@ -1,5 +1,6 @@
 #include "model/geometry/Geometry.h"
 #include "model/shape/KV_Path.h"
+#include "model/shape/PointExpectations.h"
 
 #include "common/TestSupport.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-std::unique_ptr<TKV_Path> newShape()
+std::unique_ptr<TKV_Path> newEditedShape()
 {
     return std::make_unique<TKV_Path>(2, 0xFF000000u, 0.3f, TStrokeDash::Solid, 42);
 }
@@ -19,16 +20,10 @@ std::unique_ptr<TKV_Path> newShape()
 // An arc about the origin of radius r from angle 0 (the point (r, 0)) over `sweep` degrees.
 std::unique_ptr<TKV_Path> arcFromRight(float r, float sweep)
 {
-    auto s = newShape();
+    auto s = newEditedShape();
     const TPointF start(r, 0);
     s->drawArcPath({0, 0}, {r, r}, start, rotatePointAround(start, {0, 0}, sweep), sweep);
     return s;
-}
-
-void expectPointNear(TPointF actual, TPointF expected, double tolerance, const char* what = "")
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
 }
 
 // The outline's points with consecutive repeats dropped.
@@ -94,7 +89,7 @@ TEST(ShapeEdits, SplitArcLeavesShortArcsAndOtherShapesAlone)
     EXPECT_EQ(quarter->Data().Data(), before);
     EXPECT_FLOAT_EQ(quarter->SweepAngle(), 90);
 
-    auto line = newShape();
+    auto line = newEditedShape();
     line->drawLinePath({0, 0}, {1, 0});
     line->setSweepAngle(180);
     EXPECT_TRUE(line->splitArc().empty());
@@ -136,7 +131,7 @@ TEST(ShapeEdits, ArcToBezierPutsControlPointsAlongTheTangents)
 TEST(ShapeEdits, ArcToBezierOfAnArcAtAnAngle)
 {
     // 60 degrees starting at 200 degrees: the handles point from each end towards the other.
-    auto arc = newShape();
+    auto arc = newEditedShape();
     const TPointF center(5, 5);
     const TPointF start = rotatePointAround({15, 5}, center, 200);
     const TPointF end = rotatePointAround(start, center, 60);
@@ -160,7 +155,7 @@ TEST(ShapeEdits, ArcToBezierLeavesArcsBeyondAHalfTurn)
 
 TEST(ShapeEdits, ReverseLine)
 {
-    auto line = newShape();
+    auto line = newEditedShape();
     line->drawLinePath({0, 0}, {10, 5});
     const float a = line->Line_param_a(), b = line->Line_param_b();
     line->reversePath();
@@ -174,7 +169,7 @@ TEST(ShapeEdits, ReverseLine)
 
 TEST(ShapeEdits, ReverseTwiceRestores)
 {
-    auto bezier = newShape();
+    auto bezier = newEditedShape();
     bezier->drawBezierPath({0, 0}, {0, 10}, {20, 10}, {20, 0});
     auto arc = arcFromRight(10, -120);
     for (TKV_Path* s : {bezier.get(), arc.get()}) {
@@ -212,7 +207,7 @@ TEST(ShapeEdits, ReverseKeepsOutlinesItCannotReverse)
                              QStringLiteral("M0,0 L5,0 M7,0 L9,0 ")};
     const QString types[] = {shapetype::Other, shapetype::Bezier, shapetype::Line};
     for (int i = 0; i < 3; ++i) {
-        auto s = newShape();
+        auto s = newEditedShape();
         TPathData path;
         ASSERT_TRUE(path.SetData(texts[i]));
         s->setData(path);
@@ -227,7 +222,7 @@ TEST(ShapeEdits, ReverseKeepsOutlinesItCannotReverse)
 
 TEST(ShapeEdits, CalcCenterMovesTheOutlineAndItsBox)
 {
-    auto s = newShape();
+    auto s = newEditedShape();
     TPathData path;
     ASSERT_TRUE(path.SetData(QStringLiteral("M10,20 L30,20 L30,60 Z")));
     s->setData(path);

@@ -1,5 +1,6 @@
 #include "model/geometry/PerpendicularFoot.h"
 #include "model/shape/KV_Path.h"
+#include "model/shape/PointExpectations.h"
 
 #include "common/TestSupport.h"
 
@@ -11,14 +12,14 @@
 
 namespace {
 
-std::unique_ptr<TKV_Path> newShape()
+std::unique_ptr<TKV_Path> newMeasuredShape()
 {
     return std::make_unique<TKV_Path>(0, 0xFF000000u, 0.3f, TStrokeDash::Solid, 1);
 }
 
 std::unique_ptr<TKV_Path> line(TPointF a, TPointF b)
 {
-    auto s = newShape();
+    auto s = newMeasuredShape();
     s->drawLinePath(a, b);
     return s;
 }
@@ -36,7 +37,7 @@ std::unique_ptr<TKV_Path> polyline(std::initializer_list<TPointF> points,
             path.LineTo(p);
         first = false;
     }
-    auto s = newShape();
+    auto s = newMeasuredShape();
     s->setShapeType(type);
     s->setData(path);
     return s;
@@ -46,7 +47,7 @@ std::unique_ptr<TKV_Path> fromText(const QString& text, const QString& type = sh
 {
     TPathData path;
     EXPECT_TRUE(path.SetData(text)) << text.toStdString();
-    auto s = newShape();
+    auto s = newMeasuredShape();
     s->setShapeType(type);
     s->setData(path);
     return s;
@@ -58,12 +59,6 @@ std::unique_ptr<TKV_Path> tenSegmentEllipse()
     return polyline(
         {{0, 0}, {1, 0}, {3, 0}, {6, 0}, {10, 0}, {10, 5}, {6, 5}, {3, 5}, {1, 5}, {0, 5}, {0, 0}},
         shapetype::Ellipse);
-}
-
-void expectPointNear(TPointF actual, TPointF expected, double tolerance)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
 }
 
 } // namespace
@@ -97,7 +92,7 @@ TEST(ShapeMeasure, SegmentsSkipMovesAndClosesAndFollowOutlineChanges)
 
 TEST(ShapeMeasure, CurvedOutlinesAreMeasuredOnACopy)
 {
-    auto dot = newShape();
+    auto dot = newMeasuredShape();
     dot->drawDotPath({0, 0}, 5);
     const QString before = dot->Data().Data();
     EXPECT_NEAR(dot->calcTotalLength(), 2 * std::numbers::pi * 5, 0.05);
@@ -261,7 +256,7 @@ TEST(ShapeMeasure, FirstAndLastTwoDistinctPoints)
     EXPECT_TRUE(b.isExactly({5, 5}));
 
     // An empty outline leaves the arguments alone.
-    auto empty = newShape();
+    auto empty = newMeasuredShape();
     TPointF p1(1, 2), p2(3, 4);
     empty->getFirstTwoPoints(p1, p2);
     empty->getLastTwoPoints(p1, p2);
@@ -273,7 +268,7 @@ TEST(ShapeMeasure, MinMaxRectIncludesControlPoints)
 {
     auto curve = fromText(QStringLiteral("M0,0 C-5,10 15,10 10,0 Z"));
     EXPECT_EQ(curve->getMinMaxRect(), TRectF(-5, 0, 15, 10));
-    EXPECT_EQ(newShape()->getMinMaxRect(), TRectF(0, 0, 0, 0));
+    EXPECT_EQ(newMeasuredShape()->getMinMaxRect(), TRectF(0, 0, 0, 0));
 }
 
 TEST(ShapeMeasure, PointInBoxAndInEndsRectangle)
@@ -343,22 +338,22 @@ TEST(ShapeMeasure, BoxesNearerThanAHundredthTouch)
 TEST(ShapeMeasure, IdenticalShapes)
 {
     const auto arc = [](TPointF start, TPointF end, float sweep, float radius) {
-        auto s = newShape();
+        auto s = newMeasuredShape();
         s->drawArcPath({0, 0}, {radius, radius}, start, end, sweep);
         return s;
     };
     const auto bezier = [](TPointF s0, TPointF c1, TPointF c2, TPointF e) {
-        auto s = newShape();
+        auto s = newMeasuredShape();
         s->drawBezierPath(s0, c1, c2, e);
         return s;
     };
     const auto ellipse = [](float width) {
-        auto s = newShape();
+        auto s = newMeasuredShape();
         s->drawEllipsePath({3, 3}, width, 4);
         return s;
     };
     const auto dot = [](TPointF c) {
-        auto s = newShape();
+        auto s = newMeasuredShape();
         s->drawDotPath(c, 1);
         return s;
     };
@@ -401,12 +396,12 @@ TEST(ShapeMeasure, FillPathNeedsAClosedOutline)
 {
     EXPECT_TRUE(fromText("M0,0 L1,0 L1,1 z")->fillPath());
     EXPECT_FALSE(fromText("M0,0 L1,0 Z M5,5 L6,6")->fillPath());
-    EXPECT_FALSE(newShape()->fillPath());
+    EXPECT_FALSE(newMeasuredShape()->fillPath());
 }
 
 TEST(ShapeMeasure, NearestBezierParameter)
 {
-    auto s = newShape();
+    auto s = newMeasuredShape();
     s->drawBezierPath({0, 0}, {0, 10}, {10, 10}, {10, 0});
     struct Case {
         TPointF pt;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr TAlphaColor kRed = 0xFFFF0000u;
 
-TKV_Path newShape(int id = 7)
+TKV_Path newRecord(int id = 7)
 {
     return TKV_Path(3, kRed, 0.5f, TStrokeDash::Dash, id);
 }
@@ -56,7 +56,7 @@ void expectBox(const TRectF& box, float l, float t, float r, float b)
 
 TEST(ShapeRecord, NewShapeTakesItsPenAndIdAndTheRecordDefaults)
 {
-    const TKV_Path s = newShape(42);
+    const TKV_Path s = newRecord(42);
     EXPECT_EQ(s.PalletIndex(), 3);
     EXPECT_EQ(s.Color(), kRed);
     EXPECT_EQ(s.Thickness(), 0.5f);
@@ -86,7 +86,7 @@ TEST(ShapeRecord, NewShapeTakesItsPenAndIdAndTheRecordDefaults)
     EXPECT_TRUE(s.Text().isEmpty());
     EXPECT_TRUE(s.StitchType().isEmpty());
 
-    const TKV_Path other = newShape(42);
+    const TKV_Path other = newRecord(42);
     EXPECT_NE(s.GUID(), other.GUID());
 }
 
@@ -95,7 +95,7 @@ TEST(ShapeRecord, CopyKeepsIdentityAndRecordButNotTheSessionOnlyFields)
     alignas(16) unsigned char ironStorage[16] = {};
     auto* iron = reinterpret_cast<TPrickingIron*>(ironStorage); // identity only, never used
 
-    TKV_Path s = newShape(9);
+    TKV_Path s = newRecord(9);
     s.drawArcPath({10, 10}, {5, 5}, {15, 10}, {10, 15}, 90);
     s.SetSelected(true);
     s.setOpacity(0.8f);
@@ -182,10 +182,10 @@ TEST(ShapeRecord, KindFollowsTheTypeTagThroughCopiesAndFilesAndUnknownTagsAreKep
         {QStringLiteral("HOLE"), TShapeKind::Unknown},
         {QString(), TShapeKind::Unknown},
     };
-    EXPECT_EQ(newShape().Kind(), TShapeKind::Other);
+    EXPECT_EQ(newRecord().Kind(), TShapeKind::Other);
 
     // One shape through every tag, so each case also changes the kind of the previous one.
-    TKV_Path s = newShape();
+    TKV_Path s = newRecord();
     s.drawLinePath({0, 0}, {4, 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag.toStdString());
@@ -200,7 +200,7 @@ TEST(ShapeRecord, KindFollowsTheTypeTagThroughCopiesAndFilesAndUnknownTagsAreKep
 
         // Read into a shape of another kind; writing it again gives the same bytes.
         const QByteArray record = recordText(s);
-        TKV_Path read = newShape();
+        TKV_Path read = newRecord();
         read.drawBezierPath({0, 0}, {1, 1}, {2, 1}, {3, 0});
         std::optional<TIronRef> storedIron;
         ASSERT_TRUE(read.loadJson(QJsonDocument::fromJson(record).object(), storedIron));
@@ -221,7 +221,7 @@ TEST(ShapeRecord, KindFollowsTheTypeTagThroughCopiesAndFilesAndUnknownTagsAreKep
 
 TEST(ShapeRecord, CopiedPathIsIndependentOnceEitherChanges)
 {
-    TKV_Path s = newShape();
+    TKV_Path s = newRecord();
     s.drawLinePath({0, 0}, {10, 0});
     const QString before = s.Data().Data();
 
@@ -243,7 +243,7 @@ TEST(ShapeRecord, CircleHasNineGripPointsAndEllipseFive)
     const std::vector<TPointF> circle = {{10, 15},         {10 + s, 20 - s}, {15, 20},
                                          {10 + s, 20 + s}, {10, 25},         {10 - s, 20 + s},
                                          {5, 20},          {10 - s, 20 - s}, {10, 20}};
-    TKV_Path e = newShape();
+    TKV_Path e = newRecord();
     e.drawEllipsePath({10, 20}, 10, 10);
     expectPoints(e.getControlPoints(false, false), circle);
 
@@ -262,7 +262,7 @@ TEST(ShapeRecord, CircleHasNineGripPointsAndEllipseFive)
 
 TEST(ShapeRecord, GripPointsOfLineArcBezierAndDot)
 {
-    TKV_Path s = newShape();
+    TKV_Path s = newRecord();
     s.drawLinePath({0, 0}, {8, 4});
     expectPoints(s.getControlPoints(false, false), {{0, 0}, {2, 1}, {4, 2}, {6, 3}, {8, 4}});
 
@@ -306,20 +306,20 @@ TEST(ShapeRecord, PathWalkGivesPolylinePointsCurveControlsAndRepeatsFigureEnds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        TKV_Path s = newShape();
+        TKV_Path s = newRecord();
         s.setData(pathOf(c.path));
         expectPoints(s.getControlPoints(false, false), c.points);
     }
 
     // Every type walks its path when forced.
-    TKV_Path line = newShape();
+    TKV_Path line = newRecord();
     line.drawLinePath({0, 0}, {8, 4});
     expectPoints(line.getControlPoints(false, true), {{0, 0}, {8, 4}});
 }
 
 TEST(ShapeRecord, BoundaryOfEmptyPathIsStartToEndAndNotCached)
 {
-    TKV_Path s = newShape();
+    TKV_Path s = newRecord();
     s.setStartPt({5, 6});
     s.setEndPt({1, 2});
     expectBox(s.getBoundary(true), 5, 6, 1, 2); // as they are, not normalised
@@ -334,7 +334,7 @@ TEST(ShapeRecord, BoundaryOfEmptyPathIsStartToEndAndNotCached)
 
 TEST(ShapeRecord, CenterOfOtherShapeComesFromAStaleBoxOnly)
 {
-    TKV_Path s = newShape();
+    TKV_Path s = newRecord();
     s.setData(pathOf("M0,0 L4,0 L4,2"));
 
     // Stale: ends move onto the box corners, the centre to the mean of the walked points.
@@ -353,7 +353,7 @@ TEST(ShapeRecord, CenterOfOtherShapeComesFromAStaleBoxOnly)
 
 TEST(ShapeRecord, CenterOfLineAndBezierIsComputedOtherTypesKeepTheirs)
 {
-    TKV_Path s = newShape();
+    TKV_Path s = newRecord();
     s.drawLinePath({1, 2}, {5, 10});
     EXPECT_EQ(s.GetCenter(), TPointF(3, 6));
 
@@ -369,7 +369,7 @@ TEST(ShapeRecord, CenterOfLineAndBezierIsComputedOtherTypesKeepTheirs)
 
 TEST(ShapeRecord, BuildersDropTheCachedBox)
 {
-    TKV_Path s = newShape();
+    TKV_Path s = newRecord();
     s.drawLinePath({0, 0}, {1, 1});
     expectBox(s.getBoundary(false), 0, 0, 1, 1);
     s.drawLinePath({0, 0}, {5, 3});

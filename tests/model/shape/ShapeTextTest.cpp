@@ -96,7 +96,7 @@ void expectNear(TPointF actual, TPointF expected, double tolerance = 1e-4)
     EXPECT_NEAR(actual.y, expected.y, tolerance);
 }
 
-void expectBox(const TRectF& box, float l, float t, float r, float b)
+void expectTextBox(const TRectF& box, float l, float t, float r, float b)
 {
     EXPECT_NEAR(box.Left, l, 1e-4);
     EXPECT_NEAR(box.Top, t, 1e-4);
@@ -104,7 +104,7 @@ void expectBox(const TRectF& box, float l, float t, float r, float b)
     EXPECT_NEAR(box.Bottom, b, 1e-4);
 }
 
-TKV_Path newShape()
+TKV_Path newTextShape()
 {
     return TKV_Path(0, 0xFF000000u, 1.0f, TStrokeDash::Solid, 1);
 }
@@ -114,7 +114,7 @@ TKV_Path newShape()
 TEST(ShapeText, StraightTextAdvancesByStretchedWidthsAndCentresOnStart)
 {
     const TBoxOutliner outliner;
-    TKV_Path s = newShape();
+    TKV_Path s = newTextShape();
     s.setStartPt({-1, -2});
     s.setEndPt({-3, -4});
     s.drawTextPath(QStringLiteral("AB"), {100, 50}, 10, 0, QStringLiteral("Any"), 0, 1.5f,
@@ -128,8 +128,8 @@ TEST(ShapeText, StraightTextAdvancesByStretchedWidthsAndCentresOnStart)
 
     const std::vector<TRectF> boxes = glyphBoxes(s.Data());
     ASSERT_EQ(boxes.size(), 2u);
-    expectBox(boxes[0], 100, 46, 104, 54);
-    expectBox(boxes[1], 106, 46, 112, 54); // A's width 4 times the stretch 1.5
+    expectTextBox(boxes[0], 100, 46, 104, 54);
+    expectTextBox(boxes[1], 106, 46, 112, 54); // A's width 4 times the stretch 1.5
     // Glyph contours are closed, so the text is a fillable outline.
     EXPECT_TRUE(s.Data().Data().endsWith(QStringLiteral("Z ")));
 
@@ -144,31 +144,31 @@ TEST(ShapeText, StraightTextAdvancesByStretchedWidthsAndCentresOnStart)
 TEST(ShapeText, StraightTextTurnsAboutItsBoxCentreOnlyWithoutRadius)
 {
     const TBoxOutliner outliner;
-    TKV_Path s = newShape();
+    TKV_Path s = newTextShape();
     // Unturned the text spans (0, -4) to (10, 4) about (5, 0).
     s.drawTextPath(QStringLiteral("AB"), {0, 0}, 10, 90, QString(), 0, 1, &outliner);
-    expectBox(outlineBox(s.Data()), 1, -5, 9, 5);
+    expectTextBox(outlineBox(s.Data()), 1, -5, 9, 5);
     // Turned clockwise on screen: the first letter ends up on top.
-    expectBox(glyphBoxes(s.Data())[0], 1, -5, 9, -1);
+    expectTextBox(glyphBoxes(s.Data())[0], 1, -5, 9, -1);
     expectNear(s.storedCenter(), {5, 0});
     EXPECT_EQ(s.Rotation(), 90.0f);
 
     // A negative radius lays the text out straight and does not turn it.
     s.drawTextPath(QStringLiteral("AB"), {0, 0}, 10, 90, QString(), -3, 1, &outliner);
-    expectBox(outlineBox(s.Data()), 0, -4, 10, 4);
+    expectTextBox(outlineBox(s.Data()), 0, -4, 10, 4);
 }
 
 TEST(ShapeText, ArcTextStandsOnTheCircleWhoseLeftmostPointIsStart)
 {
     const TBoxOutliner outliner;
-    TKV_Path s = newShape();
+    TKV_Path s = newTextShape();
 
     // One character stands at the start, turned a quarter turn anticlockwise: its top points
     // away from the centre.
     s.drawTextPath(QStringLiteral("A"), {10, 20}, 10, 0, QString(), 5, 1, &outliner);
     const std::vector<TRectF> one = glyphBoxes(s.Data());
     ASSERT_EQ(one.size(), 1u);
-    expectBox(one[0], 6, 18, 14, 22);
+    expectTextBox(one[0], 6, 18, 14, 22);
     expectNear(s.Data().Points(0).Point, {6, 22}); // the glyph's top-left corner
     expectNear(s.storedCenter(), {10, 20});
     EXPECT_EQ(s.Width(), 4.0f);
@@ -176,7 +176,7 @@ TEST(ShapeText, ArcTextStandsOnTheCircleWhoseLeftmostPointIsStart)
     // The rotation moves the start along the circle: a quarter turn puts the letter on top,
     // upright.
     s.drawTextPath(QStringLiteral("A"), {10, 20}, 10, 90, QString(), 5, 1, &outliner);
-    expectBox(glyphBoxes(s.Data())[0], 13, 11, 17, 19);
+    expectTextBox(glyphBoxes(s.Data())[0], 13, 11, 17, 19);
 
     // Centres are (4 + 6) / 2 apart along the arc: B is 0.5 rad further, over the top.
     s.drawTextPath(QStringLiteral("AB"), {0, 0}, 10, 0, QString(), 10, 1, &outliner);
@@ -189,7 +189,7 @@ TEST(ShapeText, ArcTextStandsOnTheCircleWhoseLeftmostPointIsStart)
 TEST(ShapeText, ArcTextLongerThanTheCircleIsSqueezedOntoOneTurn)
 {
     const TBoxOutliner outliner;
-    TKV_Path s = newShape();
+    TKV_Path s = newTextShape();
     // Four letters of width 4 on a circle of circumference 2 pi: evenly spread over one turn.
     s.drawTextPath(QStringLiteral("AAAA"), {0, 0}, 10, 0, QString(), 1, 1, &outliner);
     const std::vector<TRectF> boxes = glyphBoxes(s.Data());
@@ -207,7 +207,7 @@ TEST(ShapeText, ArcTextLongerThanTheCircleIsSqueezedOntoOneTurn)
 TEST(ShapeText, NothingToSpreadGivesNoNaN)
 {
     const TBoxOutliner outliner;
-    TKV_Path s = newShape();
+    TKV_Path s = newTextShape();
     for (const float radius : {0.0f, 5.0f}) {
         SCOPED_TRACE(radius);
         s.drawTextPath(QString(), {3, 4}, 10, 30, QString(), radius, 1, &outliner);
@@ -229,14 +229,14 @@ TEST(ShapeText, NothingToSpreadGivesNoNaN)
 TEST(ShapeText, SurrogatePairIsOneCharacter)
 {
     const TBoxOutliner outliner;
-    TKV_Path s = newShape();
+    TKV_Path s = newTextShape();
     s.drawTextPath(QStringLiteral("A") + kEmoji + QStringLiteral("B"), {0, 0}, 10, 0, QString(), 0,
                    1, &outliner);
     EXPECT_EQ(outliner.Asked, QStringList({QStringLiteral("A"), kEmoji, QStringLiteral("B")}));
     const std::vector<TRectF> boxes = glyphBoxes(s.Data());
     ASSERT_EQ(boxes.size(), 3u);
-    expectBox(boxes[1], 4, -4, 14, 4);
-    expectBox(boxes[2], 14, -4, 20, 4);
+    expectTextBox(boxes[1], 4, -4, 14, 4);
+    expectTextBox(boxes[2], 14, -4, 20, 4);
     EXPECT_EQ(s.Width(), 20.0f);
 }
 
@@ -244,7 +244,7 @@ TEST(ShapeText, InstalledFontGivesAnOutlineAsWideAsItsLetters)
 {
     const QString family = QStringLiteral("DejaVu Sans");
     const QString text = QStringLiteral("Wallet");
-    TKV_Path s = newShape();
+    TKV_Path s = newTextShape();
     s.drawTextPath(text, {20, 30}, 10, 0, family, 0, 1); // the program's own font engine
 
     const TQtTextOutliner outliner;
