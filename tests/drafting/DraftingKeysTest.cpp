@@ -1,4 +1,5 @@
 #include "drafting/Drafting.h"
+#include "drafting/dimensions/DimensionTool.h"
 #include "drafting/pricking/StitchTool.h"
 #include "editor/StartedEditor.h"
 

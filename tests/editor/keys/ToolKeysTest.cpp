@@ -119,9 +119,9 @@ TEST_F(ToolKeysTest, ThePressedToolTakesItsOwnLettersFirst)
 
 TEST_F(ToolKeysTest, WithShiftKeysOnlyRepaintAKeyWithShiftDoesNothingElse)
 {
-    TToolTraits repaints;
-    repaints.ShiftKeysOnlyRepaint = true;
-    addTool("sbRepaints", QChar(), {}, repaints);
+    TToolTraits onlyRepaint;
+    onlyRepaint.ShiftKeysOnlyRepaint = true;
+    addTool("sbRepaints", QChar(), {}, onlyRepaint);
     addTool("sbPlain", QChar());
     press(QStringLiteral("sbRepaints"));
     const int repaints = m_started.host.repaints;
@@ -142,7 +142,7 @@ TEST_F(ToolKeysTest, PlusSetsTheThreadThicknessOverASelectionOnlyForATool)
     editor().Options().FShowStitchPattern = true;
     TKV_Path& line = addSelectedLine({10, 10}, {20, 10});
     for (const bool trait : {true, false}) {
-        press(QStringLiteral(trait ? "sbThickness" : "sbPlain"));
+        press(trait ? QStringLiteral("sbThickness") : QStringLiteral("sbPlain"));
         line.SetSelected(true);
         editor().Options().FStitchThickness = 3;
         type(u'+');
