@@ -46,17 +46,17 @@ void TPrinting::connect(TEditor& editor)
     FEditor = &editor;
     TActionRegistry& actions = editor.Actions();
     actions.setHandler(QStringLiteral("actPrint"), [this] { actPrintExecute(); });
-    if (!actions.find(kExportAsPDF)) {
-        TEditorAction action;
-        action.name = kExportAsPDF;
-        action.caption = QStringLiteral("Export As PDF");
-        actions.add(std::move(action));
+    const bool added = actions.addOrBind({
+        .name = kExportAsPDF,
+        .caption = QStringLiteral("Export As PDF"),
+        .execute = [this] { actExportAsPDFExecute(); },
+    });
+    if (added) {
         editor.Menus().addRow(QStringLiteral("miFile"), kExportAsPDF,
                               QStringLiteral("actOpenOptions"));
         editor.Menus().addRow(QStringLiteral("miFile"), QString(),
                               QStringLiteral("actOpenOptions"));
     }
-    actions.setHandler(kExportAsPDF, [this] { actExportAsPDFExecute(); });
     editor.setPrintTimerHandler([this] { printDrawing(); });
     editor.Painter().addStep(
         paintrank::PrintAreas,
