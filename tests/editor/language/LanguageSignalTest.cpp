@@ -1,4 +1,5 @@
 #include "editor/language/Language.h"
+#include "editor/StartedEditor.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -34,6 +35,19 @@ TEST(LanguageSignal, AListenerMayLeaveWhileBeingTold)
     language.setLangID(QStringLiteral("ja"));
     language.setLangID(QStringLiteral("en"));
     EXPECT_EQ(calls, 1);
+}
+
+TEST(LanguageSignal, TheEditorTellsOnceTheNewLanguageIsEverywhere)
+{
+    TStartedEditor started;
+    TEditor& editor = *started.editor;
+    QStringList seen;
+    editor.Language().addListener([&] {
+        seen << editor.LangID() << editor.Options().FLangID
+             << editor.Document().PathList().LangID();
+    });
+    editor.setLanguage(QStringLiteral("ja"));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("ja"), QStringLiteral("ja"), QStringLiteral("ja")}));
 }
 
 } // namespace
