@@ -10,7 +10,10 @@ struct TFakeTimerDriver : ITimerDriver {
     QStringList log;
     void start(const QString& name, int ms, bool singleShot) override
     {
-        log << QStringLiteral("start %1 %2%3").arg(name).arg(ms).arg(singleShot ? QLatin1String(" once") : QLatin1String());
+        log << QStringLiteral("start %1 %2%3")
+                   .arg(name)
+                   .arg(ms)
+                   .arg(singleShot ? QLatin1String(" once") : QLatin1String());
     }
     void stop(const QString& name) override { log << QStringLiteral("stop ") + name; }
 };
@@ -28,7 +31,9 @@ struct TimerRegistryTest : ::testing::Test {
         entry.firstIntervalMs = firstIntervalMs;
         entry.singleShot = singleShot;
         entry.runsFromStart = runsFromStart;
-        entry.onTimer = [this, name] { driver.log << QStringLiteral("run ") + QLatin1String(name); };
+        entry.onTimer = [this, name] {
+            driver.log << QStringLiteral("run ") + QLatin1String(name);
+        };
         timers.add(std::move(entry));
     }
 };
@@ -47,6 +52,7 @@ struct TTimerCase {
 
 TEST_F(TimerRegistryTest, StartsAndRunsEachKindOfTimerAsTheWindowDrivesIt)
 {
+    // clang-format off
     const TTimerCase cases[] = {
         {"repeating from the start (autosave)", 1000, 0, false, true,
          {"start T 1000", "run T", "run T"}, true},
@@ -55,10 +61,10 @@ TEST_F(TimerRegistryTest, StartsAndRunsEachKindOfTimerAsTheWindowDrivesIt)
         {"single shot on request (print job)", 100, 0, true, false,
          {"start T 100 once", "run T", "run T"}, false},
     };
+    // clang-format on
     for (const TTimerCase& c : cases) {
         SCOPED_TRACE(c.what);
-        TTimerRegistry fresh;
-        timers = std::move(fresh);
+        timers = TTimerRegistry();
         driver.log.clear();
         add("T", c.intervalMs, c.firstIntervalMs, c.singleShot, c.runsFromStart);
         EXPECT_EQ(timers.isRunning(QStringLiteral("T")), c.runsFromStart);

@@ -28,8 +28,8 @@ TOffsetPage::TOffsetPage(QWidget* parent) : TSidePanel(parent)
                                  TOffsetTool::kMaxDistance, kDistanceStep, kDecimals, this);
     nbOffsetDist->selectAllOnClick();
     rows->addRow(caption, nbOffsetDist);
-    btnDrawOuterOffsetEdge = newNamed<QPushButton>(QStringLiteral("btnDrawOuterOffsetEdge"),
-                                                   tr("Draw Boundary"), this);
+    btnDrawOuterOffsetEdge =
+        newNamed<QPushButton>(QStringLiteral("btnDrawOuterOffsetEdge"), tr("Draw Boundary"), this);
     rows->addRow(btnDrawOuterOffsetEdge);
 }
 

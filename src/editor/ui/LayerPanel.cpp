@@ -112,8 +112,9 @@ void TLayerPanel::bind(TEditor& editor)
         if (!FShowing)
             FEditor->lbLayersChangeCheck(lbLayers->row(item), item->checkState() == Qt::Checked);
     });
-    connectGuarded(lbLayers, &QListWidget::itemDoubleClicked, this, host,
-                   [this](QListWidgetItem* item) { FEditor->lbLayersDblClick(lbLayers->row(item)); });
+    connectGuarded(
+        lbLayers, &QListWidget::itemDoubleClicked, this, host,
+        [this](QListWidgetItem* item) { FEditor->lbLayersDblClick(lbLayers->row(item)); });
     connectGuarded(lbLayers, &QWidget::customContextMenuRequested, this, host,
                    [this](const QPoint& pos) { showPopupMenu(pos); });
 

@@ -54,8 +54,7 @@ void TTextPage::bind(TEditor& editor)
     textRow->addWidget(btnCancelTextEditing);
     form->addRow(textRow);
     connectGuarded(edText, &QLineEdit::returnPressed, this, host, [this] { commitText(true); });
-    connectGuarded(edText, &QLineEdit::editingFinished, this, host,
-                   [this] { commitText(false); });
+    connectGuarded(edText, &QLineEdit::editingFinished, this, host, [this] { commitText(false); });
     connectGuarded(btnCancelTextEditing, &QPushButton::clicked, this, host, [this] {
         FEditor->Text().cancelTextEditing();
         FEditor->repaintCanvas();

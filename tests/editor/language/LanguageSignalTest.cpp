@@ -1,5 +1,5 @@
-#include "editor/language/Language.h"
 #include "editor/StartedEditor.h"
+#include "editor/language/Language.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -47,7 +47,8 @@ TEST(LanguageSignal, TheEditorTellsOnceTheNewLanguageIsEverywhere)
              << editor.Document().PathList().LangID();
     });
     editor.setLanguage(QStringLiteral("ja"));
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("ja"), QStringLiteral("ja"), QStringLiteral("ja")}));
+    EXPECT_EQ(seen,
+              (QStringList{QStringLiteral("ja"), QStringLiteral("ja"), QStringLiteral("ja")}));
 }
 
 } // namespace
