@@ -17,6 +17,7 @@ namespace {
 
 constexpr TAlphaColor kPrintAreaColor = 0xFF0000FF;
 constexpr int kPrintMargin = 15;
+constexpr int kPrintDelayMs = 100;
 // The region shown in the preview reaches past the drawing by these many mm.
 constexpr float kBoundaryGrowTopLeft = 5.0f;
 constexpr float kBoundaryGrowBottomRight = 10.0f;
@@ -57,7 +58,12 @@ void TPrinting::connect(TEditor& editor)
         editor.Menus().addRow(QStringLiteral("miFile"), QString(),
                               QStringLiteral("actOpenOptions"));
     }
-    editor.setPrintTimerHandler([this] { printDrawing(); });
+    TTimerEntry timer;
+    timer.name = printTimerName();
+    timer.intervalMs = kPrintDelayMs;
+    timer.singleShot = true;
+    timer.onTimer = [this] { printDrawing(); };
+    editor.Timers().add(std::move(timer));
     editor.Painter().addStep(
         paintrank::PrintAreas,
         [this](TCanvas& canvas, const TPaintTarget& target) { drawPrintAreas(canvas, target); });
