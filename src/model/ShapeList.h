@@ -6,7 +6,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +19,75 @@ using TShapeIdList = std::vector<int>;
 
 // The caption of new layers in a language ("Layer" in English); the drawing appends the number.
 using TLayerCaptionLookup = std::function<QString(const QString& langId)>;
+
+// The shapes of a drawing in drawing order, handed out read-only: a drawing seen through a const
+// reference lends no shape for changing.
+class TConstShapeRange {
+    using TOwned = std::vector<std::unique_ptr<TKV_Path>>;
+
+  public:
+    class iterator {
+      public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = const TKV_Path*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = const TKV_Path*;
+
+        iterator() = default;
+        explicit iterator(TOwned::const_iterator at) : FAt(at) {}
+        const TKV_Path* operator*() const { return FAt->get(); }
+        const TKV_Path* operator[](difference_type n) const { return FAt[n].get(); }
+        iterator& operator++()
+        {
+            ++FAt;
+            return *this;
+        }
+        iterator operator++(int) { return iterator(FAt++); }
+        iterator& operator--()
+        {
+            --FAt;
+            return *this;
+        }
+        iterator operator--(int) { return iterator(FAt--); }
+        iterator& operator+=(difference_type n)
+        {
+            FAt += n;
+            return *this;
+        }
+        iterator& operator-=(difference_type n)
+        {
+            FAt -= n;
+            return *this;
+        }
+        friend iterator operator+(iterator it, difference_type n) { return it += n; }
+        friend iterator operator+(difference_type n, iterator it) { return it += n; }
+        friend iterator operator-(iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const iterator& a, const iterator& b)
+        {
+            return a.FAt - b.FAt;
+        }
+        friend bool operator==(const iterator& a, const iterator& b) { return a.FAt == b.FAt; }
+        friend auto operator<=>(const iterator& a, const iterator& b) { return a.FAt <=> b.FAt; }
+
+      private:
+        TOwned::const_iterator FAt;
+    };
+    using const_iterator = iterator;
+    using value_type = const TKV_Path*;
+
+    explicit TConstShapeRange(const TOwned& shapes) : FShapes(&shapes) {}
+    iterator begin() const { return iterator(FShapes->begin()); }
+    iterator end() const { return iterator(FShapes->end()); }
+    std::size_t size() const { return FShapes->size(); }
+    bool empty() const { return FShapes->empty(); }
+    const TKV_Path* operator[](std::size_t index) const { return (*FShapes)[index].get(); }
+    const TKV_Path* front() const { return FShapes->front().get(); }
+    const TKV_Path* back() const { return FShapes->back().get(); }
+
+  private:
+    const TOwned* FShapes;
+};
 
 // A drawing: its shapes in drawing order (later shapes are painted over earlier ones), its
 // layers, sub-groups, print pages and change bookkeeping. It owns its shapes.
@@ -41,9 +112,12 @@ class TShapeList {
 
     // ---- shapes ----
     int Count() const { return int(FShapes.size()); }
-    // The shape at index, or null outside the list.
-    TKV_Path* at(int index) const;
-    const std::vector<std::unique_ptr<TKV_Path>>& shapes() const { return FShapes; }
+    // The shape at index, or null outside the list. Read-only through a const drawing; the
+    // changing forms are for drawings the caller owns (the document hands out a const one).
+    const TKV_Path* at(int index) const;
+    TKV_Path* at(int index);
+    TConstShapeRange shapes() const { return TConstShapeRange(FShapes); }
+    const std::vector<std::unique_ptr<TKV_Path>>& shapes() { return FShapes; }
     // Puts the shape on the layer and appends it; returns its index. A null shape or one whose
     // id (0 or more) the drawing already has is refused: -1, and the shape is freed.
     int add(std::unique_ptr<TKV_Path> shape, int layer);
@@ -58,7 +132,8 @@ class TShapeList {
     bool move(int curIndex, int newIndex);
     bool exchange(int index1, int index2);
     // The shape with this id; null for a negative id or an id the drawing does not have.
-    TKV_Path* findShapeByID(int id) const;
+    const TKV_Path* findShapeByID(int id) const;
+    TKV_Path* findShapeByID(int id);
     // Gives a shape of the drawing a new id. False when the shape is not in the drawing or
     // another of its shapes has that id (0 or more).
     bool updateShapeId(TKV_Path* shape, int newId);
@@ -90,7 +165,8 @@ class TShapeList {
 
     // ---- print pages ----
     const std::vector<TPrintPage>& PrintPages() const { return FPrintPages; }
-    // The page at index for changing, or null outside the list.
+    // The page at index, or null outside the list.
+    const TPrintPage* printPage(int index) const;
     TPrintPage* printPage(int index);
     int addPrintPage(const TPrintPage& page);
     bool deletePrintPage(int index);
@@ -103,7 +179,8 @@ class TShapeList {
     int addSubGroup(TShapeIdList shapeIds);
     bool deleteSubGroup(int index);
     // The shapes of the sub-group that are in the drawing, in the sub-group's order.
-    std::vector<TKV_Path*> shapesOfSubGroup(int index) const;
+    std::vector<const TKV_Path*> shapesOfSubGroup(int index) const;
+    std::vector<TKV_Path*> shapesOfSubGroup(int index);
 
     // ---- geometry revision ----
     // Moves on whenever a shape is added, taken out, reordered or renumbered, or a shape of the
@@ -137,6 +214,7 @@ class TShapeList {
     void indexShape(TKV_Path* shape);
     void unindexShape(const TKV_Path* shape);
     void rebuildIdIndex() const;
+    TKV_Path* lookUpId(int id) const;
 
     TLayer* findLayer(int layerId);
     const TLayer* findLayer(int layerId) const;
