@@ -7,12 +7,13 @@
 #include "editor/document/DocumentEdit.h"
 #include "model/KV_Path.h"
 
-std::vector<TKV_Path*> holesOnSelectedLines(TEditor& editor, TStitchControls& controls)
+std::vector<const TKV_Path*> holesOnSelectedLines(TEditor& editor, TStitchControls& controls)
 {
-    std::vector<TKV_Path*> lines = editor.Selection().getSelectedShapes(true, true);
-    for (TKV_Path* line : lines)
-        line->setTemp_HasStichingHole(false);
-    std::vector<TKV_Path*> holes = getHolesOnPaths(editor.PathList(), lines);
+    const std::vector<const TKV_Path*> lines = editor.Selection().getSelectedShapes(true, true);
+    TDocumentEdit marks(editor.Document());
+    for (const TKV_Path* line : lines)
+        marks.mark(line->ID())->setTemp_HasStichingHole(false);
+    std::vector<const TKV_Path*> holes = getHolesOnPaths(marks, lines);
     showSelectedHoleCount(editor, controls, int(holes.size()));
     return holes;
 }
@@ -27,7 +28,7 @@ void showSelectedHoleCount(TEditor& editor, TStitchControls& controls, int count
 
 void actCountNumOfStitchingHolesOnSelectedPathsExecute(TEditor& editor, TStitchControls& controls)
 {
-    const std::vector<TKV_Path*> holes = holesOnSelectedLines(editor, controls);
+    const std::vector<const TKV_Path*> holes = holesOnSelectedLines(editor, controls);
     editor.Host().messageDlg(editor.translate(QStringLiteral("numOfStitchingHoles"),
                                               QStringLiteral("Number of stitching holes: ")) +
                                  QString::number(holes.size()),
@@ -36,7 +37,7 @@ void actCountNumOfStitchingHolesOnSelectedPathsExecute(TEditor& editor, TStitchC
 
 bool deleteHolesOnSelectedShapes(TEditor& editor, TStitchControls& controls, bool countOnly)
 {
-    const std::vector<TKV_Path*> holes = holesOnSelectedLines(editor, controls);
+    const std::vector<const TKV_Path*> holes = holesOnSelectedLines(editor, controls);
     if (holes.empty() || countOnly)
         return !holes.empty();
     std::vector<int> ids;

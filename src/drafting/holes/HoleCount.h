@@ -7,8 +7,9 @@ class TKV_Path;
 struct TStitchControls;
 
 // The holes on the selected lines (the selected shapes without dots and holes), counted in the
-// status label lblNumOfStitches ("# of selected holes:").
-std::vector<TKV_Path*> holesOnSelectedLines(TEditor& editor, TStitchControls& controls);
+// status label lblNumOfStitches ("# of selected holes:"). The lines that carry them keep the
+// Temp_HasStichingHole mark, the others lose it (marks, no undo step).
+std::vector<const TKV_Path*> holesOnSelectedLines(TEditor& editor, TStitchControls& controls);
 // Shows the number of holes found in lblNumOfStitches.
 void showSelectedHoleCount(TEditor& editor, TStitchControls& controls, int count);
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class TDocumentEdit;
 class TEditor;
 class TKV_Path;
 class TShapeList;
@@ -14,24 +15,26 @@ class TShapeList;
 // passes within 0.1 mm of its centre with the centre beside the piece, not beyond its ends.
 
 // Every stitching hole of the drawing, in drawing order.
-std::vector<TKV_Path*> getAllStitchingHoles(const TShapeList& drawing);
+std::vector<const TKV_Path*> getAllStitchingHoles(const TShapeList& drawing);
 
 // Every selected stitching hole of the drawing, in drawing order.
-std::vector<TKV_Path*> getSelectedStitchingHoles(const TShapeList& drawing);
+std::vector<const TKV_Path*> getSelectedStitchingHoles(const TShapeList& drawing);
 
-// Whether the hole lies on one of the shapes; the shape it lies on (an end match at once, else
-// the nearest piece over all shapes, the earlier shape on a tie) is marked with
-// Temp_HasStichingHole.
-bool isHoleOnShapes(const std::vector<TKV_Path*>& shapes, const TKV_Path& hole);
+// Whether the hole lies on one of the shapes (of the edit's drawing); the shape it lies on (an end
+// match at once, else the nearest piece over all shapes, the earlier shape on a tie) is marked
+// with Temp_HasStichingHole, a mark of the edit.
+bool isHoleOnShapes(TDocumentEdit& marks, const std::vector<const TKV_Path*>& shapes,
+                    const TKV_Path& hole);
 
-// The holes on visible layers that lie on one of the shapes, in drawing order; marks the shapes
-// that carry them. A hole is tested only against the shapes whose box it lies in.
-std::vector<TKV_Path*> getHolesOnPaths(const TShapeList& drawing,
-                                       const std::vector<TKV_Path*>& shapes);
+// The holes of the edit's drawing on visible layers that lie on one of the shapes, in drawing
+// order; marks the shapes that carry them. A hole is tested only against the shapes whose box it
+// lies in.
+std::vector<const TKV_Path*> getHolesOnPaths(TDocumentEdit& marks,
+                                             const std::vector<const TKV_Path*>& shapes);
 
 // The first thread colour of a hole among the shapes (-1, all bits set, when none has one) and
 // the number of holes up to and including that hole (all of them when none has one).
-TAlphaColor firstThreadColor(const std::vector<TKV_Path*>& shapes, int& count);
+TAlphaColor firstThreadColor(const std::vector<const TKV_Path*>& shapes, int& count);
 
 // The hole whose centre is nearest to pt, the earliest on a tie; null for an empty list.
-TKV_Path* nearestHoleByStart(const TPointF& pt, const std::vector<TKV_Path*>& holes);
+const TKV_Path* nearestHoleByStart(const TPointF& pt, const std::vector<const TKV_Path*>& holes);

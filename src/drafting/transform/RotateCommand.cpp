@@ -6,7 +6,7 @@
 #include "editor/EditorHost.h"
 #include "model/KV_Path.h"
 
-bool rotateShapes(TEditor& editor, const std::vector<TKV_Path*>& shapes, bool snapshot,
+bool rotateShapes(TEditor& editor, const std::vector<const TKV_Path*>& shapes, bool snapshot,
                   float angle)
 {
     const bool single = shapes.size() == 1;
