@@ -7,6 +7,9 @@
 
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
+# Sources are compiled in batches of eight: a clean build parses the Qt and standard headers and
+# instantiates their templates once per batch instead of once per file.
+UNITY := -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
@@ -17,14 +20,14 @@ deps:
 	@scripts/install-deps
 
 release: deps
-	@cmake -S . -B $(RELEASE_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DTANDREL_TESTS=OFF > /dev/null
+	@cmake -S . -B $(RELEASE_DIR) $(CMAKE_GEN) $(UNITY) -DCMAKE_BUILD_TYPE=Release -DTANDREL_TESTS=OFF > /dev/null
 	@cmake --build $(RELEASE_DIR) --parallel $(JOBS)
 
 run: release
 	./$(RELEASE_DIR)/tandrel
 
 test: deps
-	@cmake -S . -B $(TEST_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTANDREL_SANITIZE=ON -DTANDREL_BENCH=ON > /dev/null
+	@cmake -S . -B $(TEST_DIR) $(CMAKE_GEN) $(UNITY) -DCMAKE_BUILD_TYPE=Debug -DTANDREL_SANITIZE=ON -DTANDREL_BENCH=ON > /dev/null
 	@cmake --build $(TEST_DIR) --parallel $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 

@@ -2,8 +2,8 @@
 // as a click on the outline runs it, for a circle and for a rectangle of four lines.
 #include "drafting/pricking/ClosingPitch.h"
 
-#include "model/KV_Path.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
+#include "model/shape/KV_Path.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,11 +10,11 @@
 #include "support/TimingReporter.h"
 
 #include "editor/document/IntersectionBookkeeping.h"
-#include "model/Geometry.h"
-#include "model/IntersectionFinder.h"
-#include "model/KV_Path.h"
-#include "model/ShapeBoxIndex.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeBoxIndex.h"
+#include "model/drawing/ShapeList.h"
+#include "model/geometry/Geometry.h"
+#include "model/intersections/IntersectionFinder.h"
+#include "model/shape/KV_Path.h"
 #include "platform/NumberText.h"
 
 #include <benchmark/benchmark.h>

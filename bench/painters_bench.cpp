@@ -5,10 +5,10 @@
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"
 
-#include "editor/pallets/PalletList.h"
 #include "editor/paint/ShapePainter.h"
+#include "editor/pallets/PalletList.h"
 #include "editor/view/ViewTransform.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 #include "platform/PainterCanvas.h"
 
 #include <benchmark/benchmark.h>

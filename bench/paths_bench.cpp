@@ -2,10 +2,10 @@
 // plain scan of the bucket that it replaces.
 #include "support/TimingReporter.h"
 
-#include "drafting/paths/ChainSearch.h"
-#include "drafting/paths/ShapesToPath.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/paths/ChainSearch.h"
+#include "model/paths/ShapesToPath.h"
+#include "model/shape/KV_Path.h"
 #include "platform/NumberText.h"
 
 #include <QString>

@@ -7,7 +7,7 @@
 #include "editor/document/DocumentReplace.h"
 #include "exchange/project/ProjectFiles.h"
 #include "exchange/project/ProjectWriter.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 #include "platform/AtomicFile.h"
 #include "platform/JsonRead.h"
 #include "platform/JsonWriter.h"

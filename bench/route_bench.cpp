@@ -3,9 +3,9 @@
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"
 
-#include "model/IntersectionFinder.h"
-#include "model/ShapeList.h"
-#include "model/VertexNetwork.h"
+#include "model/drawing/ShapeList.h"
+#include "model/intersections/IntersectionFinder.h"
+#include "model/network/VertexNetwork.h"
 
 #include <benchmark/benchmark.h>
 

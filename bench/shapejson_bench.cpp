@@ -2,8 +2,8 @@
 // project does.
 #include "support/GeneratedShapes.h"
 
-#include "model/PrickingIron.h"
-#include "model/PrickingIronJson.h"
+#include "model/irons/PrickingIron.h"
+#include "model/irons/PrickingIronJson.h"
 #include "platform/JsonRead.h"
 #include "platform/JsonWriter.h"
 

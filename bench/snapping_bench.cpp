@@ -16,8 +16,8 @@
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/DocumentReplace.h"
 #include "editor/tools/SelectTool.h"
-#include "model/Geometry.h"
-#include "model/IntersectionFinder.h"
+#include "model/geometry/Geometry.h"
+#include "model/intersections/IntersectionFinder.h"
 #include "platform/NumberText.h"
 
 #include <benchmark/benchmark.h>

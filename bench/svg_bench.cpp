@@ -7,7 +7,7 @@
 
 #include "editor/document/IntersectionBookkeeping.h"
 #include "exchange/svg/ImportCommand.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 #include "platform/PainterCanvas.h"
 
 #include <QDir>

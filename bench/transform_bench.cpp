@@ -10,14 +10,14 @@
 #include "support/GeneratedShapes.h"
 #include "support/TimingReporter.h"
 
-#include "drafting/transform/ShapeRotation.h"
 #include "drafting/transform/TransformsHookup.h"
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/DocumentReplace.h"
 #include "editor/document/IntersectionBookkeeping.h"
 #include "editor/view/ViewBoundary.h"
-#include "model/ShapeBoxIndex.h"
+#include "model/drawing/ShapeBoxIndex.h"
+#include "model/transform/ShapeRotation.h"
 #include "platform/NumberText.h"
 
 #include <benchmark/benchmark.h>

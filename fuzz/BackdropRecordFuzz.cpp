@@ -1,7 +1,7 @@
 // Backdrop records of project files, with their stored image.
 #include "FuzzSupport.h"
 
-#include "model/Backdrop.h"
+#include "model/backdrop/Backdrop.h"
 #include "platform/JsonRead.h"
 #include "platform/JsonWriter.h"
 

@@ -1,7 +1,7 @@
 // The arithmetic typed into number boxes.
 #include "FuzzSupport.h"
 
-#include "model/ExpressionParser.h"
+#include "model/expressions/ExpressionParser.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // Image bytes, as the stored form of our files and as a user's image file.
 #include "FuzzSupport.h"
 
-#include "model/ImageDecode.h"
+#include "model/backdrop/ImageDecode.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -4,9 +4,9 @@
 #include "FuzzSupport.h"
 #include "ShapeUse.h"
 
-#include "model/IntersectionFinder.h"
-#include "model/KV_Path.h"
-#include "model/PrickingIronJson.h"
+#include "model/intersections/IntersectionFinder.h"
+#include "model/irons/PrickingIronJson.h"
+#include "model/shape/KV_Path.h"
 #include "platform/JsonRead.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 #include "platform/JsonWriter.h"
 
 // What the program does with a shape it has read: measuring, hit testing, finding the nearest

@@ -7,8 +7,8 @@
 #include "editor/view/ViewBoundary.h"
 #include "exchange/svg/ImportedShapes.h"
 #include "exchange/svg/SvgFileReader.h"
-#include "model/IntersectionFinder.h"
-#include "model/KV_Path.h"
+#include "model/intersections/IntersectionFinder.h"
+#include "model/shape/KV_Path.h"
 
 #include <algorithm>
 #include <memory>

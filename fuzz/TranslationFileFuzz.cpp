@@ -1,7 +1,7 @@
 // Translation files.
 #include "FuzzSupport.h"
 
-#include "model/TranslationFile.h"
+#include "model/language/TranslationFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,7 +2,7 @@
 
 #include "support/DrawingGenerator.h"
 
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <memory>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "drafting/transform/TransformsHookup.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
-#include "model/PrickingIron.h"
+#include "model/irons/PrickingIron.h"
 
 void TDrafting::connect(TEditor& editor)
 {

@@ -28,7 +28,7 @@
 #include "editor/view/DisplayToggles.h"
 #include "editor/view/PanelVisibility.h"
 #include "editor/view/ViewTransform.h"
-#include "model/DebugLog.h"
+#include "model/log/DebugLog.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "editor/Editor.h"
 #include "editor/FakeEditorHost.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -7,9 +7,9 @@
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/IntersectionBookkeeping.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
-#include "model/StraightSegment.h"
+#include "model/geometry/Geometry.h"
+#include "model/geometry/StraightSegment.h"
+#include "model/shape/KV_Path.h"
 
 bool nearestEndOfShapes(const std::vector<const TKV_Path*>& shapes, const TPointF& pt, TPointF& p)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Intersection.h"
+#include "model/intersections/Intersection.h"
 #include "platform/PointF.h"
 
 #include <vector>

@@ -3,7 +3,7 @@
 #include "drafting/irons/PrickingIrons.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 TPrickingIron* currentIronOrSay(TEditor& editor, const TPrickingIrons& irons)
 {

@@ -2,14 +2,14 @@
 
 #include "drafting/boxstitch/NewHole.h"
 #include "drafting/boxstitch/StretchWalk.h"
-#include "drafting/holes/HolesOnPaths.h"
 #include "drafting/holes/HoleCount.h"
 #include "drafting/pricking/ClosedChain.h"
 #include "drafting/pricking/StitchControls.h"
 #include "drafting/pricking/StitchDirection.h"
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/holes/HolesOnPaths.h"
+#include "model/shape/KV_Path.h"
 
 namespace {
 
@@ -89,10 +89,7 @@ void actExtractAsBoxStitchLineExecute(TEditor& editor, TPrickingIrons& irons,
     std::vector<const TKV_Path*> chain = findClosedChain(editor.Snapping(), *shapes.front());
     if (!chain.empty())
         shapes = std::move(chain);
-    TDocumentEdit marks(editor.Document());
-    for (const TKV_Path* shape : shapes)
-        marks.mark(shape->ID())->setTemp_HasStichingHole(false);
-    const std::vector<const TKV_Path*> pool = getHolesOnPaths(marks, shapes);
+    const std::vector<const TKV_Path*> pool = holesOnMarkedLines(editor.Document(), shapes);
     showSelectedHoleCount(editor, controls, int(pool.size()));
     const TStretchWalk walk = walkHolesAlongShapes(shapes, pool, mouse);
     if (!walk.Walked.empty())

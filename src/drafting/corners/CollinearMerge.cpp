@@ -1,11 +1,11 @@
 #include "drafting/corners/CollinearMerge.h"
 
-#include "drafting/corners/LinePairs.h"
 #include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/IntersectionQueries.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/corners/LinePairs.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "drafting/corners/CornerRounding.h"
 
 #include "drafting/corners/CollinearMerge.h"
-#include "drafting/corners/Fillet.h"
-#include "drafting/corners/LinePairs.h"
 #include "drafting/trim/LineExtension.h"
-#include "drafting/trim/NewPiece.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/Geometry.h"
-#include "model/IntersectionFinder.h"
-#include "model/KV_Path.h"
+#include "model/corners/Fillet.h"
+#include "model/corners/LinePairs.h"
+#include "model/geometry/Geometry.h"
+#include "model/intersections/IntersectionFinder.h"
+#include "model/shape/KV_Path.h"
+#include "model/trim/NewPiece.h"
 
 namespace {
 

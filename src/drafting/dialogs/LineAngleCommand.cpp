@@ -5,8 +5,8 @@
 #include "editor/EditorHost.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/IntersectionQueries.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 #include "platform/NumberText.h"
 
 namespace {

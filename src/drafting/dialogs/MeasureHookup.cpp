@@ -5,7 +5,7 @@
 #include "drafting/dialogs/MoveCopyCommand.h"
 #include "drafting/dialogs/ShapeSizeCommand.h"
 #include "editor/Editor.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <algorithm>
 #include <memory>

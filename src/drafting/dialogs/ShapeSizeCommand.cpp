@@ -4,8 +4,8 @@
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/IntersectionQueries.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 #include "platform/NumberText.h"
 
 #include <cmath>

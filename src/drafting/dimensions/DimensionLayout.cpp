@@ -1,8 +1,8 @@
 #include "drafting/dimensions/DimensionLayout.h"
 
 #include "editor/mandala/MandalaGeometry.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>

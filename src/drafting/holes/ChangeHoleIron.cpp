@@ -1,12 +1,12 @@
 #include "drafting/holes/ChangeHoleIron.h"
 
-#include "drafting/holes/HolesOnPaths.h"
 #include "drafting/holes/PrickingIronToolboxPort.h"
 #include "drafting/irons/PrickingIronLibrary.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/holes/HolesOnPaths.h"
+#include "model/shape/KV_Path.h"
 
 namespace {
 

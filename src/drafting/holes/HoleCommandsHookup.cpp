@@ -5,11 +5,11 @@
 #include "drafting/boxstitch/StretchedLine.h"
 #include "drafting/holes/ChangeHoleIron.h"
 #include "drafting/holes/HoleCount.h"
-#include "drafting/holes/HolesOnPaths.h"
 #include "drafting/holes/NextHoleMode.h"
 #include "drafting/holes/StitchOrder.h"
 #include "drafting/holes/ThreadColor.h"
 #include "editor/Editor.h"
+#include "model/holes/HolesOnPaths.h"
 
 #include <memory>
 

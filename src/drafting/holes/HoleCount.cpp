@@ -1,19 +1,27 @@
 #include "drafting/holes/HoleCount.h"
 
-#include "drafting/holes/HolesOnPaths.h"
 #include "drafting/pricking/StitchControls.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/holes/HolesOnPaths.h"
+#include "model/shape/KV_Path.h"
+
+std::vector<const TKV_Path*> holesOnMarkedLines(TDocument& document,
+                                                const std::vector<const TKV_Path*>& lines)
+{
+    TDocumentEdit marks(document);
+    for (const TKV_Path* line : lines)
+        marks.mark(line->ID())->setTemp_HasStichingHole(false);
+    return getHolesOnPaths(document.PathList(), lines, [&marks](const TKV_Path& carrier) {
+        marks.mark(carrier.ID())->setTemp_HasStichingHole(true);
+    });
+}
 
 std::vector<const TKV_Path*> holesOnSelectedLines(TEditor& editor, TStitchControls& controls)
 {
     const std::vector<const TKV_Path*> lines = editor.Selection().getSelectedShapes(true, true);
-    TDocumentEdit marks(editor.Document());
-    for (const TKV_Path* line : lines)
-        marks.mark(line->ID())->setTemp_HasStichingHole(false);
-    std::vector<const TKV_Path*> holes = getHolesOnPaths(marks, lines);
+    std::vector<const TKV_Path*> holes = holesOnMarkedLines(editor.Document(), lines);
     showSelectedHoleCount(editor, controls, int(holes.size()));
     return holes;
 }

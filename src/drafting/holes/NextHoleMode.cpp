@@ -1,6 +1,5 @@
 #include "drafting/holes/NextHoleMode.h"
 
-#include "drafting/holes/HolesOnPaths.h"
 #include "drafting/holes/StitchOrder.h"
 #include "drafting/stitchchains/StitchChains.h"
 #include "editor/Editor.h"
@@ -8,7 +7,8 @@
 #include "editor/document/DocumentEdit.h"
 #include "editor/paint/ShapePaintContext.h"
 #include "editor/selection/ClickSelection.h"
-#include "model/KV_Path.h"
+#include "model/holes/HolesOnPaths.h"
+#include "model/shape/KV_Path.h"
 
 namespace {
 

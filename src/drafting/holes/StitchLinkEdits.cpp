@@ -3,7 +3,7 @@
 #include "drafting/stitchchains/StitchLinks.h"
 #include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 void cutAfter(TDocumentEdit& edit, const TKV_Path& hole)
 {

@@ -1,11 +1,11 @@
 #include "drafting/holes/StitchOrder.h"
 
-#include "drafting/holes/HolesOnPaths.h"
 #include "drafting/holes/StitchLinkEdits.h"
 #include "drafting/stitchchains/StitchLinks.h"
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/holes/HolesOnPaths.h"
+#include "model/shape/KV_Path.h"
 
 #include <algorithm>
 

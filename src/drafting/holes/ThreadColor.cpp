@@ -1,9 +1,9 @@
 #include "drafting/holes/ThreadColor.h"
 
-#include "drafting/holes/HolesOnPaths.h"
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/holes/HolesOnPaths.h"
+#include "model/shape/KV_Path.h"
 
 void actChangeThreadColorExecute(TEditor& editor)
 {

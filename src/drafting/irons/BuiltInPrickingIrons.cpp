@@ -1,7 +1,7 @@
 #include "drafting/irons/BuiltInPrickingIrons.h"
 
 #include "drafting/irons/PrickingIronLibrary.h"
-#include "model/BladeSizes.h"
+#include "model/irons/BladeSizes.h"
 
 #include <array>
 #include <initializer_list>

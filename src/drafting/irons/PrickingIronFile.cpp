@@ -1,7 +1,7 @@
 #include "drafting/irons/PrickingIronFile.h"
 
 #include "drafting/irons/PrickingIronLibrary.h"
-#include "model/PrickingIronJson.h"
+#include "model/irons/PrickingIronJson.h"
 #include "platform/AtomicFile.h"
 #include "platform/JsonRead.h"
 #include "platform/JsonWriter.h"

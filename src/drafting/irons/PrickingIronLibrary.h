@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PrickingIron.h"
+#include "model/irons/PrickingIron.h"
 
 #include <QString>
 #include <memory>

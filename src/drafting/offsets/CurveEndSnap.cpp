@@ -2,8 +2,8 @@
 
 #include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "drafting/offsets/OffsetShapes.h"
 
 #include "drafting/offsets/CurveEndSnap.h"
-#include "drafting/offsets/OffsetCandidates.h"
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/offsets/OffsetCandidates.h"
+#include "model/shape/KV_Path.h"
 
 namespace {
 

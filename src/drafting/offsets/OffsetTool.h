@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drafting/offsets/OffsetCandidates.h"
 #include "editor/tools/Tool.h"
+#include "model/offsets/OffsetCandidates.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 #include "editor/EditorHost.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/view/ViewBoundary.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 #include "platform/NumberText.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "drafting/paths/PathCommands.h"
 
-#include "drafting/paths/ExplodePathData.h"
-#include "drafting/paths/ShapesToPath.h"
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/selection/DeleteCommands.h"
 #include "editor/selection/SelectionQueries.h"
-#include "model/KV_Path.h"
+#include "model/paths/ExplodePathData.h"
+#include "model/paths/ShapesToPath.h"
+#include "model/shape/KV_Path.h"
 
 #include <cmath>
 #include <set>

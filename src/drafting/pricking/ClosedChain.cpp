@@ -1,8 +1,8 @@
 #include "drafting/pricking/ClosedChain.h"
 
 #include "editor/snapping/Snapping.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 
 #include <deque>
 #include <unordered_set>

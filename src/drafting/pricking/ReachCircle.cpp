@@ -2,8 +2,8 @@
 
 #include "editor/document/Document.h"
 #include "editor/document/IntersectionBookkeeping.h"
-#include "model/Intersection.h"
-#include "model/KV_Path.h"
+#include "model/intersections/Intersection.h"
+#include "model/shape/KV_Path.h"
 
 std::vector<TPointF> calcReachPoints(const TDocument& document, int layerId, const TPointF& center,
                                      float radius)

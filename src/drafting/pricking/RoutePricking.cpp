@@ -8,8 +8,8 @@
 #include "editor/Editor.h"
 #include "editor/WaitCursor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 #include "platform/NumberText.h"
 
 namespace {

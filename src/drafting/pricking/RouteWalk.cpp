@@ -3,10 +3,10 @@
 #include "drafting/pricking/StitchingHoleSearch.h"
 #include "editor/document/Document.h"
 #include "editor/document/IntersectionBookkeeping.h"
-#include "model/Geometry.h"
-#include "model/Intersection.h"
-#include "model/KV_Path.h"
-#include "model/StraightSegment.h"
+#include "model/geometry/Geometry.h"
+#include "model/geometry/StraightSegment.h"
+#include "model/intersections/Intersection.h"
+#include "model/shape/KV_Path.h"
 
 #include <algorithm>
 #include <cmath>

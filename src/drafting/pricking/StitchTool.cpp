@@ -12,9 +12,9 @@
 #include "editor/EditorHost.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/tools/SelectTool.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
-#include "model/VertexNetwork.h"
+#include "model/geometry/Geometry.h"
+#include "model/network/VertexNetwork.h"
+#include "model/shape/KV_Path.h"
 #include "platform/Canvas.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "drafting/pricking/StitchingHoleSearch.h"
 
 #include "editor/document/Document.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
-#include "model/ShapeBoxIndex.h"
+#include "model/drawing/ShapeBoxIndex.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 #include "platform/RectF.h"
 
 #include <vector>

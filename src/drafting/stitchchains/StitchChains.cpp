@@ -3,7 +3,7 @@
 #include "drafting/stitchchains/StitchLinks.h"
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 namespace {
 

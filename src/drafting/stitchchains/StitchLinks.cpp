@@ -1,6 +1,6 @@
 #include "drafting/stitchchains/StitchLinks.h"
 
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 
 const TKV_Path* findStitchingHole(const TShapeList& drawing, int id)
 {

@@ -1,8 +1,8 @@
 #include "drafting/stitchchains/StitchPatternLines.h"
 
 #include "drafting/stitchchains/StitchLinks.h"
-#include "model/Geometry.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
+#include "model/geometry/Geometry.h"
 
 #include <unordered_map>
 

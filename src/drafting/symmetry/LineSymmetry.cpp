@@ -1,11 +1,11 @@
 #include "drafting/symmetry/LineSymmetry.h"
 
-#include "drafting/symmetry/LineMirror.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/selection/CopyIds.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
+#include "model/transform/LineMirror.h"
 #include "platform/Canvas.h"
 
 namespace {

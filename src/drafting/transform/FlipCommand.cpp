@@ -1,10 +1,10 @@
 #include "drafting/transform/FlipCommand.h"
 
-#include "drafting/transform/ShapeFlip.h"
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/selection/SelectionQueries.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
+#include "model/transform/ShapeFlip.h"
 
 bool actFlipSelectedPathsExecute(TEditor& editor, bool horizontally)
 {

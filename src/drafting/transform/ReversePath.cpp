@@ -2,7 +2,7 @@
 
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 bool actReversePathExecute(TEditor& editor)
 {

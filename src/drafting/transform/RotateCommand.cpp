@@ -1,10 +1,10 @@
 #include "drafting/transform/RotateCommand.h"
 
-#include "drafting/transform/ShapeRotation.h"
 #include "drafting/transform/TransformRun.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
+#include "model/transform/ShapeRotation.h"
 
 bool rotateShapes(TEditor& editor, const std::vector<const TKV_Path*>& shapes, bool snapshot,
                   float angle)

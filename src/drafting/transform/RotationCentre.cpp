@@ -3,7 +3,7 @@
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/selection/SelectionQueries.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 std::optional<TPointF> fixRotationCentre(TEditor& editor,
                                          const std::vector<const TKV_Path*>& shapes)

@@ -1,11 +1,11 @@
 #include "drafting/transform/ScaleCommand.h"
 
-#include "drafting/transform/ShapeScaling.h"
 #include "drafting/transform/TransformRun.h"
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/selection/SelectionQueries.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
+#include "model/transform/ShapeScaling.h"
 
 namespace {
 

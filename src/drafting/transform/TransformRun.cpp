@@ -3,7 +3,7 @@
 #include "drafting/transform/RotationCentre.h"
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "drafting/trim/BezierSplitClick.h"
 
-#include "drafting/trim/BezierSplit.h"
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
+#include "model/trim/BezierSplit.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/Geometry.h"
-#include "model/IntersectionFinder.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/intersections/IntersectionFinder.h"
+#include "model/shape/KV_Path.h"
 
 namespace {
 

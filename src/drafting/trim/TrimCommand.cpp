@@ -1,16 +1,16 @@
 #include "drafting/trim/TrimCommand.h"
 
-#include "drafting/trim/ArcTrim.h"
-#include "drafting/trim/BezierTrim.h"
-#include "drafting/trim/CircleTrim.h"
-#include "drafting/trim/LineTrim.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/IntersectionQueries.h"
 #include "editor/selection/DeleteCommands.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
+#include "model/trim/ArcTrim.h"
+#include "model/trim/BezierTrim.h"
+#include "model/trim/CircleTrim.h"
+#include "model/trim/LineTrim.h"
 
 #include <cmath>
 #include <vector>

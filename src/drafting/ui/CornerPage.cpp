@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double kRadiusStep = 0.5;
-constexpr int kDecimals = 2;
+constexpr int kRadiusDecimals = 2;
 
 } // namespace
 
@@ -22,7 +22,7 @@ TCornerPage::TCornerPage(QWidget* parent) : TSidePanel(parent)
     auto* caption = new QLabel(tr("Bevel Radius:"), this);
     caption->setObjectName(QStringLiteral("lblMentoriRadius"));
     nbR = new TExpressionNumberBox(QStringLiteral("nbR"), TCornerTool::kMinRadius,
-                                   TCornerTool::kMaxRadius, kRadiusStep, kDecimals, this);
+                                   TCornerTool::kMaxRadius, kRadiusStep, kRadiusDecimals, this);
     nbR->selectAllOnClick();
     rows->addRow(caption, nbR);
 }

@@ -12,9 +12,9 @@
 
 namespace {
 
-const QString kCaptionKey = QStringLiteral("frmMoveOrCopy");
-const QString kCaption = QStringLiteral("Move or copy to a set distance");
-constexpr int kDecimals = 2;
+const QString kMoveOrCopyKey = QStringLiteral("frmMoveOrCopy");
+const QString kMoveOrCopyCaption = QStringLiteral("Move or copy to a set distance");
+constexpr int kDistanceDecimals = 2;
 constexpr double kStep = 1;
 
 void setCaption(QWidget* widget, const QString& text)
@@ -30,8 +30,8 @@ void setCaption(QWidget* widget, const QString& text)
 TfrmMoveOrCopy::TfrmMoveOrCopy(TTranslate translate, QWidget* parent)
     : QDialog(parent), FTranslate(std::move(translate))
 {
-    setObjectName(kCaptionKey);
-    setWindowTitle(kCaption);
+    setObjectName(kMoveOrCopyKey);
+    setWindowTitle(kMoveOrCopyCaption);
     auto* grid = new QGridLayout(this);
     const auto addLabel = [this, grid](const char* name, const char* english, int row) {
         auto* label = new QLabel(QString::fromLatin1(english), this);
@@ -73,7 +73,7 @@ TfrmMoveOrCopy::TfrmMoveOrCopy(TTranslate translate, QWidget* parent)
 TExpressionNumberBox* TfrmMoveOrCopy::addDistanceBox(const char* name)
 {
     auto* box = new TExpressionNumberBox(QString::fromLatin1(name), -movecopy::kMaxDistance,
-                                         movecopy::kMaxDistance, kStep, kDecimals, this);
+                                         movecopy::kMaxDistance, kStep, kDistanceDecimals, this);
     box->selectAllOnClick();
     // An emptied box shows 0 at once.
     QLineEdit* edit = box->findChild<QLineEdit*>();
@@ -90,7 +90,7 @@ void TfrmMoveOrCopy::translateForm()
 {
     if (!FTranslate)
         return;
-    setWindowTitle(FTranslate(kCaptionKey, kCaption));
+    setWindowTitle(FTranslate(kMoveOrCopyKey, kMoveOrCopyCaption));
     for (const auto& [widget, english] : FCaptions)
         setCaption(widget, FTranslate(widget->objectName(), english));
 }

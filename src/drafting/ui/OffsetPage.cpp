@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double kDistanceStep = 0.5;
-constexpr int kDecimals = 2;
+constexpr int kOffsetDecimals = 2;
 
 } // namespace
 
@@ -25,7 +25,7 @@ TOffsetPage::TOffsetPage(QWidget* parent) : TSidePanel(parent)
     caption->setObjectName(QStringLiteral("lblOffsetWidth"));
     nbOffsetDist =
         new TExpressionNumberBox(QStringLiteral("nbOffsetDist"), TOffsetTool::kMinDistance,
-                                 TOffsetTool::kMaxDistance, kDistanceStep, kDecimals, this);
+                                 TOffsetTool::kMaxDistance, kDistanceStep, kOffsetDecimals, this);
     nbOffsetDist->selectAllOnClick();
     rows->addRow(caption, nbOffsetDist);
     btnDrawOuterOffsetEdge = new QPushButton(tr("Draw Boundary"), this);

@@ -1,7 +1,7 @@
 #include "drafting/ui/PrickingIronPreview.h"
 
-#include "model/KV_Path.h"
-#include "model/PrickingIron.h"
+#include "model/irons/PrickingIron.h"
+#include "model/shape/KV_Path.h"
 
 #include <QPainter>
 #include <algorithm>

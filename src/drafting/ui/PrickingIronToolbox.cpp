@@ -6,7 +6,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/ui/ExpressionNumberBox.h"
-#include "model/PrickingIron.h"
+#include "model/irons/PrickingIron.h"
 
 #include <QCheckBox>
 #include <QComboBox>

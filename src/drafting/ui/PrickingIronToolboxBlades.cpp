@@ -1,6 +1,6 @@
 #include "drafting/ui/PrickingIronToolboxBlades.h"
 
-#include "model/PrickingIron.h"
+#include "model/irons/PrickingIron.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -5,8 +5,8 @@
 #include "editor/controlpoints/ControlPointState.h"
 #include "editor/controlpoints/JointHandles.h"
 #include "editor/paint/ShapePainter.h"
-#include "model/KV_Path.h"
-#include "model/StraightSegment.h"
+#include "model/geometry/StraightSegment.h"
+#include "model/shape/KV_Path.h"
 #include "platform/Canvas.h"
 
 namespace {

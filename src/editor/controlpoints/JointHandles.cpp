@@ -1,6 +1,6 @@
 #include "editor/controlpoints/JointHandles.h"
 
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 namespace {
 

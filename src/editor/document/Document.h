@@ -1,9 +1,9 @@
 #pragma once
 
 #include "editor/document/UndoHistory.h"
-#include "model/Intersection.h"
-#include "model/ShapeBoxIndex.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeBoxIndex.h"
+#include "model/drawing/ShapeList.h"
+#include "model/intersections/Intersection.h"
 
 #include <QString>
 #include <QUuid>

@@ -1,12 +1,12 @@
 #include "editor/document/IntersectionBookkeeping.h"
 
-#include "model/Geometry.h"
-#include "model/IntersectionFinder.h"
-#include "model/KV_Path.h"
-#include "model/PerpendicularFoot.h"
-#include "model/SearchBudget.h"
-#include "model/ShapeBoxIndex.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeBoxIndex.h"
+#include "model/drawing/ShapeList.h"
+#include "model/geometry/Geometry.h"
+#include "model/geometry/PerpendicularFoot.h"
+#include "model/intersections/IntersectionFinder.h"
+#include "model/intersections/SearchBudget.h"
+#include "model/shape/KV_Path.h"
 
 #include <algorithm>
 #include <cmath>

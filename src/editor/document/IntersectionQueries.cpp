@@ -1,7 +1,7 @@
 #include "editor/document/IntersectionQueries.h"
 
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 
 #include <algorithm>
 #include <cmath>

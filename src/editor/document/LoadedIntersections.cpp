@@ -1,9 +1,9 @@
 #include "editor/document/LoadedIntersections.h"
 
 #include "editor/document/IntersectionBookkeeping.h"
-#include "model/SearchBudget.h"
-#include "model/ShapeBoxIndex.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeBoxIndex.h"
+#include "model/drawing/ShapeList.h"
+#include "model/intersections/SearchBudget.h"
 
 #include <cmath>
 #include <vector>

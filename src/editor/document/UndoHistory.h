@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Intersection.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
+#include "model/intersections/Intersection.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "editor/dragging/CircleTangentSnap.h"
 
 #include "editor/Editor.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
-#include "model/PerpendicularFoot.h"
+#include "model/geometry/Geometry.h"
+#include "model/geometry/PerpendicularFoot.h"
+#include "model/shape/KV_Path.h"
 #include "platform/Canvas.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "editor/dragging/EdgeDrag.h"
 #include "editor/dragging/EdgeDragState.h"
 #include "editor/dragging/Grabbing.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <algorithm>
 

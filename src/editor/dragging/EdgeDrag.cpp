@@ -4,7 +4,7 @@
 #include "editor/document/DocumentEdit.h"
 #include "editor/dragging/EdgeDragPoints.h"
 #include "editor/dragging/EdgeDragState.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <cmath>
 

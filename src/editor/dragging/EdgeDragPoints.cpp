@@ -2,8 +2,8 @@
 
 #include "editor/Editor.h"
 #include "editor/dragging/EdgeDragState.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 
 #include <cmath>
 
@@ -14,11 +14,6 @@ TPointF alongDirection(const TPointF& from, const TPointF& a, const TPointF& b, 
 {
     const TPointF u = calcUnitVector(a, b);
     return {float(from.x + u.x * length), float(from.y + u.y * length)};
-}
-
-double distance(const TPointF& a, const TPointF& b)
-{
-    return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
 }
 
 } // namespace
@@ -37,7 +32,7 @@ float calcArcSweepFromDrag(const TPointF& fixed, TPointF& moving, bool invert, c
     }
     const TPointF q1 = rotatePoint(fixed, c, float(a));
     const TPointF q2 = rotatePoint(fixed, c, float(-a));
-    if (distance(moving, q2) < distance(moving, q1)) {
+    if (pointDistance(moving, q2) < pointDistance(moving, q1)) {
         a = -a;
         moving = q2;
     } else {
@@ -84,7 +79,7 @@ TEdgeDragPoints calcEdgeDraggingPoints(const TEditor& editor, const TEdgeDragSta
             case TShapeKind::Line:
                 if (shift)
                     points.Start =
-                        alongDirection(points.End, storedEnd, storedStart, distance(points.End, p));
+                        alongDirection(points.End, storedEnd, storedStart, pointDistance(points.End, p));
                 break;
             default:
                 break;
@@ -98,14 +93,14 @@ TEdgeDragPoints calcEdgeDraggingPoints(const TEditor& editor, const TEdgeDragSta
                 break;
             case TShapeKind::Ellipse:
                 if (shift) {
-                    const double t = distance(points.Start, p) / std::sqrt(2.0);
+                    const double t = pointDistance(points.Start, p) / std::sqrt(2.0);
                     points.End = {float(points.Start.x + t), float(points.Start.y + t)};
                 }
                 break;
             case TShapeKind::Line:
                 if (shift)
                     points.End = alongDirection(points.Start, storedStart, storedEnd,
-                                                distance(points.Start, p));
+                                                pointDistance(points.Start, p));
                 break;
             default:
                 break;

@@ -1,7 +1,7 @@
 #include "editor/dragging/Grabbing.h"
 
 #include "editor/Editor.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,8 +4,8 @@
 #include "editor/document/DocumentEdit.h"
 #include "editor/dragging/CircleTangentSnap.h"
 #include "editor/selection/ShapeMoves.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 
 #include <algorithm>
 #include <cmath>

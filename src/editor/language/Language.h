@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/MultiLang.h"
+#include "model/language/MultiLang.h"
 
 #include <QString>
 #include <memory>

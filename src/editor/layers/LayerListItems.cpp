@@ -1,6 +1,6 @@
 #include "editor/layers/LayerListItems.h"
 
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 
 std::vector<TLayerListItem> layerListItems(const TShapeList& drawing)
 {

@@ -7,7 +7,7 @@
 #include "editor/mandala/MandalaMirror.h"
 #include "editor/mandala/MandalaUpdate.h"
 #include "editor/tools/SelectTool.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <algorithm>
 #include <cmath>

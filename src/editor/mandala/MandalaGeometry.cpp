@@ -1,6 +1,6 @@
 #include "editor/mandala/MandalaGeometry.h"
 
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 #include "platform/NumberText.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "editor/Editor.h"
 #include "editor/mandala/MandalaPainting.h"
 #include "editor/mandala/MandalaTools.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "editor/mandala/MandalaMirror.h"
 
 #include "editor/mandala/MandalaUpdate.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 int mirrorMandalaItem(const TMandalaTarget& target, const TKV_Path& shape)
 {

@@ -1,7 +1,7 @@
 #include "editor/mandala/MandalaPainting.h"
 
 #include "editor/view/ViewTransform.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 #include "platform/Canvas.h"
 
 namespace {

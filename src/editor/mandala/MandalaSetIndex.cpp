@@ -1,7 +1,7 @@
 #include "editor/mandala/MandalaSetIndex.h"
 
 #include "editor/document/Document.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "editor/tools/LineTool.h"
 #include "editor/tools/RectTool.h"
 #include "editor/tools/SelectTool.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 namespace {
 

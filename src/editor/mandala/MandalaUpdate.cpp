@@ -4,7 +4,7 @@
 #include "editor/document/DocumentEdit.h"
 #include "editor/mandala/MandalaCreators.h"
 #include "editor/mandala/MandalaSetIndex.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 #include "platform/Matrix.h"
 
 #include <QUuid>

@@ -3,8 +3,8 @@
 
 #include "editor/paint/ShapePainterHandles.h"
 #include "editor/paint/ShapePainterTransform.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 #include "platform/Canvas.h"
 #include "platform/NumberText.h"
 

@@ -3,7 +3,7 @@
 
 #include "editor/paint/ShapePainterHandles.h"
 #include "editor/paint/ShapePainterTransform.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 #include "platform/Canvas.h"
 
 #include <cmath>

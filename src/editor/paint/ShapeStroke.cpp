@@ -1,7 +1,7 @@
 #include "editor/paint/ShapeStroke.h"
 
 #include "editor/pallets/PalletList.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 #include "platform/Canvas.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DrawPallet.h"
+#include "model/shape/DrawPallet.h"
 #include "platform/AlphaColor.h"
 #include "platform/StrokeDash.h"
 

@@ -1,6 +1,6 @@
 #include "editor/pallets/PalletPainting.h"
 
-#include "model/DrawPallet.h"
+#include "model/shape/DrawPallet.h"
 #include "platform/Canvas.h"
 
 #include <QPainterPath>

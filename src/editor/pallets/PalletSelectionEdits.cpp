@@ -3,7 +3,7 @@
 #include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/pallets/PalletList.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,8 +1,8 @@
 #include "editor/ruler/RouteDrawing.h"
 
 #include "editor/view/ViewTransform.h"
-#include "model/KV_Path.h"
-#include "model/VertexNetwork.h"
+#include "model/network/VertexNetwork.h"
+#include "model/shape/KV_Path.h"
 #include "platform/Canvas.h"
 
 #include <QTransform>

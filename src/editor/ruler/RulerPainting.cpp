@@ -5,7 +5,7 @@
 #include "editor/ruler/RouteDrawing.h"
 #include "editor/ruler/RulerGeometry.h"
 #include "editor/ruler/RulerRoute.h"
-#include "model/VertexNetwork.h"
+#include "model/network/VertexNetwork.h"
 #include "platform/Canvas.h"
 #include "platform/NumberText.h"
 

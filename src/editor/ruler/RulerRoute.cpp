@@ -1,7 +1,7 @@
 #include "editor/ruler/RulerRoute.h"
 
 #include "editor/document/Document.h"
-#include "model/VertexNetwork.h"
+#include "model/network/VertexNetwork.h"
 
 TRulerRoute::TRulerRoute() = default;
 TRulerRoute::~TRulerRoute() = default;

@@ -4,7 +4,7 @@
 #include "editor/EditorHost.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/selection/SelectionQueries.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <algorithm>
 #include <unordered_set>

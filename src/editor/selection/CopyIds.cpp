@@ -1,7 +1,7 @@
 #include "editor/selection/CopyIds.h"
 
 #include "editor/Editor.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 int TCopyIds::newIdOf(std::unordered_map<int, int>& ids, int sourceId)
 {

@@ -1,7 +1,7 @@
 #include "editor/selection/DuplicateSearch.h"
 
-#include "model/Geometry.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
+#include "model/geometry/Geometry.h"
 
 #include <algorithm>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "editor/document/DocumentEdit.h"
 #include "editor/pallets/PalletList.h"
 #include "editor/view/ViewBoundary.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 
 #include <algorithm>
 

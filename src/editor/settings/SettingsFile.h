@@ -2,7 +2,7 @@
 
 #include "editor/settings/KV_Options.h"
 #include "editor/settings/SettingsControls.h"
-#include "model/DrawPallet.h"
+#include "model/shape/DrawPallet.h"
 #include "platform/Version.h"
 
 #include <QString>

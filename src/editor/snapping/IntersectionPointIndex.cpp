@@ -1,7 +1,7 @@
 #include "editor/snapping/IntersectionPointIndex.h"
 
-#include "model/GridCells.h"
-#include "model/Intersection.h"
+#include "model/drawing/GridCells.h"
+#include "model/intersections/Intersection.h"
 
 #include <QHashFunctions>
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "editor/snapping/Snapping.h"
 
 #include "editor/Editor.h"
-#include "model/Geometry.h"
-#include "model/TangentPoints.h"
+#include "model/geometry/Geometry.h"
+#include "model/geometry/TangentPoints.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <algorithm>
 #include <limits>

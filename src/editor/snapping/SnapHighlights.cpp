@@ -1,7 +1,7 @@
 #include "editor/snapping/SnapHighlights.h"
 
 #include "editor/Editor.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 #include "platform/Canvas.h"
 
 #include <algorithm>

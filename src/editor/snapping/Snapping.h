@@ -3,7 +3,7 @@
 #include "editor/snapping/IntersectionPointIndex.h"
 #include "editor/snapping/SnapGestures.h"
 #include "editor/snapping/SnapHighlights.h"
-#include "model/Intersection.h"
+#include "model/intersections/Intersection.h"
 #include "platform/PointF.h"
 #include "platform/RectF.h"
 

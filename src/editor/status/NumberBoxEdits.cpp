@@ -4,7 +4,7 @@
 #include "editor/EditorHost.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/tools/PanelRanges.h"
-#include "model/ExpressionParser.h"
+#include "model/expressions/ExpressionParser.h"
 
 #include <cmath>
 

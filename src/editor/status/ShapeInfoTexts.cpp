@@ -1,7 +1,7 @@
 #include "editor/status/ShapeInfoTexts.h"
 
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 #include "platform/NumberText.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "editor/paint/ShapePaintContext.h"
 #include "editor/status/ShapeInfoTexts.h"
 #include "editor/tools/ToolGeometry.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "editor/document/DocumentEdit.h"
 #include "editor/text/TextRanges.h"
 #include "editor/text/TextTool.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 namespace {
 

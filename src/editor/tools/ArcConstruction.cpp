@@ -1,7 +1,7 @@
 #include "editor/tools/ArcConstruction.h"
 
 #include "editor/tools/ToolGeometry.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <cmath>
 
@@ -10,11 +10,6 @@ namespace {
 // A chord exactly 2r long may leave no centre after rounding; the end is then moved in by this
 // share of 2r.
 constexpr double kPullInFactor = 0.9999;
-
-double distance(const TPointF& a, const TPointF& b)
-{
-    return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
-}
 
 // The point `length` from `from` towards `to`.
 TPointF towards(const TPointF& from, const TPointF& to, double length)
@@ -35,7 +30,7 @@ TArcChord arcChordByRadius(const TPointF& start, const TPointF& end, double radi
     TArcChord chord;
     chord.Start = start;
     chord.End = end;
-    chord.Chord = distance(start, end);
+    chord.Chord = pointDistance(start, end);
     chord.Radius = radius;
     if (chord.Chord > 2 * radius)
         chord.End = towards(start, end, 2 * radius);
@@ -57,7 +52,7 @@ TArcGeometry arcTowards(const TArcChord& chord, const TPointF& p3)
     arc.Radius = chord.Radius;
     arc.Start = chord.Start;
     arc.End = chord.End;
-    const bool useA = distance(p3, chord.CentreA) > distance(p3, chord.CentreB);
+    const bool useA = pointDistance(p3, chord.CentreA) > pointDistance(p3, chord.CentreB);
     arc.Centre = useA ? chord.CentreA : chord.CentreB;
     if (chord.SweepA != chord.SweepB) {
         arc.Sweep = useA ? chord.SweepA : chord.SweepB;
@@ -67,7 +62,7 @@ TArcGeometry arcTowards(const TArcChord& chord, const TPointF& p3)
     // tells on which side p3 lies.
     const TPointF q1 = rotatePoint(chord.Start, chord.CentreB, -90);
     const TPointF q2 = rotatePoint(chord.Start, chord.CentreB, 90);
-    arc.Sweep = distance(q2, p3) < distance(q1, p3) ? chord.SweepB : -chord.SweepB;
+    arc.Sweep = pointDistance(q2, p3) < pointDistance(q1, p3) ? chord.SweepB : -chord.SweepB;
     return arc;
 }
 
@@ -81,13 +76,13 @@ std::optional<TArcGeometry> arcThroughThreePoints(TPointF start, TPointF end, TP
     if (isSamePoint(centre, middle, kSameToHundredth)) {
         // A semicircle would sweep clockwise whichever side p3 is on: p3 is moved a hair
         // inside the circle, so that the centre moves off the chord, away from p3's side.
-        p3 = towards(centre, p3, distance(start, centre) * kPullInFactor);
+        p3 = towards(centre, p3, pointDistance(start, centre) * kPullInFactor);
         if (!arcCenterStatus(start, end, p3, centre))
             return std::nullopt;
     }
     TArcGeometry arc;
     arc.Centre = centre;
-    arc.Radius = distance(start, centre);
+    arc.Radius = pointDistance(start, centre);
     arc.Start = start;
     arc.End = end;
     const TPointF toP3 = p3 - centre;

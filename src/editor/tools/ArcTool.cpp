@@ -4,8 +4,8 @@
 #include "editor/EditorHost.h"
 #include "editor/status/StatusInfo.h"
 #include "editor/tools/PanelRanges.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 #include "platform/Canvas.h"
 
 #include <cmath>
@@ -15,11 +15,6 @@ namespace {
 // Where the radius is written over the distance, in pixels.
 constexpr double kRadiusLabelRise = 30;
 constexpr double kLabelOpacity = 0.8;
-
-double distance(const TPointF& a, const TPointF& b)
-{
-    return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
-}
 
 } // namespace
 
@@ -37,7 +32,7 @@ TArcChord TArcTool::chordFor(const TPointF& start, const TPointF& end, TArcMode 
     const double radius =
         mode == TArcMode::Radius
             ? panel().nbRforArc
-            : arcRadiusByHalfMoonRatio(distance(start, end), panel().nbArc_HalfMoonRatio);
+            : arcRadiusByHalfMoonRatio(pointDistance(start, end), panel().nbArc_HalfMoonRatio);
     return arcChordByRadius(start, end, radius);
 }
 
@@ -134,7 +129,7 @@ void TArcTool::paintChordPreview(TCanvas& canvas, TArcMode mode, const TPointF& 
         const float sweepB = chord.SweepA == chord.SweepB ? -chord.SweepA : chord.SweepB;
         paintArc(canvas, chord.CentreA, chord.Radius, chord.Start, chord.SweepA);
         paintArc(canvas, chord.CentreB, chord.Radius, chord.Start, sweepB);
-    } else if (distance(cursor, chord.CentreA) == distance(cursor, chord.CentreB)) {
+    } else if (pointDistance(cursor, chord.CentreA) == pointDistance(cursor, chord.CentreB)) {
         paintArc(canvas, chord.CentreA, chord.Radius, chord.Start, chord.SweepA);
         paintArc(canvas, chord.CentreB, chord.Radius, chord.Start, chord.SweepB);
     } else {

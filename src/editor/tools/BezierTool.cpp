@@ -1,6 +1,6 @@
 #include "editor/tools/BezierTool.h"
 
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 TKV_Path* TBezierTool::handleBezierToolClick(const TPointF& point, TDocumentEdit* edit,
                                              bool selectNew)

@@ -4,8 +4,8 @@
 #include "editor/EditorControls.h"
 #include "editor/tools/CenterLines.h"
 #include "editor/tools/MarkingPreview.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 #include "platform/Canvas.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "editor/tools/CenterLines.h"
 
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <cmath>
 

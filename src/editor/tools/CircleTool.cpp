@@ -2,9 +2,9 @@
 
 #include "editor/Editor.h"
 #include "editor/tools/ToolGeometry.h"
-#include "model/ArcBeziers.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/ArcBeziers.h"
+#include "model/shape/KV_Path.h"
 #include "platform/Canvas.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 #include "editor/EditorControls.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/tools/MarkingPreview.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
-#include "model/StraightSegment.h"
+#include "model/geometry/Geometry.h"
+#include "model/geometry/StraightSegment.h"
+#include "model/shape/KV_Path.h"
 #include "platform/Canvas.h"
 
 #include <algorithm>

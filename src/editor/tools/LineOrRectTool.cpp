@@ -1,7 +1,7 @@
 #include "editor/tools/LineOrRectTool.h"
 
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 
 TKV_Path* TLineOrRectTool::handleLineOrRectToolClick(const TPointF& point, TShiftState shift,
                                                      bool skipConstraints, TDocumentEdit* edit,

@@ -1,8 +1,8 @@
 #include "editor/tools/LinePanel.h"
 
 #include "editor/EditorControls.h"
-#include "model/Geometry.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
+#include "model/geometry/Geometry.h"
 
 #include <cmath>
 

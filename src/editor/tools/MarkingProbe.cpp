@@ -3,8 +3,8 @@
 #include "editor/Editor.h"
 #include "editor/document/IntersectionBookkeeping.h"
 #include "editor/document/IntersectionQueries.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "editor/tools/TemporaryMarkLines.h"
 
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 void TTemporaryMarkLines::add(std::unique_ptr<TKV_Path> line, int layerId)
 {

@@ -1,7 +1,7 @@
 #include "editor/tools/ToolGeometry.h"
 
 #include "editor/EditorControls.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <cmath>
 #include <utility>
@@ -14,11 +14,6 @@ namespace {
 constexpr double kBisectorHalfLength = 10000.0;
 // The distance from the chord's middle given to the centres of a chord exactly 2r long.
 constexpr double kTouchingChordHeight = 0.0009;
-
-double distance(const TPointF& a, const TPointF& b)
-{
-    return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
-}
 
 TPointF midpoint(const TPointF& a, const TPointF& b)
 {
@@ -88,18 +83,18 @@ bool calcArcCenters(const TPointF& start, const TPointF& end, double r, TPointF&
 
 bool arcCenterStatus(const TPointF& p, TPointF& q, TPointF& r, TPointF& centre)
 {
-    if (distance(p, r) > distance(p, q) || distance(p, q) < distance(q, r))
+    if (pointDistance(p, r) > pointDistance(p, q) || pointDistance(p, q) < pointDistance(q, r))
         std::swap(q, r);
     // Two of the points in one place leave a bisector without direction.
-    if (distance(p, r) == 0 || distance(q, r) == 0 || distance(p, q) == 0)
+    if (pointDistance(p, r) == 0 || pointDistance(q, r) == 0 || pointDistance(p, q) == 0)
         return false;
     const auto [a1, a2] = bisector(p, r);
     const auto [b1, b2] = bisector(q, r);
     TPointF crossing;
     if (!getCrossPoint(a1, a2, b1, b2, crossing) || !crossing.isFinite())
         return false;
-    if (distance(crossing, midpoint(p, r)) > kBisectorHalfLength ||
-        distance(crossing, midpoint(q, r)) > kBisectorHalfLength)
+    if (pointDistance(crossing, midpoint(p, r)) > kBisectorHalfLength ||
+        pointDistance(crossing, midpoint(q, r)) > kBisectorHalfLength)
         return false;
     centre = crossing;
     return true;

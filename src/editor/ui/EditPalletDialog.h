@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/pallets/EditPalletDialogPort.h"
-#include "model/DrawPallet.h"
+#include "model/shape/DrawPallet.h"
 
 #include <QDialog>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "editor/ui/ExpressionNumberBox.h"
 
-#include "model/ExpressionParser.h"
+#include "model/expressions/ExpressionParser.h"
 #include "platform/NumberText.h"
 
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "editor/view/ViewTransform.h"
 
 #include "editor/view/ViewBoundary.h"
-#include "model/KV_Path.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
+#include "model/shape/KV_Path.h"
 #include "platform/Matrix.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/paint/CanvasPainter.h"
-#include "model/Backdrop.h"
+#include "model/backdrop/Backdrop.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,6 +1,6 @@
 #include "exchange/backdrops/BackdropSources.h"
 
-#include "model/ImageDecode.h"
+#include "model/backdrop/ImageDecode.h"
 #include "platform/FileNames.h"
 #include "platform/NumberText.h"
 

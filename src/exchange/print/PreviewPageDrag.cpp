@@ -1,7 +1,7 @@
 #include "exchange/print/PreviewPageDrag.h"
 
 #include "exchange/print/PrintLayout.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "exchange/print/PreviewPagesPainter.h"
 
 #include "exchange/print/PrintLayout.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 #include "platform/Canvas.h"
 
 #include <algorithm>

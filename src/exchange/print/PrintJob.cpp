@@ -2,7 +2,7 @@
 
 #include "exchange/print/PrintLayout.h"
 #include "exchange/print/PrintPagePainter.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 
 TPrintResult printPages(const TEditor& editor, const TPrintLayout& layout, IPrintDevice& device)
 {

@@ -3,14 +3,14 @@
 #include "editor/Editor.h"
 #include "editor/paint/CanvasPainter.h"
 #include "exchange/print/PrintLayout.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 #include "platform/Canvas.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr TAlphaColor kRed = 0xFFFF0000;
+constexpr TAlphaColor kOverlapMarkColor = 0xFFFF0000;
 constexpr TAlphaColor kBlack = 0xFF000000;
 constexpr TAlphaColor kWhite = 0xFFFFFFFF;
 // The check scale lies this far outside the printable area, mm.
@@ -118,7 +118,7 @@ void drawTileMarks(TCanvas& canvas, const TViewTransform& view, const TRectF& pa
     const float t = pageRect.Top;
     const float rt = pageRect.Right;
     const float b = pageRect.Bottom;
-    canvas.setStrokeColor(kRed);
+    canvas.setStrokeColor(kOverlapMarkColor);
     canvas.setStrokeDash(TStrokeDash::Solid);
     // Across the left and right edges near the top and the bottom.
     for (const float y : {t + q, b - q}) {

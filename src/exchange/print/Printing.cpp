@@ -9,14 +9,14 @@
 #include "exchange/print/PrintJob.h"
 #include "exchange/print/PrintPagePainter.h"
 #include "exchange/print/PrinterDialogs.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 #include "platform/Canvas.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr TAlphaColor kBlue = 0xFF0000FF;
+constexpr TAlphaColor kPrintAreaColor = 0xFF0000FF;
 constexpr int kPrintMargin = 15;
 // The region shown in the preview reaches past the drawing by these many mm.
 constexpr float kBoundaryGrowTopLeft = 5.0f;
@@ -185,7 +185,7 @@ void TPrinting::drawPrintAreas(TCanvas& canvas, const TPaintTarget& target)
     FLayout.setProject(&editor().Document());
     for (int i = 0; i < FLayout.pageCount(); ++i) {
         const TRectF page = FLayout.getPrintPageRect(i);
-        canvas.setStrokeColor(kBlue);
+        canvas.setStrokeColor(kPrintAreaColor);
         canvas.setStrokeThickness(1);
         canvas.setStrokeDash(TStrokeDash::DashDotDot);
         canvas.DrawRect(target.View->realRectToScreen(page), 0.9);

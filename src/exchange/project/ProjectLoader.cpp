@@ -8,8 +8,8 @@
 #include "editor/document/DocumentReplace.h"
 #include "editor/selection/DeleteCommands.h"
 #include "exchange/project/ProjectReader.h"
-#include "model/ArcBeziers.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/ArcBeziers.h"
 #include "platform/AtomicFile.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "exchange/project/ProjectReader.h"
 
-#include "model/Backdrop.h"
-#include "model/JsonValues.h"
-#include "model/KV_Path.h"
+#include "model/backdrop/Backdrop.h"
+#include "model/json/JsonValues.h"
+#include "model/shape/KV_Path.h"
 #include "platform/FileNames.h"
 #include "platform/JsonRead.h"
 

@@ -2,10 +2,10 @@
 
 #include "editor/pallets/PalletList.h"
 #include "exchange/project/ProjectWriter.h"
-#include "model/KV_Path.h"
-#include "model/Layer.h"
-#include "model/PrickingIronJson.h"
-#include "model/PrintPage.h"
+#include "model/drawing/Layer.h"
+#include "model/drawing/PrintPage.h"
+#include "model/irons/PrickingIronJson.h"
+#include "model/shape/KV_Path.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 #include "exchange/project/ProjectWriter.h"
 
-#include "model/Backdrop.h"
-#include "model/JsonValues.h"
-#include "model/ShapeList.h"
+#include "model/backdrop/Backdrop.h"
+#include "model/drawing/ShapeList.h"
+#include "model/json/JsonValues.h"
 #include "platform/JsonWriter.h"
 #include "platform/Version.h"
 

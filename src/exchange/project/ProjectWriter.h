@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Backdrop.h"
+#include "model/backdrop/Backdrop.h"
 
 #include <QByteArray>
 #include <QString>

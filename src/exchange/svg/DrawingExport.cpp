@@ -1,14 +1,14 @@
 #include "exchange/svg/DrawingExport.h"
 
-#include "drafting/paths/ChainSearch.h"
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
 #include "exchange/svg/DxfDocument.h"
 #include "exchange/svg/ExportSelection.h"
 #include "exchange/svg/SvgDocument.h"
-#include "model/KV_Path.h"
-#include "model/ShapeDxf.h"
-#include "model/ShapeSvg.h"
+#include "model/export/ShapeDxf.h"
+#include "model/export/ShapeSvg.h"
+#include "model/paths/ChainSearch.h"
+#include "model/shape/KV_Path.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>

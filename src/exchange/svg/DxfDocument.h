@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DxfGroup.h"
+#include "model/export/DxfGroup.h"
 
 #include <QByteArray>
 

@@ -6,7 +6,7 @@
 #include "exchange/svg/ImportedShapes.h"
 #include "exchange/svg/SvgFileReader.h"
 #include "exchange/svg/SvgNumbers.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 #include "platform/NumberText.h"
 
 #include <cmath>

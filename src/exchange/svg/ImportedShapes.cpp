@@ -1,9 +1,9 @@
 #include "exchange/svg/ImportedShapes.h"
 
-#include "drafting/paths/ExplodePathData.h"
-#include "drafting/transform/ShapeScaling.h"
-#include "model/DrawingLimits.h"
-#include "model/KV_Path.h"
+#include "model/drawing/DrawingLimits.h"
+#include "model/paths/ExplodePathData.h"
+#include "model/shape/KV_Path.h"
+#include "model/transform/ShapeScaling.h"
 
 #include <cmath>
 

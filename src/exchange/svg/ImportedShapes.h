@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exchange/svg/SvgFileReader.h"
-#include "model/ArcBeziers.h"
+#include "model/shape/ArcBeziers.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ExportElement.h"
+#include "model/export/ExportElement.h"
 #include "platform/RectF.h"
 
 #include <QByteArray>

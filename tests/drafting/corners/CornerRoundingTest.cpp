@@ -2,8 +2,8 @@
 
 #include "drafting/corners/CornerRounding.h"
 #include "drafting/corners/CornerTool.h"
-#include "drafting/corners/LinePairs.h"
-#include "model/Geometry.h"
+#include "model/corners/LinePairs.h"
+#include "model/geometry/Geometry.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "drafting/dialogs/LineAxisCommand.h"
 #include "drafting/dialogs/MeasureFixture.h"
 
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <cmath>
 

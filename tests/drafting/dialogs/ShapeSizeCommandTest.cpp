@@ -1,6 +1,6 @@
 #include "drafting/dialogs/MeasureFixture.h"
 
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 namespace {
 

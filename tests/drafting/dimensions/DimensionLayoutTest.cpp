@@ -1,6 +1,6 @@
 #include "drafting/dimensions/DimensionLayout.h"
 
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "drafting/dimensions/DimensionTool.h"
 #include "drafting/Drafting.h"
+#include "drafting/dimensions/DimensionTool.h"
 #include "editor/StartedEditor.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "drafting/holes/HoleCount.h"
 #include "drafting/holes/HolesFixture.h"
-#include "drafting/holes/HolesOnPaths.h"
+#include "model/holes/HolesOnPaths.h"
 
 namespace {
 
@@ -37,9 +37,8 @@ TEST_F(HoleCountTest, CountsTheHolesOnTheSelectedLinesOfVisibleLayers)
     EXPECT_EQ(m_drafting.Controls().lblNumOfStitches, QStringLiteral("# of selected holes:3  "));
 
     std::vector<int> found;
-    TDocumentEdit marks(editor().Document());
-    for (const TKV_Path* hole :
-         getHolesOnPaths(marks, editor().Selection().getSelectedShapes(true, true)))
+    for (const TKV_Path* hole : holesOnMarkedLines(
+             editor().Document(), editor().Selection().getSelectedShapes(true, true)))
         found.push_back(hole->ID());
     EXPECT_EQ(found, expected);
 }
@@ -49,8 +48,10 @@ TEST_F(HoleCountTest, AHoleGoesToTheNearestOfTwoLinesAndMarksIt)
     TKV_Path* far = addLine({0, 0}, {100, 0});
     TKV_Path* near = addLine({0, 0.08f}, {100, 0.08f});
     const TKV_Path* hole = addHole({50, 0.05f});
-    TDocumentEdit marks(editor().Document());
-    EXPECT_TRUE(isHoleOnShapes(marks, {far, near}, *hole));
+    const auto mark = [this](const TKV_Path& carrier) {
+        TDocumentEdit(editor().Document()).mark(carrier.ID())->setTemp_HasStichingHole(true);
+    };
+    EXPECT_TRUE(isHoleOnShapes({far, near}, *hole, mark));
     EXPECT_FALSE(far->Temp_HasStichingHole());
     EXPECT_TRUE(near->Temp_HasStichingHole());
 }

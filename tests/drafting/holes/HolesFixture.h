@@ -3,8 +3,8 @@
 #include "drafting/Drafting.h"
 #include "editor/StartedEditor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
-#include "model/PrickingIron.h"
+#include "model/irons/PrickingIron.h"
+#include "model/shape/KV_Path.h"
 
 #include <gtest/gtest.h>
 

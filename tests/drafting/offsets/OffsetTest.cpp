@@ -1,10 +1,10 @@
 #include "drafting/trim/ShapeEditFixture.h"
 
 #include "drafting/offsets/CurveEndSnap.h"
-#include "drafting/offsets/LineOffset.h"
 #include "drafting/offsets/OffsetShapes.h"
 #include "drafting/offsets/OffsetTool.h"
 #include "drafting/offsets/OuterOffsetEdge.h"
+#include "model/offsets/LineOffset.h"
 #include "platform/RecordingCanvas.h"
 
 #include <functional>

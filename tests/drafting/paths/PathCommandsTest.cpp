@@ -1,6 +1,6 @@
 #include "drafting/paths/PathCommandsFixture.h"
 
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 #include "drafting/pricking/ClosedChain.h"
 #include "drafting/pricking/ClosedOutlineFixture.h"
 #include "editor/tools/SelectTool.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <cmath>
 #include <numbers>

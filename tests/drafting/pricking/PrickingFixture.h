@@ -4,7 +4,7 @@
 #include "drafting/pricking/StitchTool.h"
 #include "editor/StartedEditor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,10 @@
 
 #include "drafting/pricking/ClosedOutlineFixture.h"
 #include "drafting/pricking/RoutePitch.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
+
+// How far apart two computed points may lie and still count as the same (mm).
+constexpr float kTol = 0.005f;
 
 // The stitching tool's editor with helpers that build routes of lines and arcs below the
 // fixture's line, at y = 0 and beyond.

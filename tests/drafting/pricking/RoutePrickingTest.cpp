@@ -1,10 +1,9 @@
 #include "drafting/pricking/RouteFixture.h"
 
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 namespace {
 
-constexpr float kTol = 0.005f;
 
 // Runs are started at a shape end and continued by a click on the route's end vertex, away from
 // the fixture's line.

@@ -1,12 +1,11 @@
 #include "drafting/pricking/RouteFixture.h"
 
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr float kTol = 0.005f;
 
 using RouteWalkTest = RouteFixture;
 

@@ -1,6 +1,6 @@
 #include "drafting/pricking/PrickingFixture.h"
 #include "drafting/pricking/StitchDirection.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 #include "platform/RecordingCanvas.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <memory>
 

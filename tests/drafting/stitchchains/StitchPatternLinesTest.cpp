@@ -1,6 +1,6 @@
-#include "drafting/stitchchains/StitchPatternLines.h"
 #include "drafting/stitchchains/HoleFixture.h"
-#include "model/ShapeList.h"
+#include "drafting/stitchchains/StitchPatternLines.h"
+#include "model/drawing/ShapeList.h"
 
 #include <gtest/gtest.h>
 

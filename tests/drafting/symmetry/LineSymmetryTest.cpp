@@ -1,7 +1,7 @@
 #include "drafting/transform/TransformFixture.h"
 
-#include "drafting/symmetry/LineMirror.h"
 #include "editor/Editor.h"
+#include "model/transform/LineMirror.h"
 
 #include <Qt>
 

@@ -1,7 +1,7 @@
 #include "drafting/transform/TransformFixture.h"
 
-#include "drafting/transform/HoleRebuild.h"
 #include "editor/Editor.h"
+#include "model/transform/HoleRebuild.h"
 
 #include <limits>
 

@@ -4,8 +4,8 @@
 #include "editor/StartedEditor.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/IntersectionBookkeeping.h"
-#include "model/KV_Path.h"
-#include "model/PrickingIron.h"
+#include "model/irons/PrickingIron.h"
+#include "model/shape/KV_Path.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "drafting/Drafting.h"
 #include "editor/StartedEditor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <gtest/gtest.h>
 

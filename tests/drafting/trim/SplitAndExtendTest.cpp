@@ -1,7 +1,7 @@
 #include "drafting/trim/ShapeEditFixture.h"
 
-#include "drafting/trim/BezierSplit.h"
 #include "drafting/trim/LineExtension.h"
+#include "model/trim/BezierSplit.h"
 
 namespace {
 

@@ -183,7 +183,7 @@ TEST_F(TrimTest, shapesWithoutCircularPiecesAreRefusedUnchanged)
 }
 
 // P0..P3 of the curve the Bezier tests cut; the vertical x = 15 crosses it at t = 0.5.
-const TPointF kP0(0, 0), kP1(0, 20), kP2(30, 20), kP3(30, 0);
+const TPointF kCurveP0(0, 0), kCurveP1(0, 20), kCurveP2(30, 20), kCurveP3(30, 0);
 
 TEST_F(TrimTest, bezierKeepsItsIdForThePartBeforeTheCutAndMakesANewOneAfterIt)
 {
@@ -195,18 +195,18 @@ TEST_F(TrimTest, bezierKeepsItsIdForThePartBeforeTheCutAndMakesANewOneAfterIt)
         TPointF end;
     };
     const Case cases[] = {
-        {"clickedAfterTheCrossing", 0.8, true, kP0, {15, 15}},
-        {"clickedBeforeTheCrossing", 0.2, false, {15, 15}, kP3},
+        {"clickedAfterTheCrossing", 0.8, true, kCurveP0, {15, 15}},
+        {"clickedBeforeTheCrossing", 0.2, false, {15, 15}, kCurveP3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clearDrawing();
-        TKV_Path* curve = addBezier(kP0, kP1, kP2, kP3);
+        TKV_Path* curve = addBezier(kCurveP0, kCurveP1, kCurveP2, kCurveP3);
         addLine({15, -5}, {15, 30});
         const int id = curve->ID();
         const int steps = undoSteps();
 
-        ASSERT_TRUE(handleTrimToolClick(editor(), bezierPointAt(kP0, kP1, kP2, kP3, c.clickT)));
+        ASSERT_TRUE(handleTrimToolClick(editor(), bezierPointAt(kCurveP0, kCurveP1, kCurveP2, kCurveP3, c.clickT)));
 
         const std::vector<const TKV_Path*> curves = shapesOf(TShapeKind::Bezier);
         ASSERT_EQ(curves.size(), 1u);
@@ -219,9 +219,9 @@ TEST_F(TrimTest, bezierKeepsItsIdForThePartBeforeTheCutAndMakesANewOneAfterIt)
 
 TEST_F(TrimTest, bezierWithoutCrossingsIsRemoved)
 {
-    addBezier(kP0, kP1, kP2, kP3);
+    addBezier(kCurveP0, kCurveP1, kCurveP2, kCurveP3);
 
-    ASSERT_TRUE(handleTrimToolClick(editor(), bezierPointAt(kP0, kP1, kP2, kP3, 0.5)));
+    ASSERT_TRUE(handleTrimToolClick(editor(), bezierPointAt(kCurveP0, kCurveP1, kCurveP2, kCurveP3, 0.5)));
 
     EXPECT_TRUE(shapesOf(TShapeKind::Bezier).empty());
 }

@@ -6,8 +6,8 @@
 #include "editor/document/DocumentEdit.h"
 #include "editor/ui/ExpressionNumberBox.h"
 #include "editor/ui/MainWindow.h"
-#include "model/Geometry.h"
-#include "model/KV_Path.h"
+#include "model/geometry/Geometry.h"
+#include "model/shape/KV_Path.h"
 
 #include <QApplication>
 #include <QCheckBox>

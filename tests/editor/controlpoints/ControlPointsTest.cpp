@@ -1,7 +1,7 @@
 #include "editor/StartedEditor.h"
 #include "editor/controlpoints/JointHandles.h"
 #include "editor/document/IntersectionQueries.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 #include "platform/RecordingCanvas.h"
 
 #include <algorithm>

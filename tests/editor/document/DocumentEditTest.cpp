@@ -17,7 +17,7 @@ class TCountingObserver : public TDocumentObserver {
     std::vector<std::string> calls;
 };
 
-std::unique_ptr<TKV_Path> line(TPointF a, TPointF b)
+std::unique_ptr<TKV_Path> straightLine(TPointF a, TPointF b)
 {
     auto shape = std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 1.0f, TStrokeDash::Solid, -1);
     shape->drawLinePath(a, b);
@@ -41,8 +41,8 @@ class DocumentEditTest : public ::testing::Test {
 TEST_F(DocumentEditTest, AddedShapesAreNumberedMeetAndMakeOneUndoStep)
 {
     TDocumentEdit edit(doc);
-    TKV_Path* a = edit.add(line({0, 0}, {10, 10}), 0);
-    TKV_Path* b = edit.add(line({0, 10}, {10, 0}), 0);
+    TKV_Path* a = edit.add(straightLine({0, 0}, {10, 10}), 0);
+    TKV_Path* b = edit.add(straightLine({0, 10}, {10, 0}), 0);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(a->ID(), 1);
@@ -65,8 +65,8 @@ TEST_F(DocumentEditTest, AChangedOutlineMeetsAnewARestyledOneKeepsItsRecords)
     int movedId = 0;
     {
         TDocumentEdit edit(doc);
-        edit.add(line({0, 0}, {10, 10}), 0);
-        movedId = edit.add(line({0, 10}, {10, 0}), 0)->ID();
+        edit.add(straightLine({0, 0}, {10, 10}), 0);
+        movedId = edit.add(straightLine({0, 10}, {10, 0}), 0)->ID();
     }
     ASSERT_EQ(doc.Intersections().Count(), 1) << "an edit left without a commit commits";
 
@@ -90,8 +90,8 @@ TEST_F(DocumentEditTest, RemovedShapesTakeTheirIntersectionsAlong)
     int removedId = 0;
     {
         TDocumentEdit edit(doc);
-        edit.add(line({0, 0}, {10, 10}), 0);
-        removedId = edit.add(line({0, 10}, {10, 0}), 0)->ID();
+        edit.add(straightLine({0, 0}, {10, 10}), 0);
+        removedId = edit.add(straightLine({0, 10}, {10, 0}), 0)->ID();
     }
     TDocumentEdit edit(doc);
     EXPECT_FALSE(edit.remove(999));
@@ -115,9 +115,9 @@ TEST_F(DocumentEditTest, HiddenAndIndependentLayersAndHolesMeetNothing)
         const int independent = edit.addLayer(-1, QString(), true);
         edit.setLayerVisible(hidden, false);
         edit.setIsIndependentLayer(independent, true);
-        edit.add(line({0, 0}, {10, 10}), hidden);
-        edit.add(line({0, 2}, {10, 12}), independent);
-        auto hole = line({5, 0}, {5, 10});
+        edit.add(straightLine({0, 0}, {10, 10}), hidden);
+        edit.add(straightLine({0, 2}, {10, 12}), independent);
+        auto hole = straightLine({5, 0}, {5, 10});
         hole->setShapeType(QStringLiteral("S_HOLE"));
         edit.add(std::move(hole), 0);
     }
@@ -128,7 +128,7 @@ TEST_F(DocumentEditTest, HiddenAndIndependentLayersAndHolesMeetNothing)
     }
     // A new line on layer 0 crosses all three.
     TDocumentEdit edit(doc);
-    edit.add(line({0, 10}, {10, 0}), 0);
+    edit.add(straightLine({0, 10}, {10, 0}), 0);
     edit.commit();
     EXPECT_TRUE(doc.Intersections().isEmpty());
     TDocumentEdit(doc).setLayerVisible(hidden, true);
@@ -145,7 +145,7 @@ class TCopyingMandala : public IMandalaCopies {
     void updateMandalaCopies(TDocumentEdit& edit, const std::vector<int>& changedIds) override
     {
         seen = changedIds;
-        edit.add(line({0, 5}, {10, 5}), 0);
+        edit.add(straightLine({0, 5}, {10, 5}), 0);
     }
     std::vector<int> seen;
 };
@@ -155,7 +155,7 @@ TEST_F(DocumentEditTest, MandalaCopiesFollowInTheSameStep)
     TCopyingMandala mandala;
     doc.setMandalaCopies(&mandala);
     TDocumentEdit edit(doc);
-    const int id = edit.add(line({5, 0}, {5, 10}), 0)->ID();
+    const int id = edit.add(straightLine({5, 0}, {5, 10}), 0)->ID();
     edit.commit();
     EXPECT_EQ(mandala.seen, (std::vector<int>{id}));
     EXPECT_EQ(doc.PathList().Count(), 2);
@@ -175,7 +175,7 @@ TEST_F(DocumentEditTest, ACommandThatThrowsStillLeavesAnUndoStep)
     EXPECT_THROW(
         {
             TDocumentEdit edit(doc);
-            edit.add(line({0, 0}, {10, 0}), 0);
+            edit.add(straightLine({0, 0}, {10, 0}), 0);
             throw std::runtime_error("failed half way");
         },
         std::runtime_error);

@@ -3,8 +3,8 @@
 #include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/DocumentReplace.h"
-#include "model/IntersectionFinder.h"
-#include "model/ShapeBoxIndex.h"
+#include "model/drawing/ShapeBoxIndex.h"
+#include "model/intersections/IntersectionFinder.h"
 
 #include "TestShapes.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/Geometry.h"
-#include "model/Intersection.h"
-#include "model/KV_Path.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
+#include "model/geometry/Geometry.h"
+#include "model/intersections/Intersection.h"
+#include "model/shape/KV_Path.h"
 
 #include <memory>
 #include <random>

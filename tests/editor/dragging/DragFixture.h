@@ -2,11 +2,14 @@
 
 #include "editor/StartedEditor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// The Shift key held during a drag.
+constexpr TShiftState kShift = TShiftStateFlag::Shift;
 
 // A started editor at the first view (10 pixels per mm, origin at the canvas corner) with the
 // select tool, helpers that add shapes through the edit path (so their intersections are found),

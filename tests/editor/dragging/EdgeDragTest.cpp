@@ -1,14 +1,13 @@
 // Dragging the ends of selected shapes.
 #include "editor/dragging/DragFixture.h"
 #include "editor/dragging/EdgeDragPoints.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 #include "platform/RecordingCanvas.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr TShiftState kShift = TShiftStateFlag::Shift;
 
 class EdgeDragTest : public DragFixture {};
 

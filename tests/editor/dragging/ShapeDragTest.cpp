@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr TShiftState kShift = TShiftStateFlag::Shift;
 
 class ShapeDragTest : public DragFixture {};
 

@@ -2,7 +2,7 @@
 
 #include "editor/StartedEditor.h"
 #include "editor/mandala/MandalaGeometry.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <gtest/gtest.h>
 

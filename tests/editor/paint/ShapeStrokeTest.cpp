@@ -1,7 +1,7 @@
 #include "editor/paint/ShapeStroke.h"
 
 #include "editor/pallets/PalletList.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 #include "platform/RecordingCanvas.h"
 
 #include "common/TestSupport.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr TAlphaColor kShapeColor = 0xFF123456;
+constexpr TAlphaColor kPenColor = 0xFF123456;
 
 class ShapeStrokeTest : public ::testing::Test {
   protected:
@@ -19,7 +19,7 @@ class ShapeStrokeTest : public ::testing::Test {
     // A shape of entry `index` drawn with a stroke of its own.
     static TKV_Path shape(int index, float thickness, TStrokeDash dash = TStrokeDash::DashDotDot)
     {
-        return TKV_Path(index, kShapeColor, thickness, dash, 1);
+        return TKV_Path(index, kPenColor, thickness, dash, 1);
     }
 
     TShapeStroke screen(const TKV_Path& s, double scale) const
@@ -69,7 +69,7 @@ TEST_F(ShapeStrokeTest, PenComesFromAValidEntryElseFromTheShape)
               (TShapeStroke{0xFFBDB76B, 0xFFBDB76B, 2.0f, TStrokeDash::Dash}));
     for (int index : {-1, 40}) {
         EXPECT_EQ(screen(shape(index, 2.0f), 10),
-                  (TShapeStroke{kShapeColor, kShapeColor, 2.0f, TStrokeDash::DashDotDot}));
+                  (TShapeStroke{kPenColor, kPenColor, 2.0f, TStrokeDash::DashDotDot}));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "editor/pallets/PalletList.h"
 
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include "common/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "editor/pallets/PalletSelectionEdits.h"
 
 #include "editor/pallets/PalletList.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 
 #include "common/TestSupport.h"
 

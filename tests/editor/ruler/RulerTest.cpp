@@ -2,7 +2,7 @@
 #include "editor/paint/StrokeDefs.h"
 #include "editor/ruler/RulerGeometry.h"
 #include "editor/ruler/RulerRoute.h"
-#include "model/VertexNetwork.h"
+#include "model/network/VertexNetwork.h"
 #include "platform/RecordingCanvas.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "editor/StartedEditor.h"
 #include "editor/document/DocumentEdit.h"
-#include "model/PrickingIron.h"
+#include "model/irons/PrickingIron.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // same clicked segments.
 #include "SnappingFixture.h"
 
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <cmath>
 #include <random>

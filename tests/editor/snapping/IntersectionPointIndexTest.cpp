@@ -1,5 +1,5 @@
 #include "editor/snapping/IntersectionPointIndex.h"
-#include "model/Intersection.h"
+#include "model/intersections/Intersection.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

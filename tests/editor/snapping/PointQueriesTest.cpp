@@ -1,6 +1,6 @@
 #include "SnappingFixture.h"
 
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <cmath>
 

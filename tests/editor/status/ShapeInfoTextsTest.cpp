@@ -1,5 +1,5 @@
 #include "editor/status/ShapeInfoTexts.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <gtest/gtest.h>
 

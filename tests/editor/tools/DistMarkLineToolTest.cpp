@@ -1,6 +1,6 @@
 #include "editor/tools/DistMarkLineTool.h"
 #include "editor/tools/DrawingToolFixture.h"
-#include "model/Geometry.h"
+#include "model/geometry/Geometry.h"
 #include "platform/RecordingCanvas.h"
 
 #include <cmath>

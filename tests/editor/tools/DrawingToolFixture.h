@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/StartedEditor.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "editor/tools/LinePanel.h"
 #include "editor/EditorControls.h"
-#include "model/Geometry.h"
-#include "model/ShapeList.h"
+#include "editor/tools/LinePanel.h"
+#include "model/drawing/ShapeList.h"
+#include "model/geometry/Geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,12 @@
-#include "editor/tools/ToolGeometry.h"
 #include "editor/EditorControls.h"
 #include "editor/tools/ArcConstruction.h"
-#include "model/Geometry.h"
+#include "editor/tools/DrawingToolFixture.h"
+#include "editor/tools/ToolGeometry.h"
+#include "model/geometry/Geometry.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void expectNear(const TPointF& actual, const TPointF& expected, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
 
 TEST(ToolGeometry, ShiftKeepsLinesOnTheAxesAndOtherShapesSquare)
 {

@@ -1,7 +1,7 @@
 #include "editor/view/ViewTransform.h"
 
-#include "model/KV_Path.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
+#include "model/shape/KV_Path.h"
 
 #include "common/TestSupport.h"
 

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr float kTolerance = 0.01f;
 
 struct ImageCase {
     const char* name;

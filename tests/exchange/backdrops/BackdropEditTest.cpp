@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr float kTolerance = 0.01f;
 
 class BackdropEditTest : public BackdropsFixture {
   protected:

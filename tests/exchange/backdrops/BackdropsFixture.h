@@ -9,6 +9,9 @@
 #include <QPdfWriter>
 #include <memory>
 
+// How far apart two computed values may lie and still count as the same.
+constexpr float kTolerance = 0.01f;
+
 // A started editor with the project files and the tracing images connected as the program
 // connects them, and helpers that write small image and PDF files into the test folder.
 class BackdropsFixture : public ProjectFixture {

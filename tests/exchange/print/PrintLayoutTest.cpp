@@ -1,7 +1,7 @@
-#include "exchange/print/PrintLayout.h"
 #include "exchange/print/PreviewPageDrag.h"
 #include "exchange/print/PrintCalibration.h"
-#include "model/ShapeList.h"
+#include "exchange/print/PrintLayout.h"
+#include "model/drawing/ShapeList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "exchange/print/PrintPagePainter.h"
 #include "editor/StartedEditor.h"
 #include "exchange/print/PreviewPagesPainter.h"
 #include "exchange/print/PrintLayout.h"
-#include "model/ShapeList.h"
+#include "exchange/print/PrintPagePainter.h"
+#include "model/drawing/ShapeList.h"
 #include "platform/RecordingCanvas.h"
 
 #include <gtest/gtest.h>

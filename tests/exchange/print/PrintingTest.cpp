@@ -1,8 +1,8 @@
-#include "exchange/print/Printing.h"
 #include "editor/StartedEditor.h"
 #include "exchange/print/PrintJob.h"
 #include "exchange/print/PrinterDialogs.h"
-#include "model/ShapeList.h"
+#include "exchange/print/Printing.h"
+#include "model/drawing/ShapeList.h"
 #include "platform/RecordingCanvas.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The project commands: Save, Save As, New, Open and Clear all, as the user runs them.
 #include "exchange/project/ProjectFixture.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "editor/document/DocumentReplace.h"
 #include "exchange/project/ProjectFixture.h"
 #include "exchange/project/ProjectWriter.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "editor/document/DocumentEdit.h"
 #include "exchange/project/ProjectFiles.h"
 #include "exchange/project/ProjectFilesHookup.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Loading a project: rejected files, damaged records, and the repairs of what is read.
 #include "exchange/project/ProjectFixture.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 #include "platform/JsonWriter.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Start-up with leftover autosave files and with a project on the command line.
 #include "exchange/project/ProjectFixture.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 
 #include <QLockFile>
 

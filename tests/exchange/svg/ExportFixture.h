@@ -4,7 +4,7 @@
 #include "editor/StartedEditor.h"
 #include "exchange/svg/DrawingExport.h"
 #include "exchange/svg/ExportCommand.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>

@@ -3,7 +3,7 @@
 #include "common/TestSupport.h"
 #include "editor/StartedEditor.h"
 #include "exchange/svg/ImportCommand.h"
-#include "model/KV_Path.h"
+#include "model/shape/KV_Path.h"
 
 #include <QFile>
 #include <QTemporaryDir>

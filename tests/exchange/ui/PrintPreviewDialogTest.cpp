@@ -1,11 +1,11 @@
-#include "exchange/ui/PrintPreviewDialog.h"
 #include "editor/StartedEditor.h"
 #include "editor/ui/MainWindow.h"
 #include "exchange/print/PrintLayout.h"
 #include "exchange/print/Printing.h"
 #include "exchange/ui/PreviewSurface.h"
+#include "exchange/ui/PrintPreviewDialog.h"
 #include "exchange/ui/PrintingHookup.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "exchange/print/PrintLayout.h"
 #include "exchange/print/PrintPagePainter.h"
 #include "exchange/ui/QtPrinterDialogs.h"
-#include "model/ShapeList.h"
+#include "model/drawing/ShapeList.h"
 #include "platform/Canvas.h"
 
 #include <QImage>

@@ -1,0 +1,237 @@
+#include "model/drawing/ShapeBoxIndex.h"
+
+#include "model/drawing/GridCells.h"
+#include "model/drawing/ShapeList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A shape whose body covers more cells than this is answered to every query instead.
+constexpr double kMaxCellsPerShape = 64;
+
+bool isFinite(const TRectF& box)
+{
+    return std::isfinite(box.Left) && std::isfinite(box.Top) && std::isfinite(box.Right) &&
+           std::isfinite(box.Bottom);
+}
+
+bool isFinite(const TPointF& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// An inverted box (Left > Right) holds no point and meets nothing: a shape without outline.
+bool holdsNothing(const TRectF& box)
+{
+    return box.Left > box.Right || box.Top > box.Bottom;
+}
+
+bool isFinite(const TShapeBoxes& boxes)
+{
+    return (holdsNothing(boxes.Body) || isFinite(boxes.Body)) && isFinite(boxes.Start) &&
+           isFinite(boxes.End);
+}
+
+TRectF pointBox(const TPointF& p)
+{
+    return {p.x, p.y, p.x, p.y};
+}
+
+} // namespace
+
+bool TShapeBoxes::touches(const TRectF& area) const
+{
+    return Body.touches(area) || area.contains(Start) || area.contains(End);
+}
+
+TShapeBoxes TShapeBoxIndex::boxesOf(const TKV_Path& shape)
+{
+    TRectF body = shape.pathSegments().box;
+    for (const TPointF& p : shape.getControlPoints(true, false))
+        body = body.united(p);
+    switch (shape.Kind()) {
+    case TShapeKind::Bezier:
+        body = body.united(shape.BezierCp1()).united(shape.BezierCp2());
+        break;
+    case TShapeKind::Dot:
+    case TShapeKind::Hole:
+    case TShapeKind::Ellipse:
+        body = body.united(shape.storedCenter());
+        break;
+    case TShapeKind::Text:
+        body = body.united(shape.StartPt() + TPointF{shape.TextRadius(), 0});
+        break;
+    case TShapeKind::Line:
+    case TShapeKind::Arc:
+    case TShapeKind::Other:
+    case TShapeKind::Unknown:
+        break;
+    }
+    return {body, shape.StartPt(), shape.EndPt()};
+}
+
+void TShapeBoxIndex::update(const TShapeList& drawing)
+{
+    if (FDrawing == &drawing && int(FBoxes.size()) == drawing.Count() &&
+        (FRevision == drawing.GeometryRevision() || !FFloating.empty()))
+        return;
+    rebuild(drawing);
+}
+
+void TShapeBoxIndex::floatShapes(const TShapeList& drawing, const std::vector<int>& indexes)
+{
+    update(drawing);
+    for (const int i : indexes) {
+        if (i < 0 || i >= count() || FIsFloating[size_t(i)] ||
+            std::binary_search(FAlways.begin(), FAlways.end(), i))
+            continue;
+        FIsFloating[size_t(i)] = true;
+        FFloating.push_back(i);
+    }
+    std::sort(FFloating.begin(), FFloating.end());
+}
+
+void TShapeBoxIndex::landShapes()
+{
+    if (FFloating.empty())
+        return;
+    FFloating.clear();
+    FDrawing = nullptr;
+}
+
+TRectF TShapeBoxIndex::boxOf(int index) const
+{
+    if (FIsFloating[size_t(index)]) {
+        constexpr float inf = std::numeric_limits<float>::infinity();
+        return TRectF(-inf, -inf, inf, inf);
+    }
+    return FBoxes[size_t(index)].reach();
+}
+
+template <class F> bool TShapeBoxIndex::forCellsOf(int index, F&& visit) const
+{
+    const TShapeBoxes& boxes = FBoxes[size_t(index)];
+    if (!isFinite(boxes))
+        return false;
+    int x0, y0, x1, y1;
+    if (cellRange(boxes.Body, x0, y0, x1, y1)) {
+        if (double(x1 - x0 + 1) * double(y1 - y0 + 1) > kMaxCellsPerShape)
+            return false;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x)
+                visit(size_t(y) * size_t(FColumns) + size_t(x));
+        }
+    }
+    // An end inside the body is found through the body's cells already.
+    for (const TPointF& end : {boxes.Start, boxes.End}) {
+        if (boxes.Body.contains(end) || !cellRange(pointBox(end), x0, y0, x1, y1))
+            continue;
+        visit(size_t(y0) * size_t(FColumns) + size_t(x0));
+    }
+    return true;
+}
+
+void TShapeBoxIndex::rebuild(const TShapeList& drawing)
+{
+    FDrawing = &drawing;
+    FRevision = drawing.GeometryRevision();
+    const int n = drawing.Count();
+    FBoxes.resize(size_t(n));
+    FAlways.clear();
+    FFloating.clear();
+    FIsFloating.assign(size_t(n), false);
+    FSeen.assign(size_t(n), 0);
+    FQuery = 0;
+
+    // The grid spans the finite bodies and ends; its cells are about as many as the shapes.
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    const auto span = [&](const TRectF& box) {
+        if (!isFinite(box) || holdsNothing(box))
+            return;
+        left = any ? std::min(left, double(box.Left)) : box.Left;
+        top = any ? std::min(top, double(box.Top)) : box.Top;
+        right = any ? std::max(right, double(box.Right)) : box.Right;
+        bottom = any ? std::max(bottom, double(box.Bottom)) : box.Bottom;
+        any = true;
+    };
+    for (int i = 0; i < n; ++i) {
+        const TShapeBoxes boxes = boxesOf(*drawing.at(i));
+        FBoxes[size_t(i)] = boxes;
+        span(boxes.Body);
+        span(pointBox(boxes.Start));
+        span(pointBox(boxes.End));
+    }
+    const double width = std::max(right - left, 1e-3);
+    const double height = std::max(bottom - top, 1e-3);
+    const double cell = std::sqrt(width * height / std::max(n, 1));
+    FCell = float(std::max(cell, 1e-3));
+    FOriginX = float(left);
+    FOriginY = float(top);
+    FColumns = gridCellsAlong(width, FCell, 4096);
+    FRows = gridCellsAlong(height, FCell, 4096);
+
+    // Two passes: count per cell, then fill.
+    const size_t cells = size_t(FColumns) * size_t(FRows);
+    FCellStart.assign(cells + 1, 0);
+    for (int i = 0; i < n; ++i) {
+        if (!forCellsOf(i, [&](size_t c) { ++FCellStart[c + 1]; }))
+            FAlways.push_back(i);
+    }
+    for (size_t c = 0; c < cells; ++c)
+        FCellStart[c + 1] += FCellStart[c];
+    FItems.assign(size_t(FCellStart[cells]), 0);
+    std::vector<int> fill(FCellStart.begin(), FCellStart.end() - 1);
+    for (int i = 0; i < n; ++i)
+        forCellsOf(i, [&](size_t c) { FItems[size_t(fill[c]++)] = i; });
+}
+
+bool TShapeBoxIndex::cellRange(const TRectF& box, int& x0, int& y0, int& x1, int& y1) const
+{
+    const auto column = [this](float x) {
+        return std::clamp(std::floor((double(x) - FOriginX) / FCell), 0.0, double(FColumns - 1));
+    };
+    const auto row = [this](float y) {
+        return std::clamp(std::floor((double(y) - FOriginY) / FCell), 0.0, double(FRows - 1));
+    };
+    if (!isFinite(box) || holdsNothing(box))
+        return false;
+    x0 = int(column(box.Left));
+    x1 = int(column(box.Right));
+    y0 = int(row(box.Top));
+    y1 = int(row(box.Bottom));
+    return true;
+}
+
+void TShapeBoxIndex::query(const TRectF& area, std::vector<int>& out) const
+{
+    out.assign(FAlways.begin(), FAlways.end());
+    out.insert(out.end(), FFloating.begin(), FFloating.end());
+    int x0, y0, x1, y1;
+    if (cellRange(area, x0, y0, x1, y1)) {
+        if (++FQuery == 0) {
+            std::fill(FSeen.begin(), FSeen.end(), 0);
+            FQuery = 1;
+        }
+        // Floating shapes still sit in the cells of where they were.
+        for (const int i : FFloating)
+            FSeen[size_t(i)] = FQuery;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const size_t c = size_t(y) * size_t(FColumns) + size_t(x);
+                for (int k = FCellStart[c]; k < FCellStart[c + 1]; ++k) {
+                    const int i = FItems[size_t(k)];
+                    if (FSeen[size_t(i)] == FQuery)
+                        continue;
+                    FSeen[size_t(i)] = FQuery;
+                    if (FBoxes[size_t(i)].touches(area))
+                        out.push_back(i);
+                }
+            }
+        }
+    }
+    std::sort(out.begin(), out.end());
+}

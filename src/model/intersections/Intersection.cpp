@@ -1,0 +1,50 @@
+#include "model/intersections/Intersection.h"
+
+#include "model/geometry/Geometry.h"
+
+#include <algorithm>
+
+TIntersections::Key TIntersections::keyOf(const TIntersection& ict)
+{
+    // -0 and +0 must meet in one key, as they compare equal.
+    const float x = roundToHundredth(ict.Point.x) + 0.0f;
+    const float y = roundToHundredth(ict.Point.y) + 0.0f;
+    return {std::min(ict.PathID1, ict.PathID2), std::max(ict.PathID1, ict.PathID2), x, y};
+}
+
+bool TIntersections::contains(const TIntersection& ict) const
+{
+    return FKeys.contains(keyOf(ict));
+}
+
+int TIntersections::Add(const TIntersection& ict)
+{
+    const Key key = keyOf(ict);
+    if (FKeys.contains(key))
+        return -1;
+    FKeys.insert(key, 1);
+    FItems.push_back(ict);
+    return int(FItems.size()) - 1;
+}
+
+void TIntersections::Clear()
+{
+    FItems.clear();
+    FKeys.clear();
+}
+
+int TIntersections::removeOfShape(int shapeId)
+{
+    return removeIf([shapeId](const TIntersection& i) { return i.involves(shapeId); });
+}
+
+int TIntersections::removeIf(const std::function<bool(const TIntersection&)>& pred)
+{
+    const auto firstRemoved = std::stable_partition(FItems.begin(), FItems.end(),
+                                                    [&pred](const TIntersection& i) { return !pred(i); });
+    const int removed = int(FItems.end() - firstRemoved);
+    for (auto it = firstRemoved; it != FItems.end(); ++it)
+        FKeys.remove(keyOf(*it));
+    FItems.erase(firstRemoved, FItems.end());
+    return removed;
+}

@@ -1,0 +1,178 @@
+#include "model/drawing/ShapeBoxIndex.h"
+#include "model/drawing/ShapeList.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+
+namespace {
+
+std::unique_ptr<TKV_Path> line(TPointF a, TPointF b)
+{
+    auto shape = std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 1, TStrokeDash::Solid, -1);
+    shape->drawLinePath(a, b);
+    return shape;
+}
+
+// The answer of a loop over every shape.
+std::vector<int> plainQuery(const TShapeList& drawing, const TRectF& area)
+{
+    std::vector<int> hits;
+    for (int i = 0; i < drawing.Count(); ++i) {
+        const TShapeBoxes b = TShapeBoxIndex::boxesOf(*drawing.at(i));
+        const bool finite = std::isfinite(b.Start.x + b.Start.y + b.End.x + b.End.y) &&
+                            std::isfinite(b.Body.Left + b.Body.Top - b.Body.Right - b.Body.Bottom);
+        if (b.touches(area) || !finite)
+            hits.push_back(i);
+    }
+    return hits;
+}
+
+TEST(ShapeBoxIndex, AnswersAsALoopOverTheDrawingThroughEdits)
+{
+    std::mt19937 random(7);
+    const auto coordinate = [&] { return float(random() % 20000) / 100.0f; };
+    TShapeList drawing;
+    for (int i = 0; i < 500; ++i) {
+        const TPointF a{coordinate(), coordinate()};
+        switch (i % 5) {
+        case 0:
+            drawing.add(line(a, {a.x + 200, a.y}), 0); // long: spans many cells
+            break;
+        case 1: {
+            auto circle = line(a, a);
+            circle->drawEllipsePath(a, 3, 3);
+            drawing.add(std::move(circle), 0);
+            break;
+        }
+        case 2: {
+            auto curve = line(a, a);
+            curve->drawBezierPath(a, {a.x + 30, a.y - 30}, {a.x - 5, a.y + 9}, {a.x + 4, a.y});
+            drawing.add(std::move(curve), 0);
+            break;
+        }
+        default:
+            drawing.add(line(a, {a.x + coordinate() / 40, a.y + coordinate() / 40}), 0);
+        }
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    drawing.add(line({nan, 0}, {5, 5}), 0);
+    // A hole whose end was never set: the end stays at the origin, far from its body.
+    auto hole = line({150, 150}, {150, 150});
+    hole->setShapeType(QStringLiteral("S_HOLE"));
+    hole->drawDotPath({150, 150}, 0.5f);
+    hole->setEndPt({0, 0});
+    drawing.add(std::move(hole), 0);
+
+    TShapeBoxIndex index;
+    std::vector<int> found;
+    const auto agreeOnRandomAreas = [&] {
+        index.update(drawing);
+        for (int q = 0; q < 200; ++q) {
+            const TPointF c{coordinate() - 10, coordinate() - 10};
+            const float r = float(random() % 500) / 100.0f;
+            const TRectF area(c.x - r, c.y - r, c.x + r, c.y + r);
+            index.query(area, found);
+            ASSERT_EQ(found, plainQuery(drawing, area)) << q;
+        }
+    };
+    agreeOnRandomAreas();
+    // The hole is found at its body and at its stray end, and nowhere between.
+    index.query({149, 149, 151, 151}, found);
+    EXPECT_TRUE(std::count(found.begin(), found.end(), drawing.Count() - 1));
+    index.query({75, -1, 76, 1}, found);
+    EXPECT_FALSE(std::count(found.begin(), found.end(), drawing.Count() - 1));
+
+    // Edits through setters, builders and the list all reach the index.
+    drawing.at(3)->setEndPt({190, 190});
+    drawing.at(8)->drawLinePath({0, 0}, {1, 1});
+    drawing.takeAt(20);
+    drawing.exchange(1, 2);
+    drawing.insert(0, line({50, 50}, {51, 51}));
+    agreeOnRandomAreas();
+}
+
+// A damaged record's end point can lie far beyond any drawing: the grid stays bounded and the
+// answers right.
+TEST(ShapeBoxIndex, FarFlungPointsKeepTheGridBounded)
+{
+    TShapeList drawing;
+    drawing.add(line({0, 0}, {1, 0}), 0);
+    auto stray = line({0, 0}, {0, 0});
+    stray->drawDotPath({0, 0}, 0.5f);
+    stray->setEndPt({1e30f, 1e-3f});
+    drawing.add(std::move(stray), 0);
+    TShapeBoxIndex index;
+    index.update(drawing);
+    std::vector<int> found;
+    for (const TRectF& area : {TRectF(-1, -1, 2, 1), TRectF(1e29f, -1, 1e31f, 1)}) {
+        index.query(area, found);
+        EXPECT_EQ(found, plainQuery(drawing, area));
+    }
+}
+
+TEST(ShapeBoxIndex, TheRevisionFollowsTheDrawingsShapesOnly)
+{
+    TShapeList drawing;
+    drawing.add(line({0, 0}, {1, 0}), 0);
+    const quint64 start = drawing.GeometryRevision();
+    drawing.at(0)->setColor(0xFF123456u);
+    drawing.at(0)->SetSelected(true);
+    EXPECT_EQ(drawing.GeometryRevision(), start) << "looks are not geometry";
+    drawing.at(0)->setStartPt({2, 2});
+    EXPECT_GT(drawing.GeometryRevision(), start);
+
+    std::unique_ptr<TKV_Path> taken = drawing.takeAt(0);
+    const quint64 afterTake = drawing.GeometryRevision();
+    taken->drawLinePath({5, 5}, {6, 6});
+    std::unique_ptr<TKV_Path> copy = drawing.Count() ? nullptr : taken->createCopy();
+    copy->setEndPt({9, 9});
+    EXPECT_EQ(drawing.GeometryRevision(), afterTake) << "shapes out of the drawing report nothing";
+
+    // A moved drawing keeps counting its shapes' changes.
+    drawing.add(std::move(taken), 0);
+    TShapeList moved = std::move(drawing);
+    const quint64 beforeEdit = moved.GeometryRevision();
+    moved.at(0)->setEndPt({7, 7});
+    EXPECT_GT(moved.GeometryRevision(), beforeEdit);
+}
+
+TEST(ShapeBoxIndex, FloatingShapesAreAnsweredWithoutARebuildUntilTheyLand)
+{
+    TShapeList drawing;
+    for (int i = 0; i < 20; ++i)
+        drawing.add(line({float(i) * 10, 0}, {float(i) * 10, 5}), 0);
+    TShapeBoxIndex index;
+    index.floatShapes(drawing, {3, 7});
+    const quint64 revision = index.revision();
+
+    // The floating shapes move far away; the index stays as it was and still answers them.
+    drawing.at(3)->drawLinePath({500, 500}, {505, 500});
+    drawing.at(7)->drawLinePath({600, 600}, {605, 600});
+    index.update(drawing);
+    EXPECT_EQ(index.revision(), revision);
+    std::vector<int> out;
+    index.query(TRectF(499, 499, 506, 501), out);
+    EXPECT_EQ(out, (std::vector<int>{3, 7}));
+    index.query(TRectF(-1, -1, 31, 6), out);
+    EXPECT_EQ(out, (std::vector<int>{0, 1, 2, 3, 7})) << "each answered once, in drawing order";
+    EXPECT_TRUE(std::isinf(index.boxOf(3).Right));
+
+    // Landed, the index holds the drawing as it is.
+    index.landShapes();
+    index.update(drawing);
+    EXPECT_EQ(index.revision(), drawing.GeometryRevision());
+    index.query(TRectF(499, 499, 506, 501), out);
+    EXPECT_EQ(out, plainQuery(drawing, TRectF(499, 499, 506, 501)));
+
+    // A shape added while others float ends the float.
+    index.floatShapes(drawing, {3});
+    drawing.add(line({1000, 0}, {1001, 0}), 0);
+    index.update(drawing);
+    EXPECT_FALSE(index.hasFloatingShapes());
+    index.query(TRectF(999, -1, 1002, 1), out);
+    EXPECT_EQ(out, (std::vector<int>{20}));
+}
+
+} // namespace
