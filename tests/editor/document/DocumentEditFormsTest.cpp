@@ -5,16 +5,11 @@
 #include "editor/document/Document.h"
 #include "editor/document/DocumentReplace.h"
 
+#include "TestShapes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-std::unique_ptr<TKV_Path> line(TPointF a, TPointF b)
-{
-    auto shape = std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 1.0f, TStrokeDash::Solid, -1);
-    shape->drawLinePath(a, b);
-    return shape;
-}
 
 // A started, unchanged document with two crossing lines (ids 1 and 2) as its only entry.
 class DocumentEditFormsTest : public ::testing::Test {
@@ -22,8 +17,8 @@ class DocumentEditFormsTest : public ::testing::Test {
     DocumentEditFormsTest()
     {
         TDocumentReplace replace(doc, TDocumentReplace::open());
-        replace.drawing().add(line({0, 0}, {10, 10}), 0);
-        replace.drawing().add(line({0, 10}, {10, 0}), 0);
+        replace.drawing().add(testshapes::line({0, 0}, {10, 10}), 0);
+        replace.drawing().add(testshapes::line({0, 10}, {10, 0}), 0);
         replace.finish();
     }
 
@@ -104,14 +99,14 @@ TEST_F(DocumentEditFormsTest, WheelNotchesThatCancelLeaveNothingToRecord)
 
 TEST_F(DocumentEditFormsTest, ATransientShapeIsNeverInASnapshotNorAChange)
 {
-    const int id = TDocumentEdit(doc).addTransient(line({5, 0}, {5, 10}), 0)->ID();
+    const int id = TDocumentEdit(doc).addTransient(testshapes::line({5, 0}, {5, 10}), 0)->ID();
     EXPECT_FALSE(doc.IsChanged());
     EXPECT_TRUE(doc.isTransient(id));
     EXPECT_EQ(doc.Intersections().Count(), 3) << "it meets the lines like any shape";
 
     // A snapshot taken meanwhile leaves it out: undo and redo bring back the drawing without it.
     TDocumentEdit edit(doc);
-    edit.add(line({20, 0}, {30, 0}), 0);
+    edit.add(testshapes::line({20, 0}, {30, 0}), 0);
     edit.commit();
     ASSERT_TRUE(doc.undo());
     ASSERT_TRUE(doc.redo());
@@ -121,7 +116,7 @@ TEST_F(DocumentEditFormsTest, ATransientShapeIsNeverInASnapshotNorAChange)
 
     // Taken out again by the tool, with its records, leaving the changed flag as it was.
     doc.setChanged(false);
-    const int again = TDocumentEdit(doc).addTransient(line({5, 0}, {5, 10}), 0)->ID();
+    const int again = TDocumentEdit(doc).addTransient(testshapes::line({5, 0}, {5, 10}), 0)->ID();
     EXPECT_FALSE(TDocumentEdit(doc).removeTransient(1)) << "the user's shapes are not transient";
     EXPECT_TRUE(TDocumentEdit(doc).removeTransient(again));
     EXPECT_EQ(doc.findShapeByID(again), nullptr);

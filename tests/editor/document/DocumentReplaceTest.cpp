@@ -6,6 +6,8 @@
 
 #include "common/TestSupport.h"
 
+#include "TestShapes.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -17,14 +19,7 @@ class TSnapshotCounter : public TDocumentObserver {
     int snapshots = 0;
 };
 
-std::unique_ptr<TKV_Path> line(TPointF a, TPointF b, int id = -1)
-{
-    auto shape = std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 1.0f, TStrokeDash::Solid, id);
-    shape->drawLinePath(a, b);
-    return shape;
-}
-
-std::vector<int> idsOf(const TDocument& doc)
+std::vector<int> shapeIdsOf(const TDocument& doc)
 {
     std::vector<int> ids;
     for (const TKV_Path* shape : doc.PathList().shapes())
@@ -39,7 +34,7 @@ void startWithTwoLines(TDocument& doc)
     TDocumentReplace(doc, TDocumentReplace::startup()).finish();
     for (const float y : {0.0f, 5.0f}) {
         TDocumentEdit edit(doc);
-        edit.add(line({0, y}, {10, y}), 0);
+        edit.add(testshapes::line({0, y}, {10, y}), 0);
         edit.commit();
     }
     TDocumentEdit(doc).setLastSavedTime(TClock::now());
@@ -103,9 +98,11 @@ TEST(DocumentReplaceKinds, NewOpenAndClearAllDifferAsTheCommandsNeed)
             EXPECT_TRUE(doc.Intersections().isEmpty());
             if (c.readsFile) {
                 TShapeList& drawing = replace.drawing();
-                drawing.add(line({0, 0}, {10, 10}, 5), 0);
-                drawing.add(line({0, 10}, {10, 0}), 0);
-                auto grouped = line({20, 0}, {20, 10});
+                auto numbered = testshapes::line({0, 0}, {10, 10});
+                numbered->updateId(5);
+                drawing.add(std::move(numbered), 0);
+                drawing.add(testshapes::line({0, 10}, {10, 0}), 0);
+                auto grouped = testshapes::line({20, 0}, {20, 10});
                 grouped->setGroupID(9);
                 drawing.add(std::move(grouped), 0);
                 replace.renumber();
@@ -114,15 +111,16 @@ TEST(DocumentReplaceKinds, NewOpenAndClearAllDifferAsTheCommandsNeed)
             replace.finish();
         }
         EXPECT_EQ(counter.snapshots, 1) << "the observer hears of the replace once";
-        EXPECT_EQ(idsOf(doc), c.ids);
+        EXPECT_EQ(shapeIdsOf(doc), c.ids);
         EXPECT_EQ(doc.undoCount(), c.undoCount);
         EXPECT_FALSE(doc.canRedo());
         EXPECT_EQ(doc.IsChanged(), c.changed);
         EXPECT_EQ(doc.Intersections().Count(), c.readsFile ? 1 : 0);
         EXPECT_EQ(doc.getNewID(), c.nextId);
         EXPECT_TRUE(doc.PathList().LastSavedTime().isNull()) << "no file holds this drawing yet";
-        if (c.readsFile)
+        if (c.readsFile) {
             EXPECT_TRUE(doc.PathList().LastChangeTime().isNull());
+        }
         doc.setObserver(nullptr);
     }
 }
@@ -131,7 +129,7 @@ TEST_F(DocumentReplaceTest, ClearAllCanBeUndone)
 {
     TDocumentReplace(doc, TDocumentReplace::clearAll()).finish();
     ASSERT_TRUE(doc.undo());
-    EXPECT_EQ(idsOf(doc), (std::vector<int>{1, 2}));
+    EXPECT_EQ(shapeIdsOf(doc), (std::vector<int>{1, 2}));
 }
 
 // A load that fails half way still leaves a drawing with its one undo entry.
@@ -139,12 +137,12 @@ TEST_F(DocumentReplaceTest, AReplaceLeftWithoutFinishFinishes)
 {
     {
         TDocumentReplace replace(doc, TDocumentReplace::open());
-        replace.drawing().add(line({0, 0}, {10, 0}), 0);
+        replace.drawing().add(testshapes::line({0, 0}, {10, 0}), 0);
     }
     EXPECT_EQ(observer.snapshots, 1);
     EXPECT_EQ(doc.undoCount(), 1);
     EXPECT_FALSE(doc.IsChanged());
-    EXPECT_EQ(idsOf(doc), std::vector<int>{3}) << "a shape without an id is numbered";
+    EXPECT_EQ(shapeIdsOf(doc), std::vector<int>{3}) << "a shape without an id is numbered";
 }
 
 } // namespace
