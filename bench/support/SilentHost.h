@@ -16,7 +16,6 @@ class TSilentHost : public IEditorHost {
     void updateActionStates() override {}
     void repaintPalletPanels() override {}
     void refreshControls() override {}
-    void languageChanged() override {}
     void closeMainWindow() override {}
     void popupMenu(const QString&, const TPointF&) override {}
     bool inputQuery(const QString&, const QString&, QString&) override { return false; }

@@ -20,7 +20,10 @@ void TLibraryStore::loadPrickingIrons()
         FEditor->Debug().debugOut(problem);
     if (!problems.isEmpty())
         FEditor->Host().messageDlg(
-            QStringLiteral("Some pricking irons could not be read and were left out:\n%1")
+            FEditor
+                ->translate(
+                    QStringLiteral("IronsLeftOut"),
+                    QStringLiteral("Some pricking irons could not be read and were left out:\n%1"))
                 .arg(problems.join(QLatin1Char('\n'))),
             TMsgDlgType::Warning, TMsgDlgBtn::OK);
 }
@@ -32,7 +35,10 @@ void TLibraryStore::savePrickingIrons()
     QString error;
     if (!FDrafting.PrickingIrons().save(FEditor->Folders().FAppDataPath, &error)) {
         FEditor->Host().messageDlg(
-            QStringLiteral("The pricking irons could not be saved:\n%1").arg(error),
+            FEditor
+                ->translate(QStringLiteral("IronsNotSaved"),
+                            QStringLiteral("The pricking irons could not be saved:\n%1"))
+                .arg(error),
             TMsgDlgType::Error, TMsgDlgBtn::OK);
     }
 }

@@ -9,6 +9,7 @@
 #include "exchange/ui/BackdropsWindow.h"
 #include "exchange/ui/PrintingHookup.h"
 #include "exchange/ui/SvgExchangeHookup.h"
+#include "exchange/update/UpdateCheck.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     TPrinting& printing = connectPrintingToWindow(window);
     projectFiles.setDrawingReplacedListener([&printing] { printing.hidePrintAreas(); });
     connectSvgExchangeToWindow(window);
+    connectUpdateCheck(window.editor());
     window.start();
     window.show();
     return QApplication::exec();

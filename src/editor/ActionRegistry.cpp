@@ -3,21 +3,47 @@
 #include <algorithm>
 #include <utility>
 
+// A key runs one command only: Qt runs neither of two actions that share a shortcut. The action
+// registered first keeps it; the other stays reachable from its menu.
+bool TActionRegistry::shortcutTaken(const TEditorAction& action) const
+{
+    return !action.shortcut.isEmpty() &&
+           std::any_of(FActions.begin(), FActions.end(), [&](const TEditorAction& other) {
+               return other.name != action.name && other.shortcut == action.shortcut;
+           });
+}
+
 void TActionRegistry::add(TEditorAction action)
 {
-    // A key runs one command only: Qt runs neither of two actions that share a shortcut. The
-    // action registered first keeps it; the other stays reachable from its menu.
-    const bool keyTaken =
-        !action.shortcut.isEmpty() &&
-        std::any_of(FActions.begin(), FActions.end(), [&](const TEditorAction& other) {
-            return other.name != action.name && other.shortcut == action.shortcut;
-        });
-    if (keyTaken)
+    if (shortcutTaken(action))
         action.shortcut.clear();
     if (TEditorAction* existing = findForChange(action.name))
         *existing = std::move(action);
     else
         FActions.push_back(std::move(action));
+}
+
+bool TActionRegistry::addOrBind(TEditorAction action)
+{
+    if (shortcutTaken(action))
+        action.shortcut.clear();
+    TEditorAction* existing = findForChange(action.name);
+    if (!existing) {
+        FActions.push_back(std::move(action));
+        return true;
+    }
+    existing->execute = std::move(action.execute);
+    if (!action.caption.isEmpty())
+        existing->caption = std::move(action.caption);
+    if (!action.shortcut.isEmpty())
+        existing->shortcut = std::move(action.shortcut);
+    if (action.enabled)
+        existing->enabled = std::move(action.enabled);
+    if (action.checked)
+        existing->checked = std::move(action.checked);
+    if (!action.group.isEmpty())
+        existing->group = std::move(action.group);
+    return false;
 }
 
 bool TActionRegistry::setHandler(const QString& name, std::function<void()> execute,

@@ -5,20 +5,21 @@
 #include <vector>
 
 // One command of the main window: what menus, buttons and shortcuts run. The name is also the
-// translation key of its caption.
+// translation key of its caption. Every field has its empty default, so that designated
+// initializers name only what an action has.
 struct TEditorAction {
-    QString name;     // "actUndo"
-    QString caption;  // English caption, shown until a translation replaces it
-    QString shortcut; // portable key text ("Ctrl+Shift+Z"); empty for none
+    QString name = {};     // "actUndo"
+    QString caption = {};  // English caption, shown until a translation replaces it
+    QString shortcut = {}; // portable key text ("Ctrl+Shift+Z"); empty for none
     // Runs the command. Empty while the command is not part of this build: the action is then
     // shown disabled.
-    std::function<void()> execute;
+    std::function<void()> execute = {};
     // Empty: enabled whenever it can execute.
-    std::function<bool()> enabled;
+    std::function<bool()> enabled = {};
     // Empty: not a checkable action.
-    std::function<bool()> checked;
+    std::function<bool()> checked = {};
     // Checkable actions with the same group form one radio group.
-    QString group;
+    QString group = {};
 
     // Built and, by its test, enabled now.
     bool isEnabled() const { return execute && (!enabled || enabled()); }
@@ -34,6 +35,12 @@ class TActionRegistry {
     // Adds the action, or replaces the registered action of the same name in its place. A
     // shortcut another action has already is dropped.
     void add(TEditorAction action);
+    // Binds the command to the registered action of that name (the editor lists its actions with
+    // captions and shortcuts at start), or adds the action when none has the name. Binding takes
+    // each of caption, shortcut, enabled and checked tests and group that is given and keeps the
+    // registered one for each that is empty. A shortcut another action has already is dropped.
+    // True when the action was added.
+    bool addOrBind(TEditorAction action);
     // Gives a registered action its command (and, when given, its enabled test). False when no
     // action has that name.
     bool setHandler(const QString& name, std::function<void()> execute,
@@ -49,5 +56,8 @@ class TActionRegistry {
     bool execute(const QString& name) const;
 
   private:
+    // Another action has this action's shortcut.
+    bool shortcutTaken(const TEditorAction& action) const;
+
     std::vector<TEditorAction> FActions;
 };

@@ -19,6 +19,13 @@
 #include <QDir>
 #include <QFile>
 
+namespace {
+
+// The autosave timer looks once a second whether a save is due.
+constexpr int kAutoSaveIntervalMs = 1000;
+
+} // namespace
+
 TEditor::TEditor(IEditorHost& host, TEditorEnvironment environment)
     : FHost(host), FEnvironment(std::move(environment))
 {
@@ -52,6 +59,12 @@ void TEditor::connectAreas()
     connectControlPoints(*this);
     connectRuler(*this);
     connectMandala(*this);
+    TTimerEntry autoSave;
+    autoSave.name = QStringLiteral("TimerAutoSave");
+    autoSave.intervalMs = kAutoSaveIntervalMs;
+    autoSave.runsFromStart = true;
+    autoSave.onTimer = [this] { TimerAutoSaveTimer(); };
+    FTimers.add(std::move(autoSave));
 }
 
 void TEditor::setServices(IProjectFiles* projectFiles, ILibraryStore* libraries)
@@ -67,11 +80,10 @@ void TEditor::updateCaption(const QString& fileName)
 
 void TEditor::setLanguage(const QString& code)
 {
-    FLanguage.setLangID(code);
     FOptions.FLangID = code;
     if (FDocument)
         TDocumentEdit(*FDocument).setLangID(code);
-    FHost.languageChanged();
+    FLanguage.setLangID(code);
 }
 
 void TEditor::actOpenOptionsExecute()

@@ -6,6 +6,7 @@
 #include "editor/KeyRepeatGuard.h"
 #include "editor/MenuRegistry.h"
 #include "editor/ShiftState.h"
+#include "editor/TimerRegistry.h"
 #include "editor/ToolRegistry.h"
 #include "editor/document/Document.h"
 #include "editor/document/RecalcIntersectionsCommand.h"
@@ -116,6 +117,8 @@ class TEditor : private TDocumentObserver {
     const TActionRegistry& Actions() const { return FActions; }
     TMenuRegistry& Menus() { return FMenus; }
     const TMenuRegistry& Menus() const { return FMenus; }
+    TTimerRegistry& Timers() { return FTimers; }
+    const TTimerRegistry& Timers() const { return FTimers; }
     TDialogPorts& Dialogs() { return FDialogs; }
     TKV_Options& Options() { return FOptions; }
     const TKV_Options& Options() const { return FOptions; }
@@ -140,8 +143,8 @@ class TEditor : private TDocumentObserver {
     void updateCaption(const QString& fileName);
 
     // ---- language ----
-    // Makes `code` the language of the program, the settings and new layers, and lets the window
-    // translate itself.
+    // Makes `code` the language of the program, the settings and new layers, then tells the
+    // language's listeners once (TLanguage::addListener), so that captions follow it.
     void setLanguage(const QString& code);
     QString translate(const QString& key, const QString& english) const
     {
@@ -197,20 +200,8 @@ class TEditor : private TDocumentObserver {
     {
         FKeys.FormKeyUp(key, keyChar, shift);
     }
-    // The window's timers; their commands come with the project files, printing and the update
-    // check.
+    // The autosave timer's run (the timer "TimerAutoSave"): the project files save when due.
     void TimerAutoSaveTimer();
-    void TimerPrintTimer()
-    {
-        if (FPrintTimerHandler)
-            FPrintTimerHandler();
-    }
-    void TimerUpdateCheckTimer() {}
-    // The print job that the print timer starts; printing sets it.
-    void setPrintTimerHandler(std::function<void()> handler)
-    {
-        FPrintTimerHandler = std::move(handler);
-    }
 
     // ---- line-type palettes ----
     void pbPalletMouseDown(int index, TShiftState shift)
@@ -303,6 +294,7 @@ class TEditor : private TDocumentObserver {
     TEditorControls FControls;
     TActionRegistry FActions;
     TMenuRegistry FMenus;
+    TTimerRegistry FTimers;
     TDialogPorts FDialogs;
     TKV_Debug FDebug{QStringLiteral("tandrel_debug.txt")};
     TViewTransform FView;
@@ -316,7 +308,6 @@ class TEditor : private TDocumentObserver {
     TToolRegistry FTools;
     TMouseDispatcher FMouse{*this};
     TCanvasPainter FPainter{*this};
-    std::function<void()> FPrintTimerHandler;
     TStatusInfo FStatus{*this};
     TTextEditing FText{*this};
     TKeyRules FKeys{*this};

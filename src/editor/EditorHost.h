@@ -44,8 +44,6 @@ class IEditorHost {
     virtual void repaintPalletPanels() = 0;
     // The control values (TEditorControls) changed: the widgets show them again.
     virtual void refreshControls() = 0;
-    // The language changed: captions and texts of the window follow it.
-    virtual void languageChanged() = 0;
     // Closes the main window (which runs the close query first).
     virtual void closeMainWindow() = 0;
     // Opens the popup menu of that name (TMenuRegistry) at a point of the canvas (pixels) and

@@ -33,9 +33,11 @@ void TEditor::FormCreate()
     FFolders = initAppDataPath(FEnvironment.dataLocation, &failedFolder);
     if (!failedFolder.isEmpty()) {
         // The program still works; only what it keeps between runs is lost.
-        FHost.messageDlg(QStringLiteral("The folder for settings and libraries could not be "
-                                        "created:\n%1\n\nSettings, pricking irons and template "
-                                        "parts will not be kept after this run.")
+        FHost.messageDlg(translate(QStringLiteral("DataFolderNotCreated"),
+                                   QStringLiteral("The folder for settings and libraries could not "
+                                                  "be created:\n%1\n\nSettings, pricking irons "
+                                                  "and template parts will not be kept after this "
+                                                  "run."))
                              .arg(QDir::toNativeSeparators(failedFolder)),
                          TMsgDlgType::Error, TMsgDlgBtn::OK);
     }
@@ -130,7 +132,9 @@ void TEditor::writeSettings()
     const QString iniPath = QDir(FFolders.FAppDataPath).filePath(QLatin1String(kSettingsFileName));
     QString error;
     if (!saveOptions(iniPath, FOptions, FControls, FPallets.list().entries(), LangID(), &error)) {
-        FHost.messageDlg(QStringLiteral("The settings could not be saved:\n%1").arg(error),
+        FHost.messageDlg(translate(QStringLiteral("SettingsNotSaved"),
+                                   QStringLiteral("The settings could not be saved:\n%1"))
+                             .arg(error),
                          TMsgDlgType::Error, TMsgDlgBtn::OK);
     }
 }

@@ -28,6 +28,19 @@ ITool* TToolRegistry::find(const QString& name) const
     return nullptr;
 }
 
+ITool* TToolRegistry::findByHotkey(QChar key) const
+{
+    if (key.isNull())
+        return nullptr;
+    const QChar upper = key.toUpper();
+    for (const auto& tool : FTools) {
+        const QChar hotkey = tool->hotkey();
+        if (!hotkey.isNull() && hotkey.toUpper() == upper)
+            return tool.get();
+    }
+    return nullptr;
+}
+
 bool TToolRegistry::press(const QString& name)
 {
     ITool* tool = find(name);

@@ -18,6 +18,8 @@ class TToolRegistry {
     // tool added is pressed.
     void add(std::unique_ptr<ITool> tool);
     ITool* find(const QString& name) const;
+    // The first tool whose hotkey is this character, a letter in either case; null for none.
+    ITool* findByHotkey(QChar key) const;
     const std::vector<std::unique_ptr<ITool>>& tools() const { return FTools; }
 
     ITool& pressed() const { return *FPressed; }

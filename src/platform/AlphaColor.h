@@ -19,10 +19,6 @@ constexpr quint8 alpha(TAlphaColor c) { return quint8(c >> 24); }
 constexpr quint8 red(TAlphaColor c) { return quint8(c >> 16); }
 constexpr quint8 green(TAlphaColor c) { return quint8(c >> 8); }
 constexpr quint8 blue(TAlphaColor c) { return quint8(c); }
-constexpr TAlphaColor fromArgb(quint8 a, quint8 r, quint8 g, quint8 b)
-{
-    return (TAlphaColor(a) << 24) | (TAlphaColor(r) << 16) | (TAlphaColor(g) << 8) | TAlphaColor(b);
-}
 
 // The last `digits` (1 to 8) hexadecimal digits of the colour, upper case: 8 give AARRGGBB,
 // 6 give RRGGBB.

@@ -40,7 +40,6 @@ struct TRectF {
         return Left <= o.Right && o.Left <= Right && Top <= o.Bottom && o.Top <= Bottom;
     }
     TRectF inflated(float dx, float dy) const { return {Left - dx, Top - dy, Right + dx, Bottom + dy}; }
-    TRectF offsetBy(float dx, float dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
     TRectF normalized() const
     {
         return {std::min(Left, Right), std::min(Top, Bottom), std::max(Left, Right), std::max(Top, Bottom)};

@@ -19,7 +19,6 @@ class TFakeEditorHost : public IEditorHost {
     int actionStateUpdates = 0;
     int controlRefreshes = 0;
     int palletPanelRepaints = 0;
-    int languageChanges = 0;
     int waitCursorDepth = 0;
     bool closeRequested = false;
     QStringList popups;
@@ -44,7 +43,6 @@ class TFakeEditorHost : public IEditorHost {
     void updateActionStates() override { ++actionStateUpdates; }
     void repaintPalletPanels() override { ++palletPanelRepaints; }
     void refreshControls() override { ++controlRefreshes; }
-    void languageChanged() override { ++languageChanges; }
     void closeMainWindow() override { closeRequested = true; }
     void popupMenu(const QString& menuName, const TPointF&) override { popups << menuName; }
     QString openFileName(const TFileDialogOptions& options) override

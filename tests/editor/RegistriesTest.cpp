@@ -27,6 +27,85 @@ TEST(ActionRegistry, AKeyRunsTheCommandThatHadItFirst)
               QStringLiteral("Ctrl+Alt+H"));
 }
 
+// The editor lists an action with its caption and key but no command; a subsystem binds it.
+class ActionAddOrBind : public ::testing::Test {
+  protected:
+    ActionAddOrBind()
+    {
+        actions.add({.name = QStringLiteral("actListed"),
+                     .caption = QStringLiteral("Listed"),
+                     .shortcut = QStringLiteral("Ctrl+H")});
+    }
+    const TEditorAction& listed() { return *actions.find(QStringLiteral("actListed")); }
+
+    TActionRegistry actions;
+    int ran = 0;
+    bool allowed = true;
+};
+
+TEST_F(ActionAddOrBind, BindingKeepsTheListedCaptionAndKey)
+{
+    EXPECT_FALSE(actions.addOrBind({.name = QStringLiteral("actListed"),
+                                    .execute = [this] { ran = 1; },
+                                    .enabled = [this] { return allowed; }}));
+    ASSERT_EQ(actions.actions().size(), 1u);
+    EXPECT_EQ(listed().caption, QStringLiteral("Listed"));
+    EXPECT_EQ(listed().shortcut, QStringLiteral("Ctrl+H"));
+    EXPECT_FALSE(listed().isCheckable());
+    EXPECT_TRUE(actions.execute(QStringLiteral("actListed")));
+    EXPECT_EQ(ran, 1);
+    allowed = false;
+    EXPECT_FALSE(actions.execute(QStringLiteral("actListed")));
+}
+
+TEST_F(ActionAddOrBind, ASecondCallReplacesTheCommandAndWhatItGives)
+{
+    actions.addOrBind({.name = QStringLiteral("actListed"),
+                       .execute = [this] { ran = 1; },
+                       .enabled = [this] { return allowed; }});
+    actions.addOrBind({.name = QStringLiteral("actListed"),
+                       .caption = QStringLiteral("Renamed"),
+                       .execute = [this] { ran = 2; },
+                       .checked = [] { return true; },
+                       .group = QStringLiteral("grp")});
+    EXPECT_EQ(listed().caption, QStringLiteral("Renamed"));
+    EXPECT_EQ(listed().shortcut, QStringLiteral("Ctrl+H"));
+    EXPECT_TRUE(listed().isChecked());
+    EXPECT_EQ(listed().group, QStringLiteral("grp"));
+    EXPECT_TRUE(actions.execute(QStringLiteral("actListed")));
+    EXPECT_EQ(ran, 2);
+    // The enabled test of the first call stays bound.
+    allowed = false;
+    EXPECT_FALSE(actions.isEnabled(QStringLiteral("actListed")));
+}
+
+TEST_F(ActionAddOrBind, AnUnknownActionIsAddedWithoutAKeyAnotherHas)
+{
+    EXPECT_TRUE(actions.addOrBind({.name = QStringLiteral("actNew"),
+                                   .caption = QStringLiteral("New"),
+                                   .shortcut = QStringLiteral("Ctrl+H"),
+                                   .execute = [this] { ran = 3; }}));
+    ASSERT_EQ(actions.actions().size(), 2u);
+    const TEditorAction& added = actions.actions().back();
+    EXPECT_EQ(added.name, QStringLiteral("actNew"));
+    EXPECT_EQ(added.caption, QStringLiteral("New"));
+    EXPECT_TRUE(added.shortcut.isEmpty());
+    EXPECT_TRUE(actions.execute(QStringLiteral("actNew")));
+    EXPECT_EQ(ran, 3);
+    // A key given when binding replaces the action's own unless another action has it.
+    actions.addOrBind({.name = QStringLiteral("actListed"),
+                       .shortcut = QStringLiteral("Ctrl+J"),
+                       .execute = [] {}});
+    actions.addOrBind({.name = QStringLiteral("actNew"),
+                       .shortcut = QStringLiteral("Ctrl+H"),
+                       .execute = [] {}});
+    actions.addOrBind({.name = QStringLiteral("actNew"),
+                       .shortcut = QStringLiteral("Ctrl+J"),
+                       .execute = [] {}});
+    EXPECT_EQ(listed().shortcut, QStringLiteral("Ctrl+J"));
+    EXPECT_EQ(actions.find(QStringLiteral("actNew"))->shortcut, QStringLiteral("Ctrl+H"));
+}
+
 TEST(MenuRegistry, RowsGoBeforeTheirAnchorOrAtTheEnd)
 {
     TMenuRegistry menus;

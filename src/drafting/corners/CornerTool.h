@@ -18,6 +18,7 @@ class TCornerTool : public ITool {
     QString name() const override { return toolName(); }
     QString caption() const override { return QStringLiteral("Beveling"); }
     QString hint() const override { return QStringLiteral("Hotkey: X"); }
+    QChar hotkey() const override { return u'X'; }
     TToolTraits traits() const override;
     QString topTab() const override { return QStringLiteral("tabTop_Mentori"); }
 

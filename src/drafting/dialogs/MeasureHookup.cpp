@@ -17,21 +17,6 @@ const QString kContextMenu = QStringLiteral("pmForSelectedItems");
 const QString kRotationMenu = QStringLiteral("miRotation");
 const QString kEditMenu = QStringLiteral("miEdit");
 
-void addAction(TEditor& editor, const char* name, const char* caption,
-               std::function<void()> execute, std::function<bool()> enabled = {})
-{
-    TEditorAction action;
-    if (const TEditorAction* known = editor.Actions().find(QString::fromLatin1(name)))
-        action = *known;
-    action.name = QString::fromLatin1(name);
-    if (action.caption.isEmpty())
-        action.caption = QString::fromLatin1(caption);
-    action.execute = std::move(execute);
-    if (enabled)
-        action.enabled = std::move(enabled);
-    editor.Actions().add(std::move(action));
-}
-
 // Exactly two shapes are selected (one per mandala set) and both are lines. Reads the flags
 // alone, as it runs with every refresh of the action states.
 bool exactlyTwoLines(const TEditor& editor)
@@ -64,12 +49,17 @@ void connectMeasureCommands(TEditor& editor)
                                 [&editor] { actMakeSelectedLineAxisExecute(editor, true); });
     editor.Actions().setHandler(QStringLiteral("actMakeSelectedLineVertical"),
                                 [&editor] { actMakeSelectedLineAxisExecute(editor, false); });
-    addAction(
-        editor, "actEditLineAngle", "Change angle of two lines",
-        [&editor] { actEditLineAngleExecute(editor); },
-        [&editor] { return exactlyTwoLines(editor); });
-    addAction(editor, "actEditShapeSize", "Specify the size of the selected shape(s) by number",
-              [&editor] { actEditShapeSizeExecute(editor); });
+    editor.Actions().addOrBind({
+        .name = QStringLiteral("actEditLineAngle"),
+        .caption = QStringLiteral("Change angle of two lines"),
+        .execute = [&editor] { actEditLineAngleExecute(editor); },
+        .enabled = [&editor] { return exactlyTwoLines(editor); },
+    });
+    editor.Actions().addOrBind({
+        .name = QStringLiteral("actEditShapeSize"),
+        .caption = QStringLiteral("Specify the size of the selected shape(s) by number"),
+        .execute = [&editor] { actEditShapeSizeExecute(editor); },
+    });
     auto values = std::make_shared<TMoveCopyValues>();
     editor.Actions().setHandler(QStringLiteral("actMoveOrCopyWithSetDistance"), [&editor, values] {
         actMoveOrCopyWithSetDistanceExecute(editor, *values);

@@ -28,6 +28,9 @@ class TDimensionTool : public ITool {
     QString name() const override { return toolName(); }
     QString caption() const override { return QStringLiteral("Dimension"); }
     QString hint() const override { return QStringLiteral("Hotkey: #"); }
+    QChar hotkey() const override { return u'#'; }
+    // The letters of its check boxes, which key() flips.
+    QString ownLetters() const override { return QStringLiteral("RWIS"); }
     QString topTab() const override { return QStringLiteral("tabTop_Dimension"); }
     TToolTraits traits() const override;
     void activate() override;

@@ -20,22 +20,6 @@ int selectedHoleCount(const TEditor& editor)
     return int(getSelectedStitchingHoles(editor.Document().PathList()).size());
 }
 
-void addAction(TEditor& editor, const char* name, const char* caption,
-               std::function<void()> execute, std::function<bool()> enabled = {})
-{
-    const QString actionName = QString::fromLatin1(name);
-    if (editor.Actions().find(actionName)) {
-        editor.Actions().setHandler(actionName, std::move(execute), std::move(enabled));
-        return;
-    }
-    TEditorAction action;
-    action.name = actionName;
-    action.caption = QString::fromUtf8(caption);
-    action.execute = std::move(execute);
-    action.enabled = std::move(enabled);
-    editor.Actions().add(std::move(action));
-}
-
 // The mouse position of the last move, in mm.
 TPointF lastMousePoint(const TEditor& editor)
 {
@@ -54,49 +38,79 @@ void connectHoleCommands(TEditor& editor, TDrafting& drafting)
     const auto created = [&editor] { return editor.IsCreated(); };
     const auto oneHole = [&editor] { return editor.IsCreated() && selectedHoleCount(editor) == 1; };
 
-    addAction(
-        editor, "actCountNumOfStitchingHolesOnSelectedPaths",
-        "Count the number of stitching holes on the selected stitching lines",
-        [&editor, &controls] {
-            actCountNumOfStitchingHolesOnSelectedPathsExecute(editor, controls);
-        },
-        [&editor] {
-            return editor.IsCreated() && editor.Selection().countSelectedShapes(false, false) > 0;
-        });
-    addAction(
-        editor, "actDeleteStitchingHolesOnSelectedPaths",
-        "Delete stitching holes on the selected line(s)",
-        [&editor, &controls] { actDeleteStitchingHolesOnSelectedPathsExecute(editor, controls); },
-        created);
-    addAction(
-        editor, "actChangeStitchingHoleShape", "Open Pricking Iron Toolbox...",
-        [&editor, &irons] { actChangeStitchingHoleShapeExecute(editor, irons.library()); },
-        [&editor] {
-            return editor.IsCreated() &&
-                   (selectedHoleCount(editor) > 0 || editor.Controls().tabRightVisible);
-        });
-    addAction(
-        editor, "actChangeThreadColor", "Change thread color for stitching simulator",
-        [&editor] { actChangeThreadColorExecute(editor); }, created);
-    addAction(
-        editor, "actSelectNextStitchingHole", "Specify the next stitching hole",
-        [nextHoleMode] { nextHoleMode->actSelectNextStitchingHoleExecute(); }, oneHole);
-    addAction(
-        editor, "actEndsStitchHere", "Ends stitch here",
-        [&editor] { actEndsStitchHereExecute(editor); }, oneHole);
-    addAction(
-        editor, "actFixStitchingOrder", "Auto fix the stitching simulation order",
-        [&editor] { actFixStitchingOrderExecute(editor, lastMousePoint(editor)); }, created);
-    addAction(
-        editor, "actBoxStitch", "Project stitching holes on the selected line(s)",
-        [&editor, &irons, &controls] { actBoxStitchExecute(editor, irons, controls); }, created);
-    addAction(
-        editor, "actExtractAsBoxStitchLine", "Stretch selected curves to linear shape",
-        [&editor, &irons, &controls, stretch] {
-            actExtractAsBoxStitchLineExecute(editor, irons, controls, *stretch,
-                                             lastMousePoint(editor));
-        },
-        created);
+    TActionRegistry& actions = editor.Actions();
+    actions.addOrBind({
+        .name = QStringLiteral("actCountNumOfStitchingHolesOnSelectedPaths"),
+        .caption =
+            QStringLiteral("Count the number of stitching holes on the selected stitching lines"),
+        .execute =
+            [&editor, &controls] {
+                actCountNumOfStitchingHolesOnSelectedPathsExecute(editor, controls);
+            },
+        .enabled =
+            [&editor] {
+                return editor.IsCreated() &&
+                       editor.Selection().countSelectedShapes(false, false) > 0;
+            },
+    });
+    actions.addOrBind({
+        .name = QStringLiteral("actDeleteStitchingHolesOnSelectedPaths"),
+        .caption = QStringLiteral("Delete stitching holes on the selected line(s)"),
+        .execute = [&editor,
+                    &controls] { actDeleteStitchingHolesOnSelectedPathsExecute(editor, controls); },
+        .enabled = created,
+    });
+    actions.addOrBind({
+        .name = QStringLiteral("actChangeStitchingHoleShape"),
+        .caption = QStringLiteral("Open Pricking Iron Toolbox..."),
+        .execute = [&editor,
+                    &irons] { actChangeStitchingHoleShapeExecute(editor, irons.library()); },
+        .enabled =
+            [&editor] {
+                return editor.IsCreated() &&
+                       (selectedHoleCount(editor) > 0 || editor.Controls().tabRightVisible);
+            },
+    });
+    actions.addOrBind({
+        .name = QStringLiteral("actChangeThreadColor"),
+        .caption = QStringLiteral("Change thread color for stitching simulator"),
+        .execute = [&editor] { actChangeThreadColorExecute(editor); },
+        .enabled = created,
+    });
+    actions.addOrBind({
+        .name = QStringLiteral("actSelectNextStitchingHole"),
+        .caption = QStringLiteral("Specify the next stitching hole"),
+        .execute = [nextHoleMode] { nextHoleMode->actSelectNextStitchingHoleExecute(); },
+        .enabled = oneHole,
+    });
+    actions.addOrBind({
+        .name = QStringLiteral("actEndsStitchHere"),
+        .caption = QStringLiteral("Ends stitch here"),
+        .execute = [&editor] { actEndsStitchHereExecute(editor); },
+        .enabled = oneHole,
+    });
+    actions.addOrBind({
+        .name = QStringLiteral("actFixStitchingOrder"),
+        .caption = QStringLiteral("Auto fix the stitching simulation order"),
+        .execute = [&editor] { actFixStitchingOrderExecute(editor, lastMousePoint(editor)); },
+        .enabled = created,
+    });
+    actions.addOrBind({
+        .name = QStringLiteral("actBoxStitch"),
+        .caption = QStringLiteral("Project stitching holes on the selected line(s)"),
+        .execute = [&editor, &irons, &controls] { actBoxStitchExecute(editor, irons, controls); },
+        .enabled = created,
+    });
+    actions.addOrBind({
+        .name = QStringLiteral("actExtractAsBoxStitchLine"),
+        .caption = QStringLiteral("Stretch selected curves to linear shape"),
+        .execute =
+            [&editor, &irons, &controls, stretch] {
+                actExtractAsBoxStitchLineExecute(editor, irons, controls, *stretch,
+                                                 lastMousePoint(editor));
+            },
+        .enabled = created,
+    });
 
     const QString tools = QStringLiteral("miTools");
     const QString before = QStringLiteral("actConvertToPath");

@@ -24,6 +24,7 @@ class TOffsetTool : public ITool {
     QString name() const override { return toolName(); }
     QString caption() const override { return QStringLiteral("Offset"); }
     QString hint() const override { return QStringLiteral("Hotkey: O"); }
+    QChar hotkey() const override { return u'O'; }
     TToolTraits traits() const override;
     QString topTab() const override { return QStringLiteral("tabTop_Offset"); }
 

@@ -80,8 +80,6 @@ void TPrickingRun::pressed(const TPressPositions& press, const std::optional<TPo
 {
     if (lastPlaced)
         FStitchRealLastPos = *lastPlaced;
-    if (FNextHoleCnt >= 0) {
+    if (FNextHoleCnt >= 0)
         FStitchNextPos = press.NextPos;
-        FStitchLastDirection = press.Direction;
-    }
 }

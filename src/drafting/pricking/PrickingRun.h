@@ -26,7 +26,6 @@ class TPrickingRun {
     const TPointF& Origin() const { return FStitchRealOrigin; }
     const TPointF& LastPos() const { return FStitchRealLastPos; }
     const TPointF& NextPos() const { return FStitchNextPos; }
-    const TPointF& LastDirection() const { return FStitchLastDirection; }
     bool SkipFirstStitch() const { return FSkipFirstStitch; }
     // K: a press spans K pitches, positions 0..K.
     int NextHoleCnt() const { return FNextHoleCnt; }
@@ -59,7 +58,6 @@ class TPrickingRun {
     TPointF FStitchRealOrigin;
     TPointF FStitchRealLastPos;
     TPointF FStitchNextPos;
-    TPointF FStitchLastDirection;
     bool FSkipFirstStitch = false;
     int FNextHoleCnt = 0;
 };

@@ -36,6 +36,7 @@ TToolTraits TStitchTool::traits() const
     TToolTraits traits;
     traits.KeepsSelectionPens = true;
     traits.ShowsRightTabs = true;
+    traits.ShiftKeysOnlyRepaint = true;
     return traits;
 }
 

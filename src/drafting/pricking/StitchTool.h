@@ -24,6 +24,7 @@ class TStitchTool : public ITool {
     QString name() const override { return toolName(); }
     QString caption() const override { return QStringLiteral("Stitching"); }
     QString hint() const override { return QStringLiteral("Hotkey: P"); }
+    QChar hotkey() const override { return u'P'; }
     TToolTraits traits() const override;
     QString topTab() const override { return QStringLiteral("tabTop_Pricking"); }
 

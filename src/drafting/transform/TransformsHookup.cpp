@@ -36,14 +36,15 @@ constexpr TStepRow kScaleRows[] = {
 };
 // clang-format on
 
-void addAction(TEditor& editor, const char* name, const char* caption,
-               std::function<void()> execute)
+// The action and its row in the rotation menu.
+void addRotationRow(TEditor& editor, const char* name, const char* caption,
+                    std::function<void()> execute)
 {
-    TEditorAction action;
-    action.name = QString::fromLatin1(name);
-    action.caption = QString::fromLatin1(caption);
-    action.execute = std::move(execute);
-    editor.Actions().add(std::move(action));
+    editor.Actions().addOrBind({
+        .name = QString::fromLatin1(name),
+        .caption = QString::fromLatin1(caption),
+        .execute = std::move(execute),
+    });
     editor.Menus().addRow(kRotationMenu, QString::fromLatin1(name));
 }
 
@@ -51,28 +52,30 @@ void addRotationMenu(TEditor& editor, const std::shared_ptr<TSelectionTransforms
 {
     editor.Menus().addMenu(kRotationMenu, QStringLiteral("Rotate and scale"), TMenuKind::Sub);
     for (const TStepRow& row : kRotateRows) {
-        addAction(editor, row.name, row.caption,
-                  [transforms, degrees = row.amount] { transforms->rotateSelectedShapes(degrees); });
+        addRotationRow(editor, row.name, row.caption, [transforms, degrees = row.amount] {
+            transforms->rotateSelectedShapes(degrees);
+        });
     }
-    addAction(editor, "actSpecifyRotationAngle", "Specify rotation angle...",
-              [&editor] { actSpecifyRotationAngleExecute(editor); });
+    addRotationRow(editor, "actSpecifyRotationAngle", "Specify rotation angle...",
+                   [&editor] { actSpecifyRotationAngleExecute(editor); });
     editor.Menus().addRow(kRotationMenu, QString());
     for (const TStepRow& row : kScaleRows) {
-        addAction(editor, row.name, row.caption, [transforms, factor = row.amount] {
+        addRotationRow(editor, row.name, row.caption, [transforms, factor = row.amount] {
             transforms->scaleSelectedShapes(factor, factor);
         });
     }
-    addAction(editor, "actSpecifyScaleRatio", "Specify scaling ratio...",
-              [&editor] { actSpecifyScaleRatioExecute(editor, true, true); });
-    addAction(editor, "actSpecifyScaleRatioHorizontally", "Specify horizontal scaling ratio...",
-              [&editor] { actSpecifyScaleRatioExecute(editor, true, false); });
-    addAction(editor, "actSpecifyScaleRatioVertically", "Specify vertical scaling ratio...",
-              [&editor] { actSpecifyScaleRatioExecute(editor, false, true); });
+    addRotationRow(editor, "actSpecifyScaleRatio", "Specify scaling ratio...",
+                   [&editor] { actSpecifyScaleRatioExecute(editor, true, true); });
+    addRotationRow(editor, "actSpecifyScaleRatioHorizontally",
+                   "Specify horizontal scaling ratio...",
+                   [&editor] { actSpecifyScaleRatioExecute(editor, true, false); });
+    addRotationRow(editor, "actSpecifyScaleRatioVertically", "Specify vertical scaling ratio...",
+                   [&editor] { actSpecifyScaleRatioExecute(editor, false, true); });
     editor.Menus().addRow(kRotationMenu, QString());
-    addAction(editor, "actSetAsRotationCenter", "Set as rotation center",
-              [&editor] { actSetAsRotationCenterExecute(editor); });
-    addAction(editor, "actSetAsSnapPoint", "Set as snap point",
-              [&editor] { actSetAsRotationCenterExecute(editor); });
+    addRotationRow(editor, "actSetAsRotationCenter", "Set as rotation center",
+                   [&editor] { actSetAsRotationCenterExecute(editor); });
+    addRotationRow(editor, "actSetAsSnapPoint", "Set as snap point",
+                   [&editor] { actSetAsRotationCenterExecute(editor); });
     editor.Menus().addRow(QStringLiteral("pmForSelectedItems"), kRotationMenu);
 }
 

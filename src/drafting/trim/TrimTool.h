@@ -14,6 +14,7 @@ class TTrimTool : public ITool {
     QString name() const override { return toolName(); }
     QString caption() const override { return QStringLiteral("Trimming"); }
     QString hint() const override { return QStringLiteral("Hotkey: !"); }
+    QChar hotkey() const override { return u'!'; }
 
     void activate() override;
     bool click(const TCanvasClick& click) override;

@@ -3,6 +3,8 @@
 #include "drafting/corners/CornerTool.h"
 #include "editor/Editor.h"
 #include "editor/ui/ExpressionNumberBox.h"
+#include "editor/ui/GuardedCall.h"
+#include "editor/ui/NamedWidgets.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -19,8 +21,7 @@ TCornerPage::TCornerPage(QWidget* parent) : TSidePanel(parent)
     setObjectName(QStringLiteral("tabTop_Mentori"));
     setWindowTitle(tr("Beveling"));
     auto* rows = new QFormLayout(this);
-    auto* caption = new QLabel(tr("Bevel Radius:"), this);
-    caption->setObjectName(QStringLiteral("lblMentoriRadius"));
+    auto* caption = newNamed<QLabel>(QStringLiteral("lblMentoriRadius"), tr("Bevel Radius:"), this);
     nbR = new TExpressionNumberBox(QStringLiteral("nbR"), TCornerTool::kMinRadius,
                                    TCornerTool::kMaxRadius, kRadiusStep, kRadiusDecimals, this);
     nbR->selectAllOnClick();
@@ -30,7 +31,7 @@ TCornerPage::TCornerPage(QWidget* parent) : TSidePanel(parent)
 void TCornerPage::bind(TEditor& editor)
 {
     FTool = dynamic_cast<TCornerTool*>(editor.Tools().find(TCornerTool::toolName()));
-    connect(nbR, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+    connectGuarded(nbR, &QDoubleSpinBox::valueChanged, this, editor.Host(), [this](double value) {
         if (!FRefreshing && FTool)
             FTool->setNbR(value);
     });

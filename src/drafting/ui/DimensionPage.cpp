@@ -3,6 +3,8 @@
 #include "drafting/dimensions/DimensionTool.h"
 #include "editor/Editor.h"
 #include "editor/ui/ExpressionNumberBox.h"
+#include "editor/ui/GuardedCall.h"
+#include "editor/ui/NamedWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +17,7 @@ constexpr int kLineTypeCount = 39;
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption,
                     const QString& hint)
 {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
+    auto* box = newNamed<QCheckBox>(name, caption, parent);
     box->setToolTip(hint);
     return box;
 }
@@ -57,11 +58,13 @@ void TDimensionPage::bind(TEditor& editor)
     for (QCheckBox* box :
          {chkDms_SingleLine, chkDms_TextInside, chkDms_TextReverse, chkDms_ArrowOnly}) {
         form->addRow(box);
-        connect(box, &QCheckBox::toggled, this, [this] { changed(); });
+        connectGuarded(box, &QCheckBox::toggled, this, editor.Host(), [this] { changed(); });
     }
-    connect(cmbDim_Pallet, &QComboBox::currentIndexChanged, this, [this] { changed(); });
+    connectGuarded(cmbDim_Pallet, &QComboBox::currentIndexChanged, this, editor.Host(),
+                   [this] { changed(); });
     for (TExpressionNumberBox* box : {nbDim_Gap, nbDMS_FontSize, nbDMS_Precision})
-        connect(box, &QDoubleSpinBox::valueChanged, this, [this] { changed(); });
+        connectGuarded(box, &QDoubleSpinBox::valueChanged, this, editor.Host(),
+                       [this] { changed(); });
     refresh();
 }
 

@@ -23,6 +23,7 @@ void connectDraftingToWindow(TfrmTandrel& window, TDrafting& drafting)
     connectMeasureDialogsToWindow(window);
     TDialogPorts& ports = window.editor().Dialogs();
     ports.connect<IPrickingIronToolbox>(new TPrickingIronToolboxPort(window.editor(), &window));
-    ports.connect<IThreadColorDialog>(new TThreadColorPort(&window));
+    ports.connect<IThreadColorDialog>(
+        new TThreadColorPort(&window, editorTranslate(window.editor())));
     ports.connect<ILengthAdjustDialog>(new TfrmLengthAdjustDialog(window.editor(), &window));
 }

@@ -4,6 +4,7 @@
 #include "editor/Editor.h"
 #include "editor/ui/ExpressionNumberBox.h"
 #include "editor/ui/GuardedCall.h"
+#include "editor/ui/NamedWidgets.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -21,29 +22,27 @@ TOffsetPage::TOffsetPage(QWidget* parent) : TSidePanel(parent)
     setObjectName(QStringLiteral("tabTop_Offset"));
     setWindowTitle(tr("Offset"));
     auto* rows = new QFormLayout(this);
-    auto* caption = new QLabel(tr("Offset Width:"), this);
-    caption->setObjectName(QStringLiteral("lblOffsetWidth"));
+    auto* caption = newNamed<QLabel>(QStringLiteral("lblOffsetWidth"), tr("Offset Width:"), this);
     nbOffsetDist =
         new TExpressionNumberBox(QStringLiteral("nbOffsetDist"), TOffsetTool::kMinDistance,
                                  TOffsetTool::kMaxDistance, kDistanceStep, kOffsetDecimals, this);
     nbOffsetDist->selectAllOnClick();
     rows->addRow(caption, nbOffsetDist);
-    btnDrawOuterOffsetEdge = new QPushButton(tr("Draw Boundary"), this);
-    btnDrawOuterOffsetEdge->setObjectName(QStringLiteral("btnDrawOuterOffsetEdge"));
+    btnDrawOuterOffsetEdge =
+        newNamed<QPushButton>(QStringLiteral("btnDrawOuterOffsetEdge"), tr("Draw Boundary"), this);
     rows->addRow(btnDrawOuterOffsetEdge);
 }
 
 void TOffsetPage::bind(TEditor& editor)
 {
     FTool = dynamic_cast<TOffsetTool*>(editor.Tools().find(TOffsetTool::toolName()));
-    connect(nbOffsetDist, &QDoubleSpinBox::valueChanged, this, [this, &editor](double value) {
-        if (!FRefreshing && FTool)
-            runGuarded(editor.Host(), [&] { FTool->setNbOffsetDist(value); });
-    });
-    connect(btnDrawOuterOffsetEdge, &QPushButton::clicked, this, [&editor] {
-        runGuarded(editor.Host(),
+    connectGuarded(nbOffsetDist, &QDoubleSpinBox::valueChanged, this, editor.Host(),
+                   [this](double value) {
+                       if (!FRefreshing && FTool)
+                           FTool->setNbOffsetDist(value);
+                   });
+    connectGuarded(btnDrawOuterOffsetEdge, &QPushButton::clicked, this, editor.Host(),
                    [&editor] { editor.Actions().execute(QStringLiteral("actDrawBoundary")); });
-    });
     refresh();
 }
 

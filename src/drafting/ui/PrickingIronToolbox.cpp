@@ -6,6 +6,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/ui/ExpressionNumberBox.h"
+#include "editor/ui/GuardedCall.h"
 #include "model/irons/PrickingIron.h"
 
 #include <QCheckBox>
@@ -156,23 +157,27 @@ void TfrmChangeStitchingHoleType::buildControls()
     grid->addWidget(pbHorizontal, 2, 0, 1, 4);
     grid->addLayout(closeButtons, 3, 0, 1, 4);
 
-    connect(lbPrickingIronGroups, &QListWidget::currentRowChanged, this,
-            [this] { lbPrickingIronGroupsChange(); });
-    connect(cmbStitchingHoleType, &QComboBox::currentIndexChanged, this,
-            [this] { nbWidthChange(false); });
+    IEditorHost& host = FEditor.Host();
+    connectGuarded(lbPrickingIronGroups, &QListWidget::currentRowChanged, this, host,
+                   [this] { lbPrickingIronGroupsChange(); });
+    connectGuarded(cmbStitchingHoleType, &QComboBox::currentIndexChanged, this, host,
+                   [this] { nbWidthChange(false); });
     for (TExpressionNumberBox* box : {nbWidth, nbHeight, nbAngle, nbPitch})
-        connect(box, &QDoubleSpinBox::valueChanged, this, [this] { nbWidthChange(false); });
+        connectGuarded(box, &QDoubleSpinBox::valueChanged, this, host,
+                       [this] { nbWidthChange(false); });
     for (QLineEdit* edit : {edPrickingIronName, edNumOfBlades})
-        connect(edit, &QLineEdit::textChanged, this, [this] { nbWidthChange(false); });
+        connectGuarded(edit, &QLineEdit::textChanged, this, host, [this] { nbWidthChange(false); });
     for (QCheckBox* box : {chkShow5mm, chkPTB_Invert})
-        connect(box, &QCheckBox::toggled, this, [this] { nbWidthChange(true); });
-    connect(btnPTB_ApplyChange, &QPushButton::clicked, this, [this] { btnPTB_ApplyChangeClick(); });
-    connect(btnCreateNewGroup, &QPushButton::clicked, this, [this] { btnCreateNewGroupClick(); });
-    connect(btnDeletePrickingIronGroup, &QPushButton::clicked, this,
-            [this] { btnDeletePrickingIronGroupClick(); });
-    connect(btnUp, &QPushButton::clicked, this, [this] { btnUpClick(-1); });
-    connect(btnDown, &QPushButton::clicked, this, [this] { btnUpClick(+1); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+        connectGuarded(box, &QCheckBox::toggled, this, host, [this] { nbWidthChange(true); });
+    connectGuarded(btnPTB_ApplyChange, &QPushButton::clicked, this, host,
+                   [this] { btnPTB_ApplyChangeClick(); });
+    connectGuarded(btnCreateNewGroup, &QPushButton::clicked, this, host,
+                   [this] { btnCreateNewGroupClick(); });
+    connectGuarded(btnDeletePrickingIronGroup, &QPushButton::clicked, this, host,
+                   [this] { btnDeletePrickingIronGroupClick(); });
+    connectGuarded(btnUp, &QPushButton::clicked, this, host, [this] { btnUpClick(-1); });
+    connectGuarded(btnDown, &QPushButton::clicked, this, host, [this] { btnUpClick(+1); });
+    connectGuarded(Button1, &QPushButton::clicked, this, host, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -1,6 +1,8 @@
 #include "drafting/ui/PrickingIronTree.h"
 
 #include "drafting/irons/PrickingIrons.h"
+#include "editor/Editor.h"
+#include "editor/ui/GuardedCall.h"
 #include "editor/ui/KeyForwarding.h"
 
 #include <QTreeWidget>
@@ -26,12 +28,12 @@ TPrickingIronTree::TPrickingIronTree(TPrickingIrons& irons, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tvPrickingIrons);
-    connect(tvPrickingIrons, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item, int) { ClickedPrickingIron(item); });
 }
 
 void TPrickingIronTree::bind(TEditor& editor)
 {
+    connectGuarded(tvPrickingIrons, &QTreeWidget::itemClicked, this, editor.Host(),
+                   [this](QTreeWidgetItem* item, int) { ClickedPrickingIron(item); });
     // The editor's keys work while the tree has the focus.
     forwardKeysToEditor(tvPrickingIrons, editor);
     refresh();

@@ -3,6 +3,8 @@
 #include "drafting/Drafting.h"
 #include "drafting/stitchchains/StitchChains.h"
 #include "editor/Editor.h"
+#include "editor/ui/GuardedCall.h"
+#include "editor/ui/NamedWidgets.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -18,10 +20,9 @@ TPrickingPage::TPrickingPage(TDrafting& drafting, QWidget* parent)
     setWindowTitle(tr("Pricking"));
     auto* rows = new QFormLayout(this);
 
-    rbFixedPitch = new QRadioButton(tr("Fixed Pitch:"), this);
-    rbFixedPitch->setObjectName(QStringLiteral("rbFixedPitch"));
-    rbAutoPitchAdjust = new QRadioButton(tr("Auto Pitch"), this);
-    rbAutoPitchAdjust->setObjectName(QStringLiteral("rbAutoPitchAdjust"));
+    rbFixedPitch = newNamed<QRadioButton>(QStringLiteral("rbFixedPitch"), tr("Fixed Pitch:"), this);
+    rbAutoPitchAdjust =
+        newNamed<QRadioButton>(QStringLiteral("rbAutoPitchAdjust"), tr("Auto Pitch"), this);
 
     nbFixedPitchLen = new QDoubleSpinBox(this);
     nbFixedPitchLen->setObjectName(QStringLiteral("nbFixedPitchLen"));
@@ -32,19 +33,17 @@ TPrickingPage::TPrickingPage(TDrafting& drafting, QWidget* parent)
     rows->addRow(rbFixedPitch, nbFixedPitchLen);
     rows->addRow(rbAutoPitchAdjust);
 
-    chkReduceOneBlade = new QCheckBox(tr("Reduce 1 Blade"), this);
-    chkReduceOneBlade->setObjectName(QStringLiteral("chkReduceOneBlade"));
+    chkReduceOneBlade =
+        newNamed<QCheckBox>(QStringLiteral("chkReduceOneBlade"), tr("Reduce 1 Blade"), this);
     rows->addRow(chkReduceOneBlade);
-    chkInverted = new QCheckBox(tr("Reverse"), this);
-    chkInverted->setObjectName(QStringLiteral("chkInverted"));
+    chkInverted = newNamed<QCheckBox>(QStringLiteral("chkInverted"), tr("Reverse"), this);
     rows->addRow(chkInverted);
 
-    chkShowStitchPattern = new QCheckBox(tr("Show Stitches"), this);
-    chkShowStitchPattern->setObjectName(QStringLiteral("chkShowStitchPattern"));
-    chkShowEvenStitches = new QCheckBox(tr("Even"), this);
-    chkShowEvenStitches->setObjectName(QStringLiteral("chkShowEvenStitches"));
-    chkShowOddStitches = new QCheckBox(tr("Odd"), this);
-    chkShowOddStitches->setObjectName(QStringLiteral("chkShowOddStitches"));
+    chkShowStitchPattern =
+        newNamed<QCheckBox>(QStringLiteral("chkShowStitchPattern"), tr("Show Stitches"), this);
+    chkShowEvenStitches =
+        newNamed<QCheckBox>(QStringLiteral("chkShowEvenStitches"), tr("Even"), this);
+    chkShowOddStitches = newNamed<QCheckBox>(QStringLiteral("chkShowOddStitches"), tr("Odd"), this);
     auto* pattern = new QHBoxLayout;
     pattern->addWidget(chkShowStitchPattern);
     pattern->addWidget(chkShowEvenStitches);
@@ -66,8 +65,9 @@ TPrickingPage::TPrickingPage(TDrafting& drafting, QWidget* parent)
 void TPrickingPage::bind(TEditor& editor)
 {
     FEditor = &editor;
+    IEditorHost& host = editor.Host();
     // rbFixedPitchChange: the pitch box is editable exactly while a fixed pitch is chosen.
-    connect(rbFixedPitch, &QRadioButton::toggled, this, [this](bool checked) {
+    connectGuarded(rbFixedPitch, &QRadioButton::toggled, this, host, [this](bool checked) {
         nbFixedPitchLen->setEnabled(checked);
         if (FRefreshing)
             return;
@@ -75,16 +75,17 @@ void TPrickingPage::bind(TEditor& editor)
         FEditor->Controls().rbAutoPitchAdjust = !checked;
     });
     for (QCheckBox* box : {chkShowStitchPattern, chkShowEvenStitches, chkShowOddStitches})
-        connect(box, &QCheckBox::toggled, this, [this] { stitchPatternBoxChanged(); });
-    connect(nbFixedPitchLen, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-        if (!FRefreshing)
-            FDrafting.Controls().nbFixedPitchLen = value;
-    });
-    connect(chkReduceOneBlade, &QCheckBox::toggled, this, [this](bool checked) {
+        connectGuarded(box, &QCheckBox::toggled, this, host, [this] { stitchPatternBoxChanged(); });
+    connectGuarded(nbFixedPitchLen, &QDoubleSpinBox::valueChanged, this, host,
+                   [this](double value) {
+                       if (!FRefreshing)
+                           FDrafting.Controls().nbFixedPitchLen = value;
+                   });
+    connectGuarded(chkReduceOneBlade, &QCheckBox::toggled, this, host, [this](bool checked) {
         if (!FRefreshing)
             FDrafting.chkReduceOneBladeChange(checked);
     });
-    connect(chkInverted, &QCheckBox::toggled, this, [this](bool checked) {
+    connectGuarded(chkInverted, &QCheckBox::toggled, this, host, [this](bool checked) {
         if (!FRefreshing)
             FDrafting.chkInvertedChange(checked);
     });

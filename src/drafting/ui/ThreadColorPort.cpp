@@ -2,10 +2,14 @@
 
 #include "editor/ui/ColorPickerDialog.h"
 
-TThreadColorPort::TThreadColorPort(QWidget* parent) : QObject(parent), FParent(parent) {}
+TThreadColorPort::TThreadColorPort(QWidget* parent, TTranslate translate)
+    : QObject(parent), FParent(parent), FTranslate(std::move(translate))
+{
+}
 
 std::optional<TAlphaColor> TThreadColorPort::pickThreadColor(TAlphaColor start)
 {
     TfrmColorPicker picker(FParent);
+    picker.setTranslate(FTranslate);
     return picker.pickColor(start);
 }

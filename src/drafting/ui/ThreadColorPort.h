@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drafting/holes/ThreadColor.h"
+#include "editor/ui/Captions.h"
 
 #include <QObject>
 
@@ -10,9 +11,11 @@ class QWidget;
 class TThreadColorPort : public QObject, public IThreadColorDialog {
     Q_OBJECT
   public:
-    explicit TThreadColorPort(QWidget* parent);
+    // The picker shows its captions in the language of `translate` (none: as built).
+    explicit TThreadColorPort(QWidget* parent, TTranslate translate = {});
     std::optional<TAlphaColor> pickThreadColor(TAlphaColor start) override;
 
   private:
     QWidget* FParent;
+    TTranslate FTranslate;
 };

@@ -23,10 +23,6 @@ constexpr float kNudgeAltMm = 0.01f;
 constexpr float kMinThreadThickness = 1.0f;
 constexpr float kMaxThreadThickness = 5.0f;
 
-// Tools that other subsystems register; their keys do nothing until they are built.
-const QString kStitchTool = QStringLiteral("sbStitch");
-const QString kLeatherSimulatorTool = QStringLiteral("sbLeatherSimulator");
-
 // The direction of an arrow key, or (0, 0) for any other key.
 TPointF arrowDirection(int key)
 {
@@ -43,23 +39,6 @@ TPointF arrowDirection(int key)
         return {0, 0};
     }
 }
-
-struct TToolKey {
-    char16_t letter; // upper case; the lower-case letter presses the tool too
-    const char* tool;
-};
-
-// The letters that press a tool button.
-constexpr TToolKey kToolKeys[] = {
-    {u'V', "sbArc"},          {u'L', "sbLine"},
-    {u'D', "sbDot"},          {u'E', "sbCircle"},
-    {u'B', "sbBezier"},       {u'R', "sbRect"},
-    {u'T', "sbText"},         {u'Q', "sbMandala"},
-    {u'P', "sbStitch"},       {u'X', "sbMentori"},
-    {u'O', "sbOffset"},       {u'C', "sbCenterLine"},
-    {u'M', "sbDistMarkLine"}, {u'W', "sbBackdrop"},
-    {u'A', "sbSelect"},       {u'U', "sbLeatherSimulator"},
-};
 
 // The letters that run an action.
 struct TActionKey {
@@ -95,9 +74,9 @@ void TKeyRules::repaint()
     FEditor.repaintCanvas();
 }
 
-bool TKeyRules::pressTool(const QString& name)
+bool TKeyRules::pressTool(const ITool& tool)
 {
-    FEditor.Tools().press(name);
+    FEditor.Tools().press(tool.name());
     return true;
 }
 
@@ -129,7 +108,8 @@ bool TKeyRules::FormKeyDown(int key, QChar ch, TShiftState shift)
         repaint();
         return true;
     }
-    if (shift.testFlag(TShiftStateFlag::Shift) && FEditor.Tools().isPressed(kStitchTool)) {
+    if (shift.testFlag(TShiftStateFlag::Shift) &&
+        FEditor.Tools().pressed().traits().ShiftKeysOnlyRepaint) {
         repaint();
         return true;
     }
@@ -225,9 +205,10 @@ bool TKeyRules::stitchPatternKey(QChar ch)
     if (ch == u'+' || ch == u'-') {
         const bool grow = ch == u'+';
         TKV_Options& options = FEditor.Options();
-        const bool threadThickness = options.FShowStitchPattern &&
-                                     (FEditor.Tools().isPressed(kLeatherSimulatorTool) ||
-                                      FEditor.Selection().countSelectedShapes(false, false) == 0);
+        const bool threadThickness =
+            options.FShowStitchPattern &&
+            (FEditor.Tools().pressed().traits().PlusMinusSetThreadThickness ||
+             FEditor.Selection().countSelectedShapes(false, false) == 0);
         if (!threadThickness) {
             FEditor.Pallets().changeOpacityOfSelected(grow);
             return true;
@@ -265,10 +246,14 @@ bool TKeyRules::stitchPatternKey(QChar ch)
 
 bool TKeyRules::letterKey(int key, QChar ch, TShiftState shift)
 {
-    if (ch == u'!')
-        return pressTool(QStringLiteral("sbTrimming"));
-    if (ch == u'#')
-        return pressTool(QStringLiteral("sbDimensionLine"));
+    TToolRegistry& tools = FEditor.Tools();
+    const QChar letter = ch.toUpper();
+    const bool isLetter = letter >= u'A' && letter <= u'Z';
+    // A sign that presses a tool ('!', '#').
+    if (!isLetter) {
+        if (const ITool* tool = tools.findByHotkey(ch))
+            return pressTool(*tool);
+    }
     if (ch == u'*')
         return runAction(QStringLiteral("actClearAll"));
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -276,14 +261,11 @@ bool TKeyRules::letterKey(int key, QChar ch, TShiftState shift)
         return FEditor.Actions().execute(QStringLiteral("actEditLineAngle")) ||
                runAction(QStringLiteral("actEditShapeSize"));
     }
-    const QChar letter = ch.toUpper();
-    if (letter < u'A' || letter > u'Z')
+    if (!isLetter)
         return false;
-    // The dimension tool takes R, W, I and S for its own options.
-    if (letter == u'R' || letter == u'W' || letter == u'I' || letter == u'S') {
-        if (FEditor.Tools().pressed().key(key, ch, shift))
-            return true;
-    }
+    // The pressed tool may take some letters for its own options.
+    if (tools.pressed().ownLetters().contains(letter) && tools.pressed().key(key, ch, shift))
+        return true;
     if (letter == u'I') {
         FEditor.Display().setShow_intersections(!FEditor.Display().Show_intersections());
         repaint();
@@ -294,10 +276,8 @@ bool TKeyRules::letterKey(int key, QChar ch, TShiftState shift)
         FEditor.Mandala().chkMandalaModeChange(false);
         return true;
     }
-    for (const TToolKey& entry : kToolKeys) {
-        if (letter == QChar(entry.letter))
-            return pressTool(QString::fromLatin1(entry.tool));
-    }
+    if (const ITool* tool = tools.findByHotkey(letter))
+        return pressTool(*tool);
     for (const TActionKey& entry : kActionKeys) {
         if (letter == QChar(entry.letter))
             return runAction(QString::fromLatin1(entry.action));

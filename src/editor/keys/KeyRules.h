@@ -9,6 +9,7 @@
 #include <vector>
 
 class ISelectionTransforms;
+class ITool;
 class TEditor;
 
 // Ranks of the Esc handlers, which see Esc before the editor's own Esc rules; the first that
@@ -21,7 +22,8 @@ inline constexpr int NextHoleMode = 100; // the next-hole selection mode ends
 // Keys come as Qt key codes (Qt::Key) with the typed character, if any. The main window hands
 // over only keys that Qt's shortcuts and the focused control left alone, so that keys typed into
 // the text box or a number box never reach these rules. The commands are reached by name through
-// the action registry, through the tool registry, or through the area that owns them.
+// the action registry, or through the area that owns them; the tools by their hotkeys and traits
+// through the tool registry.
 class TKeyRules {
   public:
     explicit TKeyRules(TEditor& editor) : FEditor(editor) {}
@@ -55,9 +57,8 @@ class TKeyRules {
     bool scaleOrRotateKey(int key, QChar ch, TShiftState shift);
     bool stitchPatternKey(QChar ch);
     bool letterKey(int key, QChar ch, TShiftState shift);
-    // Presses the tool button of that name and runs the tool switch; nothing for a tool that is
-    // not built.
-    bool pressTool(const QString& name);
+    // Presses the tool's button and runs the tool switch.
+    bool pressTool(const ITool& tool);
     bool runAction(const QString& name);
     void repaint();
 

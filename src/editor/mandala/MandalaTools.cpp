@@ -138,6 +138,7 @@ class TMandalaTool : public ITool {
     QString name() const override { return QStringLiteral("sbMandala"); }
     QString caption() const override { return QStringLiteral("Mandala"); }
     QString hint() const override { return QStringLiteral("Hotkey: Q"); }
+    QChar hotkey() const override { return u'Q'; }
     TToolTraits traits() const override
     {
         TToolTraits traits;

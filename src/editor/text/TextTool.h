@@ -14,6 +14,7 @@ class TTextTool : public ITool {
     QString name() const override { return toolName(); }
     QString caption() const override { return QStringLiteral("Text"); }
     QString hint() const override { return QStringLiteral("Hotkey: T"); }
+    QChar hotkey() const override { return u'T'; }
     TToolTraits traits() const override;
     QString topTab() const override { return QStringLiteral("tabTop_Text"); }
 

@@ -20,6 +20,7 @@ class TArcTool : public TDrawingTool {
     QString name() const override { return toolName(); }
     QString caption() const override { return QStringLiteral("Arc"); }
     QString hint() const override { return QStringLiteral("Hotkey: V"); }
+    QChar hotkey() const override { return u'V'; }
     QString topTab() const override { return QStringLiteral("tabTop_Arc"); }
     bool wheel(int delta, TShiftState shift) override;
     void paintPreview(TCanvas& canvas) const override;

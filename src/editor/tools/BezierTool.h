@@ -12,6 +12,7 @@ class TBezierTool : public TDrawingTool {
     QString name() const override { return toolName(); }
     QString caption() const override { return QStringLiteral("Bezier Curve"); }
     QString hint() const override { return QStringLiteral("Hotkey: B"); }
+    QChar hotkey() const override { return u'B'; }
     void paintPreview(TCanvas& canvas) const override;
 
     // Appends the point to the clicked points; the fourth makes the curve in the current pen on

@@ -14,6 +14,7 @@ class TCenterLineTool : public TDrawingTool {
     QString name() const override { return toolName(); }
     QString caption() const override { return QStringLiteral("Center Line"); }
     QString hint() const override { return QStringLiteral("Hotkey: C"); }
+    QChar hotkey() const override { return u'C'; }
     QString topTab() const override { return QStringLiteral("tabTop_CenterLine"); }
 
     // The selection is dropped and the construction starts afresh.

@@ -14,6 +14,7 @@ class TCircleTool : public TDrawingTool {
     QString name() const override { return toolName(); }
     QString caption() const override { return QStringLiteral("Ellipse"); }
     QString hint() const override { return QStringLiteral("Hotkey: E"); }
+    QChar hotkey() const override { return u'E'; }
     QString topTab() const override { return QStringLiteral("tabTop_Ellipse"); }
     void paintPreview(TCanvas& canvas) const override;
 

@@ -25,6 +25,7 @@ class TDistMarkLineTool : public TDrawingTool {
     QString name() const override { return toolName(); }
     QString caption() const override { return QStringLiteral("Marking"); }
     QString hint() const override { return QStringLiteral("Hotkey: M"); }
+    QChar hotkey() const override { return u'M'; }
     QString topTab() const override { return QStringLiteral("tabTop_DistMarking"); }
 
     // Registers the tool's release handler with the mouse dispatcher.

@@ -11,6 +11,7 @@ class TDotTool : public TDrawingTool {
     QString name() const override { return toolName(); }
     QString caption() const override { return QStringLiteral("Dot"); }
     QString hint() const override { return QStringLiteral("Hotkey: D"); }
+    QChar hotkey() const override { return u'D'; }
 
     // Places a dot of the background's dot radius at the point, on the active layer, selected
     // when asked, in one undo step. Returns it.

@@ -14,6 +14,7 @@ class TLineTool : public TLineOrRectTool {
     QString name() const override { return toolName(); }
     QString caption() const override { return QStringLiteral("Line"); }
     QString hint() const override { return QStringLiteral("Hotkey: L"); }
+    QChar hotkey() const override { return u'L'; }
     QString topTab() const override { return QStringLiteral("tabTop_Line"); }
     void paintPreview(TCanvas& canvas) const override;
 

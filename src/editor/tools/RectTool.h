@@ -12,6 +12,7 @@ class TRectTool : public TLineOrRectTool {
     QString name() const override { return toolName(); }
     QString caption() const override { return QStringLiteral("Rect"); }
     QString hint() const override { return QStringLiteral("Hotkey: R"); }
+    QChar hotkey() const override { return u'R'; }
     QString topTab() const override { return QStringLiteral("tabTop_Rect"); }
     void paintPreview(TCanvas& canvas) const override;
 

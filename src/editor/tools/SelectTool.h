@@ -11,6 +11,7 @@ class TSelectTool : public ITool {
     QString name() const override { return toolName(); }
     QString caption() const override { return QStringLiteral("SELECT"); }
     QString hint() const override { return QStringLiteral("Hotkey: A"); }
+    QChar hotkey() const override { return u'A'; }
     TToolTraits traits() const override
     {
         TToolTraits traits;

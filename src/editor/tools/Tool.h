@@ -24,6 +24,12 @@ struct TToolTraits {
     bool ShowsRightTabs = false;
     // A plain left click adds to the selection instead of starting it afresh.
     bool KeepsSelectionOnClick = false;
+    // A key pressed with Shift held only repaints the canvas (the preview shows what Shift
+    // changes) and does nothing else.
+    bool ShiftKeysOnlyRepaint = false;
+    // With the stitch pattern shown, + and - change its thread thickness even while shapes are
+    // selected (whose opacity they change otherwise).
+    bool PlusMinusSetThreadThickness = false;
 };
 
 // One tool button of the main window ("sbLine", "sbStitch", ...) with the state of the
@@ -40,6 +46,12 @@ class ITool {
     // The button's hint ("Hotkey: L").
     virtual QString hint() const { return QString(); }
     virtual TToolTraits traits() const { return {}; }
+    // The key that presses the button: a letter, typed in either case, or a sign such as '#';
+    // null for none.
+    virtual QChar hotkey() const { return QChar(); }
+    // Letters (upper case) that go to key() first while the tool is pressed, before they press a
+    // tool, run an action or switch a display.
+    virtual QString ownLetters() const { return QString(); }
     // The page of the side panel's top tabs the tool shows ("tabTop_Line").
     virtual QString topTab() const { return QStringLiteral("tabTop_Home"); }
 

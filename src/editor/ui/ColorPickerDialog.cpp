@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-TfrmColorPicker::TfrmColorPicker(QWidget* parent) : QDialog(parent)
+TfrmColorPicker::TfrmColorPicker(QWidget* parent) : TTranslatedDialog(parent)
 {
     setObjectName(QStringLiteral("frmColorPicker"));
     setWindowTitle(tr("Color Picker"));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "editor/ui/TranslatedDialog.h"
 #include "platform/AlphaColor.h"
 
-#include <QDialog>
 #include <optional>
 
 class QDialogButtonBox;
@@ -12,7 +12,7 @@ class TColorChooser;
 
 // "Color Picker": a small colour chooser with the chosen colour shown as hex text and as red,
 // green and blue values. The hex box only shows the colour; it takes no typing.
-class TfrmColorPicker : public QDialog {
+class TfrmColorPicker : public TTranslatedDialog {
     Q_OBJECT
   public:
     explicit TfrmColorPicker(QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "editor/tools/PanelRanges.h"
 #include "editor/ui/ExpressionNumberBox.h"
 #include "editor/ui/GuardedCall.h"
+#include "editor/ui/NamedWidgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -50,16 +51,15 @@ void TControlPage::refresh()
 void TControlPage::changed()
 {
     updateDependentStates();
-    runGuarded(FEditor->Host(), [this] { FEditor->repaintOverlays(); });
+    FEditor->repaintOverlays();
 }
 
 QCheckBox* TControlPage::addCheckBox(int row, const QString& name, const QString& caption,
                                      TBoolField field)
 {
-    auto* box = new QCheckBox(caption, this);
-    box->setObjectName(name);
+    auto* box = newNamed<QCheckBox>(name, caption, this);
     FRows->addWidget(box, row, 0);
-    connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
+    connectGuarded(box, &QCheckBox::toggled, this, FEditor->Host(), [this, field](bool on) {
         if (FRefreshing)
             return;
         FEditor->Controls().*field = on;
@@ -72,12 +72,11 @@ QCheckBox* TControlPage::addCheckBox(int row, const QString& name, const QString
 QRadioButton* TControlPage::addRadioButton(int row, QButtonGroup* group, const QString& name,
                                            const QString& caption, TBoolField field)
 {
-    auto* button = new QRadioButton(caption, this);
-    button->setObjectName(name);
+    auto* button = newNamed<QRadioButton>(name, caption, this);
     group->addButton(button);
     FRows->addWidget(button, row, 0);
     // The button turned off by its sibling reports too, so every field of the group follows.
-    connect(button, &QRadioButton::toggled, this, [this, field](bool on) {
+    connectGuarded(button, &QRadioButton::toggled, this, FEditor->Host(), [this, field](bool on) {
         if (FRefreshing)
             return;
         FEditor->Controls().*field = on;
@@ -95,12 +94,13 @@ TExpressionNumberBox* TControlPage::addNumberBox(int row, const QString& name,
     auto* box = new TExpressionNumberBox(name, range.Min, range.Max, range.Step, kDecimals, this);
     box->selectAllOnClick();
     FRows->addWidget(box, row, 1);
-    connect(box, &QDoubleSpinBox::valueChanged, this, [this, field](double value) {
-        if (FRefreshing)
-            return;
-        FEditor->Controls().*field = value;
-        changed();
-    });
+    connectGuarded(box, &QDoubleSpinBox::valueChanged, this, FEditor->Host(),
+                   [this, field](double value) {
+                       if (FRefreshing)
+                           return;
+                       FEditor->Controls().*field = value;
+                       changed();
+                   });
     // Enter or leaving the box commits the typed text: the editor evaluates and clamps it, and
     // Enter in some boxes also resizes the selected shapes.
     box->setCommitHandler([this, name](const QString& text, bool entered) {
@@ -122,8 +122,7 @@ TExpressionNumberBox* TControlPage::addNumberBox(int row, const QString& name,
 
 QLabel* TControlPage::addLabel(int row, int column, const QString& name, const QString& caption)
 {
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(name);
+    auto* label = newNamed<QLabel>(name, caption, this);
     FRows->addWidget(label, row, column);
     return label;
 }

@@ -54,7 +54,7 @@ class TPalletSampleView : public QWidget {
 
 } // namespace
 
-TfrmEditPallet::TfrmEditPallet(QWidget* parent) : QDialog(parent)
+TfrmEditPallet::TfrmEditPallet(QWidget* parent) : TTranslatedDialog(parent)
 {
     setObjectName(QStringLiteral("frmEditPallet"));
     setWindowTitle(tr("Edit Line Settings"));

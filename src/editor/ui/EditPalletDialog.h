@@ -1,9 +1,9 @@
 #pragma once
 
 #include "editor/pallets/EditPalletDialogPort.h"
+#include "editor/ui/TranslatedDialog.h"
 #include "model/shape/DrawPallet.h"
 
-#include <QDialog>
 #include <vector>
 
 class QCheckBox;
@@ -21,7 +21,7 @@ class TPalletList;
 // editor's own entries change only when the dialog closes: OK writes the copies back, Default
 // restores the built-in table, Cancel leaves them alone. The controls carry their component
 // names as object names, which are also their translation keys.
-class TfrmEditPallet : public QDialog, public IEditPalletDialog {
+class TfrmEditPallet : public TTranslatedDialog, public IEditPalletDialog {
     Q_OBJECT
   public:
     // Modal results of the three buttons.

@@ -17,7 +17,7 @@ const QColor kPreviewChosen(0xFF000000u);
 
 } // namespace
 
-TfrmFontList::TfrmFontList(QWidget* parent) : QDialog(parent)
+TfrmFontList::TfrmFontList(QWidget* parent) : TTranslatedDialog(parent)
 {
     setObjectName(QStringLiteral("frmFontList"));
     setWindowTitle(QStringLiteral("Font List"));

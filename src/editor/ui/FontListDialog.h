@@ -1,8 +1,7 @@
 #pragma once
 
 #include "editor/text/FontListDialogPort.h"
-
-#include <QDialog>
+#include "editor/ui/TranslatedDialog.h"
 
 class QComboBox;
 class QPlainTextEdit;
@@ -10,7 +9,7 @@ class QPlainTextEdit;
 // "Font List": the fonts the Text tab offers, one family per line, with a preview of the chosen
 // one and a button that puts the installed families back. The preview text stays between
 // openings.
-class TfrmFontList : public QDialog, public IFontListDialog {
+class TfrmFontList : public TTranslatedDialog, public IFontListDialog {
     Q_OBJECT
   public:
     explicit TfrmFontList(QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "editor/EditorHost.h"
 #include "editor/layers/LayerListItems.h"
 #include "editor/ui/GuardedCall.h"
+#include "editor/ui/NamedWidgets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -76,6 +77,7 @@ TLayerPanel::~TLayerPanel()
 void TLayerPanel::bind(TEditor& editor)
 {
     FEditor = &editor;
+    IEditorHost& host = editor.Host();
     setObjectName(QStringLiteral("pnlLayers"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -87,10 +89,10 @@ void TLayerPanel::bind(TEditor& editor)
     auto* remove = new QPushButton(QStringLiteral("-"), this);
     remove->setObjectName(QStringLiteral("btnDeleteLayer"));
     remove->setToolTip(QStringLiteral("Delete layer"));
-    connect(add, &QPushButton::clicked, this,
-            [this] { runAction(QStringLiteral("actLayer_AddNewLayer")); });
-    connect(remove, &QPushButton::clicked, this,
-            [this] { runAction(QStringLiteral("actLayer_DeleteLayer")); });
+    connectGuarded(add, &QPushButton::clicked, this, host,
+                   [this] { runAction(QStringLiteral("actLayer_AddNewLayer")); });
+    connectGuarded(remove, &QPushButton::clicked, this, host,
+                   [this] { runAction(QStringLiteral("actLayer_DeleteLayer")); });
     buttons->addWidget(add);
     buttons->addWidget(remove);
     buttons->addStretch(1);
@@ -102,31 +104,27 @@ void TLayerPanel::bind(TEditor& editor)
     lbLayers->setContextMenuPolicy(Qt::CustomContextMenu);
     lbLayers->setMinimumHeight(90);
     column->addWidget(lbLayers);
-    connect(lbLayers, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (FShowing || row < 0)
-            return;
-        runGuarded(FEditor->Host(), [&] { FEditor->lbLayersChange(row); });
+    connectGuarded(lbLayers, &QListWidget::currentRowChanged, this, host, [this](int row) {
+        if (!FShowing && row >= 0)
+            FEditor->lbLayersChange(row);
     });
-    connect(lbLayers, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        if (FShowing)
-            return;
-        const int row = lbLayers->row(item);
-        const bool checked = item->checkState() == Qt::Checked;
-        runGuarded(FEditor->Host(), [&] { FEditor->lbLayersChangeCheck(row, checked); });
+    connectGuarded(lbLayers, &QListWidget::itemChanged, this, host, [this](QListWidgetItem* item) {
+        if (!FShowing)
+            FEditor->lbLayersChangeCheck(lbLayers->row(item), item->checkState() == Qt::Checked);
     });
-    connect(lbLayers, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        const int row = lbLayers->row(item);
-        runGuarded(FEditor->Host(), [&] { FEditor->lbLayersDblClick(row); });
-    });
-    connect(lbLayers, &QWidget::customContextMenuRequested, this, &TLayerPanel::showPopupMenu);
+    connectGuarded(
+        lbLayers, &QListWidget::itemDoubleClicked, this, host,
+        [this](QListWidgetItem* item) { FEditor->lbLayersDblClick(lbLayers->row(item)); });
+    connectGuarded(lbLayers, &QWidget::customContextMenuRequested, this, host,
+                   [this](const QPoint& pos) { showPopupMenu(pos); });
 
-    chkHighlightActiveLayer = new QCheckBox(QStringLiteral("No layer highlight"), this);
-    chkHighlightActiveLayer->setObjectName(QStringLiteral("chkHighlightActiveLayer"));
-    connect(chkHighlightActiveLayer, &QCheckBox::toggled, this, [this](bool on) {
+    chkHighlightActiveLayer = newNamed<QCheckBox>(QStringLiteral("chkHighlightActiveLayer"),
+                                                  QStringLiteral("No layer highlight"), this);
+    connectGuarded(chkHighlightActiveLayer, &QCheckBox::toggled, this, host, [this](bool on) {
         if (FShowing)
             return;
         FEditor->Controls().chkHighlightActiveLayer = on;
-        runGuarded(FEditor->Host(), [this] { FEditor->chkHighlightActiveLayerClick(); });
+        FEditor->chkHighlightActiveLayerClick();
     });
     column->addWidget(chkHighlightActiveLayer);
 

@@ -1,14 +1,17 @@
 #include "editor/ui/MainWindow.h"
 
 #include "editor/ui/CanvasWidget.h"
+#include "editor/ui/Captions.h"
 #include "editor/ui/DrawingToolPages.h"
 #include "editor/ui/GuardedCall.h"
 #include "editor/ui/KeyForwarding.h"
 #include "editor/ui/LayerPanel.h"
 #include "editor/ui/MandalaPanel.h"
 #include "editor/ui/MarkingToolPages.h"
+#include "editor/ui/NamedWidgets.h"
 #include "editor/ui/PalletColumn.h"
 #include "editor/ui/QtEventValues.h"
+#include "editor/ui/QtTimerDriver.h"
 #include "editor/ui/SidePanel.h"
 #include "editor/ui/StatusLabelsBar.h"
 #include "editor/ui/TextPage.h"
@@ -32,17 +35,11 @@
 #include <QPropertyAnimation>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kAutoSaveIntervalMs = 1000;
-constexpr int kPrintDelayMs = 100;
-constexpr int kFirstUpdateCheckMs = 3000;
-constexpr int kUpdateCheckIntervalMs = 24 * 60 * 60 * 1000;
 
 QMessageBox::Icon iconOf(TMsgDlgType type)
 {
@@ -60,8 +57,8 @@ QMessageBox::Icon iconOf(TMsgDlgType type)
 }
 
 // A small panel over the top right corner of the canvas with a close button "X", whose press
-// runs `onClose`.
-QWidget* makeNoticePanel(QWidget* parent, const QString& name, QWidget* content,
+// runs `onClose` inside the host's guard.
+QWidget* makeNoticePanel(QWidget* parent, IEditorHost& host, const QString& name, QWidget* content,
                          const QString& closeName, const std::function<void()>& onClose)
 {
     auto* panel = new QWidget(parent);
@@ -76,7 +73,7 @@ QWidget* makeNoticePanel(QWidget* parent, const QString& name, QWidget* content,
     auto* close = new QToolButton(panel);
     close->setObjectName(closeName);
     close->setText(QStringLiteral("X"));
-    QObject::connect(close, &QToolButton::clicked, panel, onClose);
+    connectGuarded(close, &QToolButton::clicked, panel, host, onClose);
     layout->addWidget(close);
     panel->hide();
     return panel;
@@ -121,7 +118,10 @@ TfrmTandrel::TfrmTandrel(TEditorEnvironment environment, QWidget* parent)
     setObjectName(QStringLiteral("frmTandrel"));
     setWindowTitle(TDocument::captionFor(QString()));
     buildPanels();
-    buildTimers();
+    // The registry's timers run on the window's event loop from now on.
+    FEditor->Timers().setDriver(new TQtTimerDriver(FEditor->Timers(), *this, this));
+    // The editor lives as long as the window, and so does this listener.
+    FEditor->Language().addListener([this] { retranslate(); });
     resize(1280, 800);
 }
 
@@ -159,17 +159,17 @@ void TfrmTandrel::buildPanels()
 
     pbox = new TCanvasWidget(central);
     pbox->setEditor(FEditor.get());
-    connect(pbox, &TCanvasWidget::resized, this, &TfrmTandrel::pboxResize);
+    connectGuarded(pbox, &TCanvasWidget::resized, this, *this, [this] { pboxResize(); });
     row->addWidget(pbox, 1);
 
     pnlRight2 = new QWidget(central);
     pnlRight2->setObjectName(QStringLiteral("pnlRight2"));
     auto* paletteColumn = new QVBoxLayout(pnlRight2);
-    chkPinSideBar = new QCheckBox(QStringLiteral("Pin"), pnlRight2);
-    chkPinSideBar->setObjectName(QStringLiteral("chkPinSideBar"));
+    chkPinSideBar =
+        newNamed<QCheckBox>(QStringLiteral("chkPinSideBar"), QStringLiteral("Pin"), pnlRight2);
     chkPinSideBar->setToolTip(chkPinSideBar->text());
-    connect(chkPinSideBar, &QCheckBox::toggled, this,
-            [this](bool on) { FEditor->Controls().chkPinSideBar = on; });
+    connectGuarded(chkPinSideBar, &QCheckBox::toggled, this, *this,
+                   [this](bool on) { FEditor->Controls().chkPinSideBar = on; });
     paletteColumn->addWidget(chkPinSideBar);
     paletteColumn->addStretch(1);
     row->addWidget(pnlRight2);
@@ -208,14 +208,15 @@ void TfrmTandrel::buildPanels()
 
     auto* links = new QLabel(pbox);
     links->setText(QStringLiteral("Make A Donation   Watch Tutorial Videos"));
-    pnlTutorial = makeNoticePanel(pbox, QStringLiteral("pnlTutorial"), links,
+    pnlTutorial = makeNoticePanel(pbox, *this, QStringLiteral("pnlTutorial"), links,
                                   QStringLiteral("sbCloseTutorialPanel"),
                                   [this] { FEditor->sbCloseTutorialPanelClick(); });
-    chkOpenDemoAtStartup = new QCheckBox(QStringLiteral("Open this demo project at startup"), pbox);
-    chkOpenDemoAtStartup->setObjectName(QStringLiteral("chkOpenDemoAtStartup"));
-    connect(chkOpenDemoAtStartup, &QCheckBox::toggled, this,
-            [this](bool on) { FEditor->Controls().chkOpenDemoAtStartup = on; });
-    pnlOpenDemoAtStartup = makeNoticePanel(pbox, QStringLiteral("pnlOpenDemoAtStartup"),
+    chkOpenDemoAtStartup =
+        newNamed<QCheckBox>(QStringLiteral("chkOpenDemoAtStartup"),
+                            QStringLiteral("Open this demo project at startup"), pbox);
+    connectGuarded(chkOpenDemoAtStartup, &QCheckBox::toggled, this, *this,
+                   [this](bool on) { FEditor->Controls().chkOpenDemoAtStartup = on; });
+    pnlOpenDemoAtStartup = makeNoticePanel(pbox, *this, QStringLiteral("pnlOpenDemoAtStartup"),
                                            chkOpenDemoAtStartup, QStringLiteral("sbCloseDemoPanel"),
                                            [this] { FEditor->sbCloseDemoPanelClick(); });
 
@@ -250,45 +251,32 @@ void TfrmTandrel::addSidePanel(TSidePanel* panel)
     }
     panel->bind(*FEditor);
     FSidePanels.push_back(panel);
-    if (FStarted)
+    if (FStarted) {
         panel->refresh();
+        // The language was chosen at the start; a panel added since follows it now.
+        panel->retranslate(editorTranslate(*FEditor));
+        showTabTitles();
+    }
 }
 
-void TfrmTandrel::buildTimers()
+void TfrmTandrel::showTabTitles()
 {
-    TimerAutoSave = new QTimer(this);
-    TimerAutoSave->setObjectName(QStringLiteral("TimerAutoSave"));
-    TimerAutoSave->setInterval(kAutoSaveIntervalMs);
-    connect(TimerAutoSave, &QTimer::timeout, this,
-            [this] { runGuarded([this] { FEditor->TimerAutoSaveTimer(); }); });
-    TimerAutoSave->start();
-
-    TimerPrint = new QTimer(this);
-    TimerPrint->setObjectName(QStringLiteral("TimerPrint"));
-    TimerPrint->setInterval(kPrintDelayMs);
-    TimerPrint->setSingleShot(true);
-    connect(TimerPrint, &QTimer::timeout, this,
-            [this] { runGuarded([this] { FEditor->TimerPrintTimer(); }); });
-
-    TimerUpdateCheck = new QTimer(this);
-    TimerUpdateCheck->setObjectName(QStringLiteral("TimerUpdateCheck"));
-    TimerUpdateCheck->setInterval(kFirstUpdateCheckMs);
-    connect(TimerUpdateCheck, &QTimer::timeout, this, [this] {
-        TimerUpdateCheck->setInterval(kUpdateCheckIntervalMs);
-        runGuarded([this] { FEditor->TimerUpdateCheckTimer(); });
-    });
-    TimerUpdateCheck->start();
+    for (QTabWidget* tabs : {tabConTop, tabRight}) {
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setTabText(i, tabs->widget(i)->windowTitle());
+    }
 }
 
 QAction* TfrmTandrel::bindAction(const TEditorAction& entry)
 {
-    auto* qaction = new QAction(entry.caption, this);
+    auto* qaction = new QAction(FEditor->translate(entry.name, entry.caption), this);
     qaction->setObjectName(entry.name);
     if (!entry.shortcut.isEmpty())
         qaction->setShortcut(QKeySequence(entry.shortcut, QKeySequence::PortableText));
     qaction->setCheckable(entry.isCheckable());
     const QString name = entry.name;
-    connect(qaction, &QAction::triggered, this, [this, name] {
+    // The action states follow also when the command failed part of the way.
+    connectGuarded(qaction, &QAction::triggered, this, *this, [this, name] {
         runGuarded([this, name] { FEditor->Actions().execute(name); });
         updateActionStates();
     });
@@ -313,8 +301,9 @@ void TfrmTandrel::buildMenus()
     // Submenus and popups first, so that rows can name them.
     const TMenuRegistry& menus = FEditor->Menus();
     for (const TMenu& entry : menus.menus()) {
-        QMenu* menu = entry.kind == TMenuKind::Bar ? menuBar()->addMenu(entry.caption)
-                                                   : new QMenu(entry.caption, this);
+        const QString caption = FEditor->translate(entry.name, entry.caption);
+        QMenu* menu =
+            entry.kind == TMenuKind::Bar ? menuBar()->addMenu(caption) : new QMenu(caption, this);
         menu->setObjectName(entry.name);
         FQMenus.insert(entry.name, menu);
     }
@@ -342,15 +331,15 @@ void TfrmTandrel::buildToolButtons()
     for (const auto& tool : FEditor->Tools().tools()) {
         auto* button = new QToolButton(FToolBar);
         button->setObjectName(tool->name());
-        button->setText(tool->caption());
+        button->setText(FEditor->translate(tool->name(), tool->caption()));
         button->setToolTip(tool->hint());
         button->setCheckable(true);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         FToolButtons->addButton(button);
         FToolBar->addWidget(button);
         const QString name = tool->name();
-        connect(button, &QToolButton::clicked, this,
-                [this, name] { runGuarded([&] { FEditor->sbToolsClick(name); }); });
+        connectGuarded(button, &QToolButton::clicked, this, *this,
+                       [this, name] { FEditor->sbToolsClick(name); });
     }
 }
 
@@ -485,9 +474,30 @@ void TfrmTandrel::refreshControls()
     }
 }
 
-void TfrmTandrel::languageChanged()
+void TfrmTandrel::retranslate()
 {
-    // The built-in phrases come with the translation table; until then the English captions stay.
+    const TTranslate translate = editorTranslate(*FEditor);
+    for (const TEditorAction& entry : FEditor->Actions().actions()) {
+        if (QAction* qaction = FQActions.value(entry.name))
+            qaction->setText(translate(entry.name, entry.caption));
+    }
+    for (const TMenu& entry : FEditor->Menus().menus()) {
+        if (QMenu* menu = FQMenus.value(entry.name))
+            menu->setTitle(translate(entry.name, entry.caption));
+    }
+    if (FToolButtons) {
+        for (QAbstractButton* button : FToolButtons->buttons()) {
+            if (const ITool* tool = FEditor->Tools().find(button->objectName()))
+                button->setText(translate(tool->name(), tool->caption()));
+        }
+    }
+    for (TSidePanel* panel : FSidePanels)
+        panel->retranslate(translate);
+    showTabTitles();
+    for (QWidget* own :
+         std::initializer_list<QWidget*>{pnlTutorial, pnlOpenDemoAtStartup, chkPinSideBar})
+        retranslateCaptions(*own, translate);
+    chkPinSideBar->setToolTip(chkPinSideBar->text());
 }
 
 void TfrmTandrel::popupMenu(const QString& menuName, const TPointF& canvasPos)

@@ -14,16 +14,15 @@ class QMenu;
 class QButtonGroup;
 class QCheckBox;
 class QTabWidget;
-class QTimer;
 class QToolBar;
 class TCanvasWidget;
 class TSidePanel;
 class TTextPage;
 
 // The program's main window: the canvas, the menus and tool buttons built from the editor's
-// registries, the side panels that the subsystems add, and the timers. It owns the editor,
-// carries out the editor's effects on the screen (IEditorHost) and forwards every event to it in
-// a line or two.
+// registries, the side panels that the subsystems add, and the timers of the editor's registry. It
+// owns the editor, carries out the editor's effects on the screen (IEditorHost) and forwards every
+// event to it in a line or two.
 class TfrmTandrel : public QMainWindow, public IEditorHost {
     Q_OBJECT
   public:
@@ -56,7 +55,6 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     void updateActionStates() override;
     void repaintPalletPanels() override;
     void refreshControls() override;
-    void languageChanged() override;
     void closeMainWindow() override;
     void popupMenu(const QString& menuName, const TPointF& canvasPos) override;
     QString openFileName(const TFileDialogOptions& options) override;
@@ -79,7 +77,11 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     void buildPanels();
     void buildMenus();
     void buildToolButtons();
-    void buildTimers();
+    // The language changed: actions, menus, tool buttons, side panels and the window's own
+    // captions show the phrases of their keys.
+    void retranslate();
+    // The pages' titles (their window titles) on their tabs.
+    void showTabTitles();
     QAction* bindAction(const TEditorAction& action);
     void placeRightPanels();
     void pboxResize();
@@ -99,9 +101,6 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     QCheckBox* chkPinSideBar = nullptr;
     QToolBar* FToolBar = nullptr;
     QButtonGroup* FToolButtons = nullptr;
-    QTimer* TimerAutoSave = nullptr;
-    QTimer* TimerPrint = nullptr;
-    QTimer* TimerUpdateCheck = nullptr;
     QHash<QString, QAction*> FQActions;
     QHash<QString, QMenu*> FQMenus;
     std::vector<TSidePanel*> FSidePanels;

@@ -3,6 +3,7 @@
 #include "editor/Editor.h"
 #include "editor/ui/ExpressionNumberBox.h"
 #include "editor/ui/GuardedCall.h"
+#include "editor/ui/NamedWidgets.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -21,8 +22,7 @@ void TMandalaPanel::build()
 {
     auto* form = new QFormLayout(this);
     const auto button = [this, form](const QString& name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
+        auto* b = newNamed<QPushButton>(name, caption, this);
         form->addRow(b);
         return b;
     };
@@ -38,8 +38,8 @@ void TMandalaPanel::build()
     edMandala_circle_template = new QLineEdit(this);
     edMandala_circle_template->setObjectName(QStringLiteral("edMandala_circle_template"));
     form->addRow(QStringLiteral("Circle Guide:"), edMandala_circle_template);
-    chkMandala_RelativeDiameter = new QCheckBox(QStringLiteral("Relative Diameter"), this);
-    chkMandala_RelativeDiameter->setObjectName(QStringLiteral("chkMandala_RelativeDiameter"));
+    chkMandala_RelativeDiameter = newNamed<QCheckBox>(QStringLiteral("chkMandala_RelativeDiameter"),
+                                                      QStringLiteral("Relative Diameter"), this);
     form->addRow(chkMandala_RelativeDiameter);
     nbMandala_circle_factor = new TExpressionNumberBox(QStringLiteral("nbMandala_circle_factor"),
                                                        0.1, 1000, 0.1, 2, this);
@@ -47,8 +47,8 @@ void TMandalaPanel::build()
     QPushButton* centre =
         button(QStringLiteral("btnSetNewMandalaCenter"), QStringLiteral("Change Mandala center"));
     chkMandala_NoIntersectionCalc =
-        new QCheckBox(QStringLiteral("Skip Intersection Calculation"), this);
-    chkMandala_NoIntersectionCalc->setObjectName(QStringLiteral("chkMandala_NoIntersectionCalc"));
+        newNamed<QCheckBox>(QStringLiteral("chkMandala_NoIntersectionCalc"),
+                            QStringLiteral("Skip Intersection Calculation"), this);
     form->addRow(chkMandala_NoIntersectionCalc);
     QPushButton* recalc = button(QStringLiteral("btnMandala_CalcIntersections"),
                                  QStringLiteral("Recalc Intersections"));
@@ -58,43 +58,41 @@ void TMandalaPanel::build()
     TEditor& editor = *FEditor;
     TMandala& mandala = editor.Mandala();
     TEditorControls& c = editor.Controls();
-    const auto guarded = [this](auto&& f) {
-        return [this, f] {
+    // Each handler runs inside the guard, and not while the panel shows the control values.
+    const auto connectChange = [this](auto* sender, auto signal, auto&& handler) {
+        connectGuarded(sender, signal, this, FEditor->Host(), [this, handler] {
             if (!FRefreshing)
-                runGuarded(FEditor->Host(), f);
-        };
+                handler();
+        });
     };
-    connect(swMandalaMode, &QCheckBox::toggled, this, [this, &mandala](bool on) {
-        if (!FRefreshing)
-            runGuarded(FEditor->Host(), [&] { mandala.chkMandalaModeChange(on); });
+    connectChange(swMandalaMode, &QCheckBox::toggled,
+                  [this, &mandala] { mandala.chkMandalaModeChange(swMandalaMode->isChecked()); });
+    connectChange(nbMandala_NumSections, &QDoubleSpinBox::valueChanged, [this, &c, &mandala] {
+        c.nbMandala_NumSections = nbMandala_NumSections->value();
+        mandala.gridChanged();
     });
-    connect(nbMandala_NumSections, &QDoubleSpinBox::valueChanged, this,
-            guarded([this, &c, &mandala] {
-                c.nbMandala_NumSections = nbMandala_NumSections->value();
-                mandala.gridChanged();
-            }));
-    connect(nbMandala_Rotation, &QDoubleSpinBox::valueChanged, this, guarded([this, &c, &mandala] {
-                c.nbMandala_Rotation = nbMandala_Rotation->value();
-                mandala.gridChanged();
-            }));
-    const auto guidesChanged = guarded([this, &c, &mandala] {
+    connectChange(nbMandala_Rotation, &QDoubleSpinBox::valueChanged, [this, &c, &mandala] {
+        c.nbMandala_Rotation = nbMandala_Rotation->value();
+        mandala.gridChanged();
+    });
+    const auto guidesChanged = [this, &c, &mandala] {
         c.edMandala_circle_template = edMandala_circle_template->text();
         c.chkMandala_RelativeDiameter = chkMandala_RelativeDiameter->isChecked();
         c.nbMandala_circle_factor = nbMandala_circle_factor->value();
         mandala.edMandala_circle_templateChange();
+    };
+    connectChange(edMandala_circle_template, &QLineEdit::textChanged, guidesChanged);
+    connectChange(chkMandala_RelativeDiameter, &QCheckBox::toggled, guidesChanged);
+    connectChange(nbMandala_circle_factor, &QDoubleSpinBox::valueChanged, guidesChanged);
+    connectChange(chkMandala_NoIntersectionCalc, &QCheckBox::toggled, [this, &c] {
+        c.chkMandala_NoIntersectionCalc = chkMandala_NoIntersectionCalc->isChecked();
     });
-    connect(edMandala_circle_template, &QLineEdit::textChanged, this, guidesChanged);
-    connect(chkMandala_RelativeDiameter, &QCheckBox::toggled, this, guidesChanged);
-    connect(nbMandala_circle_factor, &QDoubleSpinBox::valueChanged, this, guidesChanged);
-    connect(chkMandala_NoIntersectionCalc, &QCheckBox::toggled, this, guarded([this, &c] {
-                c.chkMandala_NoIntersectionCalc = chkMandala_NoIntersectionCalc->isChecked();
-            }));
-    connect(centre, &QPushButton::clicked, this,
-            guarded([&mandala] { mandala.btnSetNewMandalaCenterClick(); }));
-    connect(recalc, &QPushButton::clicked, this,
-            guarded([&mandala] { mandala.btnMandala_CalcIntersectionsClick(); }));
-    connect(clear, &QPushButton::clicked, this,
-            guarded([&mandala] { mandala.btnMandala_ClearIntersectionsClick(); }));
+    connectChange(centre, &QPushButton::clicked,
+                  [&mandala] { mandala.btnSetNewMandalaCenterClick(); });
+    connectChange(recalc, &QPushButton::clicked,
+                  [&mandala] { mandala.btnMandala_CalcIntersectionsClick(); });
+    connectChange(clear, &QPushButton::clicked,
+                  [&mandala] { mandala.btnMandala_ClearIntersectionsClick(); });
 }
 
 void TMandalaPanel::bind(TEditor& editor)

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "editor/ui/Captions.h"
+
 #include <QLayout>
 #include <QString>
 #include <QWidget>
 
 // A labelled widget (label, check box, radio button, push button) with the object name that
-// tests and translations find it by.
+// tests and translations find it by. Its text is the English caption of that key (markCaption);
+// one made without text shows values instead and is not translated.
 template <class TWidget>
 TWidget* newNamed(const QString& name, const QString& text, QWidget* parent = nullptr)
 {
     auto* widget = new TWidget(text, parent);
     widget->setObjectName(name);
+    if (!text.isEmpty())
+        markCaption(widget);
     return widget;
 }
 

@@ -36,7 +36,7 @@ QGroupBox* newGroup(QLayout* layout, const QString& name, const QString& title)
 
 } // namespace
 
-TfrmOptions::TfrmOptions(QWidget* parent) : QDialog(parent)
+TfrmOptions::TfrmOptions(QWidget* parent) : TTranslatedDialog(parent)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(tr("Options"));

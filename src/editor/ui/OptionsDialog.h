@@ -2,8 +2,7 @@
 
 #include "editor/settings/OptionsDialogPort.h"
 #include "editor/settings/OptionsValues.h"
-
-#include <QDialog>
+#include "editor/ui/TranslatedDialog.h"
 
 class QCheckBox;
 class QDialogButtonBox;
@@ -13,7 +12,7 @@ class QRadioButton;
 // The options dialog: the settings that users change by hand. Its number boxes evaluate
 // arithmetic typed into them when Enter is pressed. The controls carry their component names as
 // object names, which are also their translation keys. It does not write the settings file.
-class TfrmOptions : public QDialog, public IOptionsDialog {
+class TfrmOptions : public TTranslatedDialog, public IOptionsDialog {
     Q_OBJECT
   public:
     explicit TfrmOptions(QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/ui/GuardedCall.h"
+#include "editor/ui/NamedWidgets.h"
 #include "editor/ui/PalletPanel.h"
 #include "editor/ui/QtEventValues.h"
 
@@ -14,45 +15,43 @@
 void TPalletColumn::bind(TEditor& editor)
 {
     FEditor = &editor;
+    IEditorHost& host = editor.Host();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     pnlPallet = new TPalletPanel(editor.PalletList(), this);
     pnlPallet->setObjectName(QStringLiteral("pnlPallet"));
     column->addWidget(pnlPallet);
-    connect(pnlPallet, &TPalletPanel::swatchPressed, this,
-            [this](int index, Qt::KeyboardModifiers modifiers) {
-                runGuarded(FEditor->Host(),
-                           [&] { FEditor->pbPalletMouseDown(index, shiftStateOf(modifiers)); });
-                FEditor->Host().updateActionStates();
-            });
-    connect(pnlPallet, &TPalletPanel::swatchDoubleClicked, this, [this](int index) {
-        runGuarded(FEditor->Host(), [&] { FEditor->pbPalletDblClick(index); });
-    });
+    // The action states follow also when the press failed part of the way.
+    connectGuarded(pnlPallet, &TPalletPanel::swatchPressed, this, host,
+                   [this](int index, Qt::KeyboardModifiers modifiers) {
+                       runGuarded(FEditor->Host(), [&] {
+                           FEditor->pbPalletMouseDown(index, shiftStateOf(modifiers));
+                       });
+                       FEditor->Host().updateActionStates();
+                   });
+    connectGuarded(pnlPallet, &TPalletPanel::swatchDoubleClicked, this, host,
+                   [this](int index) { FEditor->pbPalletDblClick(index); });
 
-    auto* editPalette = new QPushButton(QStringLiteral("Edit Palette"), this);
-    editPalette->setObjectName(QStringLiteral("btnEditPalette"));
-    connect(editPalette, &QPushButton::clicked, this,
-            [this] { runGuarded(FEditor->Host(), [this] { FEditor->btnEditPaletteClick(); }); });
+    auto* editPalette = newNamed<QPushButton>(QStringLiteral("btnEditPalette"),
+                                              QStringLiteral("Edit Palette"), this);
+    connectGuarded(editPalette, &QPushButton::clicked, this, host,
+                   [this] { FEditor->btnEditPaletteClick(); });
     column->addWidget(editPalette);
 
     auto* pnlBW = new QWidget(this);
     pnlBW->setObjectName(QStringLiteral("pnlBW"));
     auto* bwRow = new QHBoxLayout(pnlBW);
     bwRow->setContentsMargins(0, 0, 0, 0);
-    rbBlackBG = new QRadioButton(QStringLiteral("Black"), pnlBW);
-    rbBlackBG->setObjectName(QStringLiteral("rbBlackBG"));
-    rbWhiteBG = new QRadioButton(QStringLiteral("White"), pnlBW);
-    rbWhiteBG->setObjectName(QStringLiteral("rbWhiteBG"));
+    rbBlackBG = newNamed<QRadioButton>(QStringLiteral("rbBlackBG"), QStringLiteral("Black"), pnlBW);
+    rbWhiteBG = newNamed<QRadioButton>(QStringLiteral("rbWhiteBG"), QStringLiteral("White"), pnlBW);
     bwRow->addWidget(rbBlackBG);
     bwRow->addWidget(rbWhiteBG);
     for (QRadioButton* button : {rbBlackBG, rbWhiteBG}) {
-        connect(button, &QRadioButton::clicked, this, [this, button] {
-            runGuarded(FEditor->Host(), [&] {
-                if (button == rbBlackBG)
-                    FEditor->actSetGridBackgroundBlackExecute();
-                else
-                    FEditor->actSetGridBackgroundWhiteExecute();
-            });
+        connectGuarded(button, &QRadioButton::clicked, this, host, [this, button] {
+            if (button == rbBlackBG)
+                FEditor->actSetGridBackgroundBlackExecute();
+            else
+                FEditor->actSetGridBackgroundWhiteExecute();
         });
     }
     column->addWidget(pnlBW);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/ui/Captions.h"
+
 #include <QWidget>
 
 class TEditor;
@@ -13,7 +15,7 @@ enum class TSidePanelPlace {
 
 // A panel that a subsystem adds to the main window's side bar. It binds its controls to the
 // editor's control values once and shows them again whenever they change; the window lays it out
-// by its place. A page's caption is its window title.
+// by its place. A page's caption is its window title, translated by the page's object name.
 class TSidePanel : public QWidget {
     Q_OBJECT
   public:
@@ -26,4 +28,11 @@ class TSidePanel : public QWidget {
     virtual void refresh() = 0;
     // A palette entry, the selected one or the background changed.
     virtual void palletsChanged() {}
+    // The language changed: the page's title and its marked captions (markCaption) show the
+    // phrases of their keys. A panel with other texts to translate adds them here.
+    virtual void retranslate(const TTranslate& translate);
+
+  private:
+    QString FEnglishTitle;
+    bool FTitleKept = false;
 };

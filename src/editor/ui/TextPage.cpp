@@ -4,6 +4,7 @@
 #include "editor/text/TextRanges.h"
 #include "editor/ui/ExpressionNumberBox.h"
 #include "editor/ui/GuardedCall.h"
+#include "editor/ui/NamedWidgets.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -27,10 +28,11 @@ TExpressionNumberBox* TTextPage::addNumberBox(const QString& name, const QString
     box->setToolTip(caption);
     box->setKeyboardTracking(false);
     box->selectAllOnClick();
-    connect(box, &QDoubleSpinBox::valueChanged, this, [this, field](double value) {
-        FEditor->Controls().*field = value;
-        layoutChanged();
-    });
+    connectGuarded(box, &QDoubleSpinBox::valueChanged, this, FEditor->Host(),
+                   [this, field](double value) {
+                       FEditor->Controls().*field = value;
+                       layoutChanged();
+                   });
     static_cast<QFormLayout*>(layout())->addRow(caption, box);
     FNumberBoxes.emplace_back(box, field);
     return box;
@@ -39,6 +41,7 @@ TExpressionNumberBox* TTextPage::addNumberBox(const QString& name, const QString
 void TTextPage::bind(TEditor& editor)
 {
     FEditor = &editor;
+    IEditorHost& host = editor.Host();
     auto* form = new QFormLayout(this);
 
     auto* textRow = new QHBoxLayout;
@@ -46,17 +49,15 @@ void TTextPage::bind(TEditor& editor)
     edText->setObjectName(QStringLiteral("edText"));
     edText->installEventFilter(this);
     textRow->addWidget(edText, 1);
-    btnCancelTextEditing = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancelTextEditing->setObjectName(QStringLiteral("btnCancelTextEditing"));
+    btnCancelTextEditing = newNamed<QPushButton>(QStringLiteral("btnCancelTextEditing"),
+                                                 QStringLiteral("Cancel"), this);
     textRow->addWidget(btnCancelTextEditing);
     form->addRow(textRow);
-    connect(edText, &QLineEdit::returnPressed, this, [this] { commitText(true); });
-    connect(edText, &QLineEdit::editingFinished, this, [this] { commitText(false); });
-    connect(btnCancelTextEditing, &QPushButton::clicked, this, [this] {
-        runGuarded(FEditor->Host(), [this] {
-            FEditor->Text().cancelTextEditing();
-            FEditor->repaintCanvas();
-        });
+    connectGuarded(edText, &QLineEdit::returnPressed, this, host, [this] { commitText(true); });
+    connectGuarded(edText, &QLineEdit::editingFinished, this, host, [this] { commitText(false); });
+    connectGuarded(btnCancelTextEditing, &QPushButton::clicked, this, host, [this] {
+        FEditor->Text().cancelTextEditing();
+        FEditor->repaintCanvas();
     });
 
     cmbFontNames = new QComboBox(this);
@@ -65,7 +66,7 @@ void TTextPage::bind(TEditor& editor)
     cmbFontNames->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cmbFontNames->setMinimumContentsLength(14);
     form->addRow(QStringLiteral("Font:"), cmbFontNames);
-    connect(cmbFontNames, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connectGuarded(cmbFontNames, &QComboBox::currentIndexChanged, this, host, [this](int index) {
         FEditor->Controls().cmbFontNamesIndex = index;
         layoutChanged();
     });
@@ -130,16 +131,16 @@ void TTextPage::commitText(bool always)
 
 void TTextPage::layoutChanged()
 {
-    runGuarded(FEditor->Host(), [this] { FEditor->Text().nbFontSizeChange(); });
+    FEditor->Text().nbFontSizeChange();
 }
 
 bool TTextPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == edText && FEditor) {
         if (event->type() == QEvent::FocusIn)
-            FEditor->Text().edTextEnter();
+            runGuarded(FEditor->Host(), [this] { FEditor->Text().edTextEnter(); });
         else if (event->type() == QEvent::FocusOut)
-            FEditor->Text().edTextExit();
+            runGuarded(FEditor->Host(), [this] { FEditor->Text().edTextExit(); });
     }
     return TSidePanel::eventFilter(watched, event);
 }

@@ -19,6 +19,7 @@ class TBackdropTool : public ITool {
     QString name() const override { return toolName(); }
     QString caption() const override { return QStringLiteral("Tracing"); }
     QString hint() const override { return QStringLiteral("Hotkey: W"); }
+    QChar hotkey() const override { return u'W'; }
     TToolTraits traits() const override;
     QString topTab() const override { return QStringLiteral("tabTop_Backdrop"); }
 

@@ -18,6 +18,7 @@ namespace {
 
 constexpr TAlphaColor kPrintAreaColor = 0xFF0000FF;
 constexpr int kPrintMargin = 15;
+constexpr int kPrintDelayMs = 100;
 // The region shown in the preview reaches past the drawing by these many mm.
 constexpr float kBoundaryGrowTopLeft = 5.0f;
 constexpr float kBoundaryGrowBottomRight = 10.0f;
@@ -47,18 +48,23 @@ void TPrinting::connect(TEditor& editor)
     FEditor = &editor;
     TActionRegistry& actions = editor.Actions();
     actions.setHandler(QStringLiteral("actPrint"), [this] { actPrintExecute(); });
-    if (!actions.find(kExportAsPDF)) {
-        TEditorAction action;
-        action.name = kExportAsPDF;
-        action.caption = QStringLiteral("Export As PDF");
-        actions.add(std::move(action));
+    const bool added = actions.addOrBind({
+        .name = kExportAsPDF,
+        .caption = QStringLiteral("Export As PDF"),
+        .execute = [this] { actExportAsPDFExecute(); },
+    });
+    if (added) {
         editor.Menus().addRow(QStringLiteral("miFile"), kExportAsPDF,
                               QStringLiteral("actOpenOptions"));
         editor.Menus().addRow(QStringLiteral("miFile"), QString(),
                               QStringLiteral("actOpenOptions"));
     }
-    actions.setHandler(kExportAsPDF, [this] { actExportAsPDFExecute(); });
-    editor.setPrintTimerHandler([this] { printDrawing(); });
+    TTimerEntry timer;
+    timer.name = printTimerName();
+    timer.intervalMs = kPrintDelayMs;
+    timer.singleShot = true;
+    timer.onTimer = [this] { printDrawing(); };
+    editor.Timers().add(std::move(timer));
     editor.Painter().addStep(
         paintrank::PrintAreas,
         [this](TCanvas& canvas, const TPaintTarget& target) { drawPrintAreas(canvas, target); });

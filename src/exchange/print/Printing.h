@@ -19,9 +19,11 @@ class TPrinting {
     TPrinting(const TPrinting&) = delete;
     TPrinting& operator=(const TPrinting&) = delete;
 
-    // Gives the editor's print actions their commands, its print timer its job, and the canvas
-    // painting its step for the page outlines.
+    // Gives the editor's print actions their commands, adds the print timer (its run is the print
+    // job) to the editor's timers, and the page outlines to the canvas painting.
     void connect(TEditor& editor);
+    // The print timer: started once the print dialogs have gone, it runs the job 0.1 s later.
+    static QString printTimerName() { return QStringLiteral("TimerPrint"); }
 
     // "Print": checks there is something to print, asks for the paper and the printer, then
     // starts the print timer.

@@ -172,10 +172,17 @@ void tellWhatWasLeftOut(TEditor& editor, const QString& path, const QStringList&
     constexpr int kShown = 10;
     QStringList lines = leftOut.mid(0, kShown);
     if (leftOut.size() > kShown)
-        lines << QStringLiteral("... and %1 more.").arg(leftOut.size() - kShown);
+        lines << editor
+                     .translate(QStringLiteral("AndMoreLeftOut"),
+                                QStringLiteral("... and %1 more."))
+                     .arg(leftOut.size() - kShown);
     editor.Host().messageDlg(
-        QStringLiteral("Some parts of %1 could not be read and were left out:\n%2\n\nThe drawing "
-                       "is opened without a name, so that saving it does not overwrite the file.")
+        editor
+            .translate(
+                QStringLiteral("PartsLeftOut"),
+                QStringLiteral("Some parts of %1 could not be read and were left out:\n%2\n\n"
+                               "The drawing is opened without a name, so that saving it "
+                               "does not overwrite the file."))
             .arg(path, lines.join(QLatin1Char('\n'))),
         TMsgDlgType::Warning, TMsgDlgBtn::OK);
 }
@@ -208,7 +215,10 @@ void TProjectLoader::installBackdrops(const QString& path,
             continue;
         }
         if (!FReadBackdropFile) {
-            leftOut << QStringLiteral("Tracing image %1: the image file %2 is not embedded.")
+            leftOut << FEditor
+                           .translate(QStringLiteral("TracingImageNotEmbedded"),
+                                      QStringLiteral(
+                                          "Tracing image %1: the image file %2 is not embedded."))
                            .arg(QString::number(i + 1), record.FilePath);
             continue;
         }
@@ -280,9 +290,12 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
         tellWhatWasLeftOut(FEditor, path, leftOut);
     if (!allIntersectionsFound)
         host.messageDlg(
-            QStringLiteral("Not every intersection of %1 was found: its outlines are too "
-                           "long, or lie over one another too often, to search them "
-                           "all. Snapping and trimming may miss some crossings.")
+            FEditor
+                .translate(QStringLiteral("IntersectionsMissing"),
+                           QStringLiteral("Not every intersection of %1 was found: its outlines "
+                                          "are too long, or lie over one another too often, to "
+                                          "search them all. Snapping and trimming may miss some "
+                                          "crossings."))
                 .arg(path),
             TMsgDlgType::Warning, TMsgDlgBtn::OK);
     askToDeleteDuplicates(FEditor);

@@ -13,15 +13,13 @@ namespace {
 const QString kExportAsSVG = QStringLiteral("actExportAsSVG");
 const QString kExportAsDXF = QStringLiteral("actExportAsDXF");
 
-void addExportAction(TEditor& editor, const QString& name, const QString& caption)
+// The action, and its row in the File menu when it is new.
+void addExportAction(TEditor& editor, const QString& name, const QString& caption,
+                     std::function<void()> execute)
 {
-    if (editor.Actions().find(name))
-        return;
-    TEditorAction action;
-    action.name = name;
-    action.caption = caption;
-    editor.Actions().add(std::move(action));
-    editor.Menus().addRow(QStringLiteral("miFile"), name, QStringLiteral("actOpenOptions"));
+    if (editor.Actions().addOrBind(
+            {.name = name, .caption = caption, .execute = std::move(execute)}))
+        editor.Menus().addRow(QStringLiteral("miFile"), name, QStringLiteral("actOpenOptions"));
 }
 
 // The project's folder and name without extension, or nothing while the project has no name.
@@ -38,10 +36,10 @@ QString proposedPath(const QString& projectFile, const QString& extension)
 void TExportCommand::connect(TEditor& editor)
 {
     FEditor = &editor;
-    addExportAction(editor, kExportAsSVG, QStringLiteral("Export As SVG..."));
-    addExportAction(editor, kExportAsDXF, QStringLiteral("Export As DXF..."));
-    editor.Actions().setHandler(kExportAsSVG, [this] { actExportAsSVGExecute(); });
-    editor.Actions().setHandler(kExportAsDXF, [this] { actExportAsDXFExecute(); });
+    addExportAction(editor, kExportAsSVG, QStringLiteral("Export As SVG..."),
+                    [this] { actExportAsSVGExecute(); });
+    addExportAction(editor, kExportAsDXF, QStringLiteral("Export As DXF..."),
+                    [this] { actExportAsDXFExecute(); });
 }
 
 void TExportCommand::nothingToExport() const

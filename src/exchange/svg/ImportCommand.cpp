@@ -20,15 +20,14 @@ const QString kImportSVG = QStringLiteral("actImportSVG");
 void TImportCommand::connect(TEditor& editor)
 {
     FEditor = &editor;
-    if (!editor.Actions().find(kImportSVG)) {
-        TEditorAction action;
-        action.name = kImportSVG;
-        action.caption = QStringLiteral("Import SVG File");
-        editor.Actions().add(std::move(action));
+    const bool added = editor.Actions().addOrBind({
+        .name = kImportSVG,
+        .caption = QStringLiteral("Import SVG File"),
+        .execute = [this] { actImportSVGExecute(); },
+    });
+    if (added)
         editor.Menus().addRow(QStringLiteral("miFile"), kImportSVG,
                               QStringLiteral("actOpenOptions"));
-    }
-    editor.Actions().setHandler(kImportSVG, [this] { actImportSVGExecute(); });
 }
 
 void TImportCommand::actImportSVGExecute()

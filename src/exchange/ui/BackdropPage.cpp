@@ -29,12 +29,12 @@ TBackdropPage::TBackdropPage(TTracingBackdrops& backdrops, QWidget* parent)
     setWindowTitle(QStringLiteral("Tracing"));
     using namespace backdroprange;
 
-    btnAddBackdrop = new QPushButton(QStringLiteral("Add a trace"), this);
-    btnAddBackdrop->setObjectName(QStringLiteral("btnAddBackdrop"));
+    btnAddBackdrop = newNamed<QPushButton>(QStringLiteral("btnAddBackdrop"),
+                                           QStringLiteral("Add a trace"), this);
     cmbBackdrop = new QComboBox(this);
     cmbBackdrop->setObjectName(QStringLiteral("cmbBackdrop"));
-    btnDeleteBackdrop = new QPushButton(QStringLiteral("Delete"), this);
-    btnDeleteBackdrop->setObjectName(QStringLiteral("btnDeleteBackdrop"));
+    btnDeleteBackdrop =
+        newNamed<QPushButton>(QStringLiteral("btnDeleteBackdrop"), QStringLiteral("Delete"), this);
     nbBackdropX = new TExpressionNumberBox(QStringLiteral("nbBackdropX"), -MaxPosition, MaxPosition,
                                            1, kDecimals, this);
     nbBackdropY = new TExpressionNumberBox(QStringLiteral("nbBackdropY"), -MaxPosition, MaxPosition,
@@ -43,8 +43,8 @@ TBackdropPage::TBackdropPage(TTracingBackdrops& backdrops, QWidget* parent)
                                                MaxAngle, 1, kDecimals, this);
     nbBackdropDpi = new TExpressionNumberBox(QStringLiteral("nbBackdropDpi"), MinDpi, MaxDpi, 1,
                                              kDecimals, this);
-    chkOpacity = new QCheckBox(QStringLiteral("Opacity:"), this);
-    chkOpacity->setObjectName(QStringLiteral("chkOpacity"));
+    chkOpacity =
+        newNamed<QCheckBox>(QStringLiteral("chkOpacity"), QStringLiteral("Opacity:"), this);
     tbOpacity = new QSlider(Qt::Horizontal, this);
     tbOpacity->setObjectName(QStringLiteral("tbOpacity"));
     tbOpacity->setRange(0, 100);
@@ -71,41 +71,45 @@ TBackdropPage::TBackdropPage(TTracingBackdrops& backdrops, QWidget* parent)
     column->addStretch(1);
 }
 
-void TBackdropPage::guarded(const std::function<void()>& handler)
-{
-    if (FEditor && !FRefreshing)
-        runGuarded(FEditor->Host(), handler);
-}
-
 void TBackdropPage::bind(TEditor& editor)
 {
     FEditor = &editor;
-    connect(btnAddBackdrop, &QPushButton::clicked, this, [this] {
-        guarded([this] { FEditor->Actions().execute(QStringLiteral("actAddBackdrop")); });
+    IEditorHost& host = editor.Host();
+    // Every handler runs inside the guard, and none while the page shows the values.
+    connectGuarded(btnAddBackdrop, &QPushButton::clicked, this, host, [this] {
+        if (!FRefreshing)
+            FEditor->Actions().execute(QStringLiteral("actAddBackdrop"));
     });
-    connect(cmbBackdrop, &QComboBox::currentIndexChanged, this,
-            [this](int index) { guarded([this, index] { FBackdrops.cmbBackdropChange(index); }); });
-    connect(btnDeleteBackdrop, &QPushButton::clicked, this,
-            [this] { guarded([this] { FBackdrops.btnDeleteBackdropClick(); }); });
+    connectGuarded(cmbBackdrop, &QComboBox::currentIndexChanged, this, host, [this](int index) {
+        if (!FRefreshing)
+            FBackdrops.cmbBackdropChange(index);
+    });
+    connectGuarded(btnDeleteBackdrop, &QPushButton::clicked, this, host, [this] {
+        if (!FRefreshing)
+            FBackdrops.btnDeleteBackdropClick();
+    });
     for (TExpressionNumberBox* box : {nbBackdropX, nbBackdropY, nbBackdropAngle, nbBackdropDpi}) {
         box->selectAllOnClick();
-        connect(box, &QDoubleSpinBox::textChanged, this, [this] { boxChanged(); });
+        connectGuarded(box, &QDoubleSpinBox::textChanged, this, host, [this] { boxChanged(); });
     }
-    connect(chkOpacity, &QCheckBox::toggled, this, [this](bool checked) {
-        guarded([this, checked] { FBackdrops.chkOpacityChange(checked); });
+    connectGuarded(chkOpacity, &QCheckBox::toggled, this, host, [this](bool checked) {
+        if (!FRefreshing)
+            FBackdrops.chkOpacityChange(checked);
     });
-    connect(tbOpacity, &QSlider::valueChanged, this,
-            [this](int value) { guarded([this, value] { FBackdrops.tbOpacityChange(value); }); });
+    connectGuarded(tbOpacity, &QSlider::valueChanged, this, host, [this](int value) {
+        if (!FRefreshing)
+            FBackdrops.tbOpacityChange(value);
+    });
     refresh();
 }
 
 void TBackdropPage::boxChanged()
 {
-    guarded([this] {
-        FBackdrops.nbBackdropXChangeTracking({nbBackdropX->cleanText(), nbBackdropY->cleanText(),
-                                              nbBackdropAngle->cleanText(),
-                                              nbBackdropDpi->cleanText()});
-    });
+    if (FRefreshing)
+        return;
+    FBackdrops.nbBackdropXChangeTracking({nbBackdropX->cleanText(), nbBackdropY->cleanText(),
+                                          nbBackdropAngle->cleanText(),
+                                          nbBackdropDpi->cleanText()});
 }
 
 void TBackdropPage::refresh()

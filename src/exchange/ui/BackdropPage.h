@@ -22,7 +22,6 @@ class TBackdropPage : public TSidePanel {
     void refresh() override;
 
   private:
-    void guarded(const std::function<void()>& handler);
     void boxChanged();
 
     TTracingBackdrops& FBackdrops;

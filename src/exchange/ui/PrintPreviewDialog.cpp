@@ -1,6 +1,8 @@
 #include "exchange/ui/PrintPreviewDialog.h"
 
+#include "editor/Editor.h"
 #include "editor/ui/ExpressionNumberBox.h"
+#include "editor/ui/GuardedCall.h"
 #include "editor/ui/NamedWidgets.h"
 #include "exchange/print/PrintLayout.h"
 #include "exchange/print/PrintPagePainter.h"
@@ -28,9 +30,11 @@ QPushButton* newButton(const QString& name, const QString& text, QWidget* parent
 
 } // namespace
 
-TfrmPreview::TfrmPreview(TEditor& editor, QWidget* parent) : QDialog(parent), FEditor(editor)
+TfrmPreview::TfrmPreview(TEditor& editor, QWidget* parent)
+    : TTranslatedDialog(parent), FEditor(editor)
 {
     setObjectName(QStringLiteral("frmPreview"));
+    setTranslate(editorTranslate(editor));
     setWindowTitle(tr("Print Preview"));
     resize(1100, 800);
     auto* column = new QVBoxLayout(this);
@@ -44,7 +48,8 @@ TfrmPreview::TfrmPreview(TEditor& editor, QWidget* parent) : QDialog(parent), FE
     status->addWidget(lblDPI);
     status->addWidget(lblActiveDPI, 1);
     column->addLayout(status);
-    connect(pbPreview, &TPreviewSurface::resized, this, [this] { pbPreviewResize(); });
+    connectGuarded(pbPreview, &TPreviewSurface::resized, this, FEditor.Host(),
+                   [this] { pbPreviewResize(); });
 }
 
 QWidget* TfrmPreview::buildUpperRow()
@@ -77,10 +82,11 @@ QWidget* TfrmPreview::buildUpperRow()
 
     for (QCheckBox* box : {chkPrintStitchingHoleAsDot, chkShowNotForPrintLines, chkPrintIntoMergin,
                            chkPrintSelectedShapesOnly})
-        connect(box, &QCheckBox::toggled, this, [this] { optionChanged(); });
-    connect(nbPrintLineThickFactor, &QDoubleSpinBox::valueChanged, this,
-            [this] { optionChanged(); });
-    connect(btnPageSetup, &QPushButton::clicked, this, [this] { btnPageSetupClick(); });
+        connectGuarded(box, &QCheckBox::toggled, this, FEditor.Host(), [this] { optionChanged(); });
+    connectGuarded(nbPrintLineThickFactor, &QDoubleSpinBox::valueChanged, this, FEditor.Host(),
+                   [this] { optionChanged(); });
+    connectGuarded(btnPageSetup, &QPushButton::clicked, this, FEditor.Host(),
+                   [this] { btnPageSetupClick(); });
     return row;
 }
 
@@ -117,12 +123,18 @@ QWidget* TfrmPreview::buildLowerRow()
     layout->addWidget(btnExecutePrint);
     layout->addWidget(btnClosePrintPreview);
 
-    connect(btnAddPage, &QPushButton::clicked, this, [this] { btnAddPageClick(); });
-    connect(btnRemovePage, &QPushButton::clicked, this, [this] { btnRemovePageClick(); });
-    connect(chkTilePrint, &QCheckBox::toggled, this, [this] { optionChanged(); });
-    connect(chkPrintInColor, &QCheckBox::toggled, this, [this] { optionChanged(); });
-    connect(nbPreview_TileX, &QDoubleSpinBox::valueChanged, this, [this] { tileChanged(); });
-    connect(nbTileOverlapLen, &QDoubleSpinBox::valueChanged, this, [this] { tileChanged(); });
+    connectGuarded(btnAddPage, &QPushButton::clicked, this, FEditor.Host(),
+                   [this] { btnAddPageClick(); });
+    connectGuarded(btnRemovePage, &QPushButton::clicked, this, FEditor.Host(),
+                   [this] { btnRemovePageClick(); });
+    connectGuarded(chkTilePrint, &QCheckBox::toggled, this, FEditor.Host(),
+                   [this] { optionChanged(); });
+    connectGuarded(chkPrintInColor, &QCheckBox::toggled, this, FEditor.Host(),
+                   [this] { optionChanged(); });
+    connectGuarded(nbPreview_TileX, &QDoubleSpinBox::valueChanged, this, FEditor.Host(),
+                   [this] { tileChanged(); });
+    connectGuarded(nbTileOverlapLen, &QDoubleSpinBox::valueChanged, this, FEditor.Host(),
+                   [this] { tileChanged(); });
     connect(btnExecutePrint, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnClosePrintPreview, &QPushButton::clicked, this, &QDialog::reject);
     return row;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "editor/ui/TranslatedDialog.h"
+
 #include <functional>
 
 class QCheckBox;
@@ -16,7 +17,7 @@ struct TPaperSetup;
 // The print preview: the drawing at a scale that fits the window with the print pages over it.
 // Pages are added, removed, dragged, switched off and tiled here; "Print" closes it with OK. The
 // options below the picture steer the painting for paper and the print job.
-class TfrmPreview : public QDialog {
+class TfrmPreview : public TTranslatedDialog {
     Q_OBJECT
   public:
     // The drawing is painted through the editor's canvas painting, with the preview's own view.

@@ -10,11 +10,11 @@ class TEditor;
 class TfrmPreview;
 
 // The printer and its dialogs over Qt: one printer for the whole run, the page-setup and print
-// dialogs on it, the preview window and the print timer of the main window. Without a printer
+// dialogs on it, the preview window and the start of the print timer. Without a printer
 // installed the printer writes a PDF file, which the print dialog offers.
 class TQtPrinterDialogs final : public IPrinterDialogs {
   public:
-    // `parent` owns the dialogs; `startTimer` starts the main window's print timer.
+    // `parent` owns the dialogs; `startTimer` starts the print timer (TPrinting::printTimerName).
     TQtPrinterDialogs(TEditor& editor, QWidget* parent, std::function<void()> startTimer);
     ~TQtPrinterDialogs() override;
 

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TfrmSVGExportOptions::TfrmSVGExportOptions(QWidget* parent) : QDialog(parent)
+TfrmSVGExportOptions::TfrmSVGExportOptions(QWidget* parent) : TTranslatedDialog(parent)
 {
     setObjectName(QStringLiteral("frmSVGExportOptions"));
     setWindowTitle(QStringLiteral("SVG Export Options"));

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "editor/ui/TranslatedDialog.h"
 #include "exchange/svg/ExportChoices.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -11,7 +10,7 @@ class QRadioButton;
 // The options of the SVG and DXF export. One instance for the whole run; it shows the choices it
 // is given and hands back what the user set. The controls carry their component names as object
 // names, which are also their translation keys.
-class TfrmSVGExportOptions : public QDialog, public IExportOptionsDialog {
+class TfrmSVGExportOptions : public TTranslatedDialog, public IExportOptionsDialog {
     Q_OBJECT
   public:
     explicit TfrmSVGExportOptions(QWidget* parent = nullptr);

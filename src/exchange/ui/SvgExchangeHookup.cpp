@@ -1,5 +1,6 @@
 #include "exchange/ui/SvgExchangeHookup.h"
 
+#include "editor/ui/Captions.h"
 #include "editor/ui/MainWindow.h"
 #include "exchange/svg/ExportCommand.h"
 #include "exchange/svg/ImportCommand.h"
@@ -15,6 +16,7 @@ class TSvgExchangeHookup : public QObject {
     explicit TSvgExchangeHookup(TfrmTandrel& window)
         : QObject(&window), FDialog(new TfrmSVGExportOptions(&window))
     {
+        FDialog->setTranslate(editorTranslate(window.editor()));
         FExport.connect(window.editor());
         FImport.connect(window.editor());
         window.editor().Dialogs().connect<IExportOptionsDialog>(FDialog);

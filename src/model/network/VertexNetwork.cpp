@@ -21,8 +21,7 @@ std::uint64_t vertexKey(const TPointF& pt)
 } // namespace
 
 TVertexNetwork::TVertexNetwork(const TShapeList& APathList, const TIntersections& AIntersections)
-    : FPathList(APathList), FIntersections(AIntersections),
-      FDebug(QStringLiteral("VtexNetwork_debugout.txt"))
+    : FPathList(APathList), FIntersections(AIntersections)
 {
 }
 

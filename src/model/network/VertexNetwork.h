@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/intersections/Intersection.h"
-#include "model/log/DebugLog.h"
 #include "model/network/VertexNetworkRecords.h"
 #include "platform/PointF.h"
 
@@ -74,12 +73,6 @@ class TVertexNetwork {
     static float calcPathLen(const TKV_Path& p, const TPointF& FromPt, const TPointF& ToPt,
                              float& Len2FromPt, float& Len2ToPt);
 
-    // Pass the route back from the vertex at pt, or every vertex, to the debug log. For
-    // developers: dpConnect does not call them, as the log writes nothing and the network is
-    // rebuilt at every repaint.
-    void debug_print_route(const TPointF& pt);
-    void debug_print_all_vertex();
-
   private:
     // One stretch to walk from a connection point along a shape toward a point.
     struct TStep {
@@ -120,7 +113,6 @@ class TVertexNetwork {
 
     const TShapeList& FPathList;
     const TIntersections& FIntersections;
-    TKV_Debug FDebug;
 
     std::vector<std::unique_ptr<TRouteVertex>> FVertices;
     // Rounded point -> first vertex there.

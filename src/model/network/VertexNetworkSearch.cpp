@@ -3,7 +3,6 @@
 
 #include "model/drawing/ShapeList.h"
 #include "model/geometry/Geometry.h"
-#include "platform/NumberText.h"
 
 #include <functional>
 
@@ -102,34 +101,4 @@ std::vector<const TKV_Path*> TVertexNetwork::getActualPathList(const TRouteVerte
         shapes.push_back(s);
     }
     return shapes;
-}
-
-namespace {
-
-QString vertexLine(const TRouteVertex& v)
-{
-    QString line = TKV_Debug::printPt(v.Point()) + QStringLiteral(" dist=") +
-                   numbertext::shortest(v.MinDist());
-    if (const TJointInfo* j = v.MinDistJoint()) {
-        line += QStringLiteral(" from=") + TKV_Debug::printPt(v.MinDistFromVertex()->Point()) +
-                QStringLiteral(" shape=") + QString::number(j->PathID()) +
-                QStringLiteral(" len=") + numbertext::shortest(j->Length());
-    }
-    return line;
-}
-
-} // namespace
-
-void TVertexNetwork::debug_print_route(const TPointF& pt)
-{
-    FDebug.print(QStringLiteral("route to ") + TKV_Debug::printPt(pt));
-    for (const TRouteVertex* v : routeBackFrom(vertexAt(pt)))
-        FDebug.print(vertexLine(*v));
-}
-
-void TVertexNetwork::debug_print_all_vertex()
-{
-    FDebug.print(QStringLiteral("vertices: ") + QString::number(Count()));
-    for (const auto& v : FVertices)
-        FDebug.print(vertexLine(*v));
 }

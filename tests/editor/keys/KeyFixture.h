@@ -4,6 +4,11 @@
 
 #include <Qt>
 
+// The modifier keys held with a key.
+constexpr TShiftState kCtrl = TShiftStateFlag::Ctrl;
+constexpr TShiftState kShift = TShiftStateFlag::Shift;
+constexpr TShiftState kAlt = TShiftStateFlag::Alt;
+
 // A started editor driven by its key rules.
 class KeyFixture : public DrawingToolFixture {
   protected:

@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr TShiftState kCtrl = TShiftStateFlag::Ctrl;
-constexpr TShiftState kShift = TShiftStateFlag::Shift;
-constexpr TShiftState kAlt = TShiftStateFlag::Alt;
-
 class KeyRulesTest : public KeyFixture {
   protected:
     TDrawingTool& lineTool()
@@ -96,6 +92,12 @@ TEST_F(KeyRulesTest, ShiftWithTheStitchingToolOnlyRepaints)
     class TStitchStandIn : public ITool {
         QString name() const override { return QStringLiteral("sbStitch"); }
         QString caption() const override { return QStringLiteral("Stitching"); }
+        TToolTraits traits() const override
+        {
+            TToolTraits traits;
+            traits.ShiftKeysOnlyRepaint = true;
+            return traits;
+        }
     };
     editor().Tools().add(std::make_unique<TStitchStandIn>());
     press(QStringLiteral("sbStitch"));

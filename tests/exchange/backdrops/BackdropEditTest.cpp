@@ -125,6 +125,16 @@ TEST_F(BackdropEditTest, TracingToolDragsTheBackdropUnderThePress)
     EXPECT_TRUE(backdrop(1).IsSelected());
 }
 
+// W, typed in either case, presses the tracing tool.
+TEST_F(BackdropEditTest, WPressesTheTracingTool)
+{
+    for (const QChar typed : {QChar(u'w'), QChar(u'W')}) {
+        editor->sbToolsClick(QStringLiteral("sbSelect"));
+        EXPECT_TRUE(editor->FormKeyDown(Qt::Key_W, typed, {}));
+        EXPECT_TRUE(editor->Tools().isPressed(TBackdropTool::toolName()));
+    }
+}
+
 // Without the tracing tool a press on a backdrop drags nothing.
 TEST_F(BackdropEditTest, OtherToolsLeaveBackdropsInPlace)
 {

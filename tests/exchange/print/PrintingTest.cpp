@@ -173,7 +173,7 @@ TEST_F(PrintingTest, TheTimerPrintsTheTargetedPagesOneSheetEach)
         layout.addPage();
         layout.flipTarget(1);
     };
-    editor.TimerPrintTimer();
+    editor.Timers().fire(TPrinting::printTimerName());
     EXPECT_EQ(dialogs.calls, (QStringList{"preview", "device"}));
     EXPECT_EQ(dialogs.sheets, 2);
     EXPECT_TRUE(started.host.messages.isEmpty());
@@ -215,7 +215,7 @@ TEST_F(PrintingTest, FailuresAndEmptyJobsAreReported)
             for (int i = 0; i < layout.pageCount(); ++i)
                 TDocumentEdit(editor.Document()).printPage(i)->Target = !c.allOff;
         };
-        editor.TimerPrintTimer();
+        editor.Timers().fire(TPrinting::printTimerName());
         EXPECT_EQ(dialogs.sheets, c.sheets);
         EXPECT_EQ(started.host.messages.size(), c.message ? 1 : 0);
         if (c.message) {
@@ -242,7 +242,7 @@ TEST_F(PrintingTest, PageOutlinesShowOnTheCanvasAfterTheFirstJob)
         layout.addPage();
         EXPECT_EQ(outlines(), 0);
     };
-    editor.TimerPrintTimer();
+    editor.Timers().fire(TPrinting::printTimerName());
     EXPECT_EQ(outlines(), 2);
     editor.actShowHidePrintAreasExecute();
     EXPECT_EQ(outlines(), 0);

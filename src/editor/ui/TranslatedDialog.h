@@ -1,0 +1,22 @@
+#pragma once
+
+#include "editor/ui/Captions.h"
+
+#include <QDialog>
+
+// A dialog that shows its marked captions (markCaption) in the program's language: it translates
+// them right before it shows, from the lookup it was given, so it follows every switch of the
+// language without listening for it. Without a lookup it shows the captions it was built with.
+class TTranslatedDialog : public QDialog {
+    Q_OBJECT
+  public:
+    using QDialog::QDialog;
+
+    void setTranslate(TTranslate translate) { FTranslate = std::move(translate); }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    TTranslate FTranslate;
+};
