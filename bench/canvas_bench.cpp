@@ -12,8 +12,9 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/DocumentEdit.h"
+#include "editor/document/DocumentReplace.h"
 #include "editor/dragging/Dragging.h"
-#include "model/intersections/IntersectionFinder.h"
 #include "platform/NumberText.h"
 #include "platform/PainterCanvas.h"
 
@@ -35,16 +36,12 @@ struct TCanvasScene : TBenchEditor {
 
     TCanvasScene() : TBenchEditor(kWidth, kHeight)
     {
-        TShapeList& drawing = editor->PathList();
-        for (auto& shape : buildShapes(generateWalletDrawing(kShapes)))
-            drawing.add(std::move(shape), 0);
-        TIntersections& intersections = editor->Document().Intersections();
-        for (int i = 0; i < drawing.Count(); ++i) {
-            for (int j = i + 1; j < drawing.Count(); ++j) {
-                for (const TIntersection& ict :
-                     calcIntersections(*drawing.at(i), *drawing.at(j), &drawing, false))
-                    intersections.Add(ict);
-            }
+        // Opened as a file: the intersections are those a load finds.
+        {
+            TDocumentReplace open(editor->Document(), TDocumentReplace::open());
+            for (auto& shape : buildShapes(generateWalletDrawing(kShapes)))
+                open.drawing().add(std::move(shape), 0);
+            open.renumber();
         }
         editor->Display().setShow_intersections(true);
         editor->actResetViewExecute();
@@ -122,8 +119,9 @@ class TDragUnderWay {
     explicit TDragUnderWay(TEditor& editor) : FEditor(editor)
     {
         const int first = editor.PathList().Count() / 2;
+        TDocumentEdit marks(editor.Document());
         for (int i = first; i < first + kDraggedShapes; ++i)
-            editor.PathList().at(i)->SetSelected(true);
+            marks.mark(editor.PathList().at(i)->ID())->SetSelected(true);
         editor.pboxMouseMove({}, FStart.x, FStart.y);
         beginPasteDrag(editor);
         step();

@@ -90,7 +90,7 @@ bool touchesOutline(const TKV_Path& s, const TPointF& p)
     return false;
 }
 
-std::vector<TIntersection> calcIntersections(TKV_Path& path1, TKV_Path& path2,
+std::vector<TIntersection> calcIntersections(const TKV_Path& path1, const TKV_Path& path2,
                                              const TShapeList* shapeList, bool force)
 {
     std::vector<TIntersection> result;
@@ -128,8 +128,8 @@ std::vector<TIntersection> calcIntersections(TKV_Path& path1, TKV_Path& path2,
     if (!force && !path1.doesItIntersectWith(path2))
         return result;
 
-    const TRectF box1 = path1.getBoundary(false);
-    const TRectF box2 = path2.getBoundary(false);
+    const TRectF box1 = path1.boundary();
+    const TRectF box2 = path2.boundary();
     const bool line1 = path1.is(TShapeKind::Line);
     const bool line2 = path2.is(TShapeKind::Line);
     const auto& el1 = path1.Data().elements();
@@ -269,7 +269,7 @@ std::vector<TIntersection> finderAllPairs(const TShapeList& drawing, bool force 
 {
     return allPairs(
         drawing,
-        [](TKV_Path& p1, TKV_Path& p2, const TShapeList* list, bool f) {
+        [](const TKV_Path& p1, const TKV_Path& p2, const TShapeList* list, bool f) {
             return calcIntersections(p1, p2, list, f);
         },
         force);
@@ -462,7 +462,7 @@ void BM_ShapePlain(benchmark::State& state)
     const auto sample = sampleShapes(drawing, 7, int(state.range(1)));
     size_t next = 0;
     for (auto _ : state) {
-        TKV_Path& shape = *const_cast<TKV_Path*>(sample[next]);
+        const TKV_Path& shape = *sample[next];
         size_t records = 0;
         for (const auto& other : drawing.shapes()) {
             if (other.get() == &shape || !drawing.layerVisible(other->LayerID()))

@@ -4,6 +4,7 @@
 #include "support/GeneratedShapes.h"
 #include "support/TimingReporter.h"
 
+#include "editor/document/DocumentReplace.h"
 #include "exchange/project/ProjectFiles.h"
 #include "exchange/project/ProjectWriter.h"
 #include "model/shape/KV_Path.h"
@@ -31,8 +32,12 @@ struct TProjectBench {
     {
         std::vector<std::unique_ptr<TKV_Path>> shapes = buildShapes(generateWalletDrawing(kShapes));
         placeTemplateEnds(shapes);
-        for (auto& shape : shapes)
-            bench.editor->PathList().add(std::move(shape), 0);
+        {
+            TDocumentReplace open(bench.editor->Document(), TDocumentReplace::open());
+            for (auto& shape : shapes)
+                open.drawing().add(std::move(shape), 0);
+            open.renumber();
+        }
         bench.editor->Document().setFilename(path);
     }
 };

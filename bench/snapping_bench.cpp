@@ -13,6 +13,8 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/DocumentEdit.h"
+#include "editor/document/DocumentReplace.h"
 #include "editor/tools/SelectTool.h"
 #include "model/geometry/Geometry.h"
 #include "model/intersections/IntersectionFinder.h"
@@ -100,9 +102,10 @@ bool findSnapPoint(const TEditor& editor, const TShapeList& list, bool excludeSe
     return taken;
 }
 
-std::vector<TKV_Path*> findShapesAt(const TEditor& editor, const TShapeList& list, bool use7px,
-                                    const TPointF& pt, bool tenPx, bool includeOther,
-                                    bool allLayers)
+// The clicked segment index is the document's mark, as the editor leaves it.
+std::vector<const TKV_Path*> findShapesAt(TEditor& editor, const TShapeList& list, bool use7px,
+                                          const TPointF& pt, bool tenPx, bool includeOther,
+                                          bool allLayers)
 {
     const TViewTransform& view = editor.View();
     const float c = use7px ? 7 : tenPx ? 10 : 4;
@@ -112,11 +115,11 @@ std::vector<TKV_Path*> findShapesAt(const TEditor& editor, const TShapeList& lis
     const TShapeList& drawing = editor.Document().PathList();
     const TPalletList& pallets = editor.PalletList();
 
-    std::vector<TKV_Path*> hits;
-    TKV_Path* nearest = nullptr;
+    std::vector<const TKV_Path*> hits;
+    const TKV_Path* nearest = nullptr;
     double nearestDistance = 0;
     for (int i = list.Count() - 1; i >= 0; --i) {
-        TKV_Path* s = list.at(i);
+        const TKV_Path* s = list.at(i);
         const TDrawPallet* pallet = pallets.at(pallets.findPalletOfShape(*s));
         if (pallet && !pallet->IsVisible() && s->CatalogGUID().isNull())
             continue;
@@ -149,7 +152,7 @@ std::vector<TKV_Path*> findShapesAt(const TEditor& editor, const TShapeList& lis
                 if (!nearest || d < nearestDistance) {
                     nearest = s;
                     nearestDistance = d;
-                    s->setClickedPathIndex(int(j));
+                    TDocumentEdit(editor.Document()).mark(s->ID())->setClickedPathIndex(int(j));
                 }
             }
         }
@@ -199,12 +202,15 @@ struct TSnappingScene : TBenchEditor {
 
     TSnappingScene() : TBenchEditor(kWidth, kHeight)
     {
-        TShapeList& drawing = editor->PathList();
         auto shapes = buildShapes(generateWalletDrawing(kShapes));
         placeTemplateEnds(shapes);
-        for (auto& shape : shapes)
-            drawing.add(std::move(shape), 0);
-        addIntersections();
+        // Opened as a file: the intersections are those a load finds.
+        {
+            TDocumentReplace open(editor->Document(), TDocumentReplace::open());
+            for (auto& shape : shapes)
+                open.drawing().add(std::move(shape), 0);
+            open.renumber();
+        }
 
         editor->actResetViewExecute();
         scale[ViewAll] = editor->View().Scale();
@@ -216,26 +222,6 @@ struct TSnappingScene : TBenchEditor {
         offset[WorkView] = {kWidth / 2.0f - middle.x * 10, kHeight / 2.0f - middle.y * 10};
         for (const TView view : {WorkView, ViewAll})
             positions[view] = mousePositions(view);
-    }
-
-    // Every pair of shapes whose boxes come near each other, found with the drawing's broad
-    // phase (all pairs would take minutes).
-    void addIntersections()
-    {
-        const TShapeList& drawing = editor->PathList();
-        const TShapeBoxIndex& index = editor->Document().shapeIndex();
-        TIntersections& intersections = editor->Document().Intersections();
-        std::vector<int> near;
-        for (int i = 0; i < drawing.Count(); ++i) {
-            index.query(index.boxOf(i).inflated(0.2f, 0.2f), near);
-            for (const int j : near) {
-                if (j <= i)
-                    continue;
-                for (const TIntersection& ict :
-                     calcIntersections(*drawing.at(i), *drawing.at(j), &drawing, false))
-                    intersections.Add(ict);
-            }
-        }
     }
 
     void setView(TView view)
@@ -253,10 +239,10 @@ struct TSnappingScene : TBenchEditor {
         std::mt19937 random(1234u + unsigned(view));
         std::uniform_real_distribution<float> x(0, kWidth), y(0, kHeight), jitter(-8, 8);
         const TRectF visible = editor->View().getVisibleRect(kWidth, kHeight);
-        std::vector<TKV_Path*> inView;
-        for (const auto& s : editor->PathList().shapes()) {
+        std::vector<const TKV_Path*> inView;
+        for (const TKV_Path* s : editor->PathList().shapes()) {
             if (visible.contains(s->StartPt()))
-                inView.push_back(s.get());
+                inView.push_back(s);
         }
         std::vector<TPointF> result;
         while (int(result.size()) < kPositions) {
@@ -282,7 +268,7 @@ TSnappingScene& scene()
 // ---- one move ----
 
 struct TMoveAnswer {
-    std::vector<TKV_Path*> hits;
+    std::vector<const TKV_Path*> hits;
     bool snapped = false;
     TPointF snap;
 };
@@ -312,8 +298,11 @@ template <typename Move>
 std::vector<int> clickedIndexesAfter(TEditor& editor, Move move, TMoveAnswer& answer)
 {
     const TShapeList& drawing = editor.PathList();
-    for (const auto& s : drawing.shapes())
-        s->setClickedPathIndex(-7);
+    {
+        TDocumentEdit marks(editor.Document());
+        for (const TKV_Path* s : drawing.shapes())
+            marks.mark(s->ID())->setClickedPathIndex(-7);
+    }
     answer = move();
     std::vector<int> indexes;
     indexes.reserve(size_t(drawing.Count()));

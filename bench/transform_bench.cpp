@@ -10,10 +10,13 @@
 #include "support/GeneratedShapes.h"
 #include "support/TimingReporter.h"
 
-#include "drafting/transform/RotationCentre.h"
 #include "drafting/transform/TransformsHookup.h"
 #include "editor/Editor.h"
+#include "editor/document/DocumentEdit.h"
+#include "editor/document/DocumentReplace.h"
 #include "editor/document/IntersectionBookkeeping.h"
+#include "editor/view/ViewBoundary.h"
+#include "model/drawing/ShapeBoxIndex.h"
 #include "model/transform/ShapeRotation.h"
 #include "platform/NumberText.h"
 
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -36,38 +40,71 @@ void print(const QString& line)
     std::cout << line.toStdString() << std::endl;
 }
 
-// The generated drawing with its intersections and the first shapes of the drawing selected (a
-// few panels of the pattern).
+// The generated drawing (its template paths' ends placed) and the first shapes of the drawing
+// selected (a few panels of the pattern).
+std::vector<std::unique_ptr<TKV_Path>> sceneShapes()
+{
+    std::vector<std::unique_ptr<TKV_Path>> shapes = buildShapes(generateWalletDrawing(kShapes));
+    placeTemplateEnds(shapes);
+    for (int i = 0; i < kSelected; ++i)
+        shapes[size_t(i)]->SetSelected(true);
+    return shapes;
+}
+
+// The scene in an editor, opened as a file, with every intersection found.
 std::unique_ptr<TBenchEditor> makeScene()
 {
     auto scene = std::make_unique<TBenchEditor>(1600, 1000);
     TEditor& editor = *scene->editor;
     connectTransforms(editor);
-    std::vector<std::unique_ptr<TKV_Path>> shapes = buildShapes(generateWalletDrawing(kShapes));
-    placeTemplateEnds(shapes);
-    TDocument& document = editor.Document();
-    for (auto& shape : shapes)
-        document.PathList().add(std::move(shape), 0);
-    document.setLastID(kShapes);
-    recalcIntersections(document.PathList(), document.Intersections(), &document.shapeIndex());
-    for (int i = 0; i < kSelected; ++i)
-        document.PathList().at(i)->SetSelected(true);
+    {
+        TDocumentReplace open(editor.Document(), TDocumentReplace::open());
+        for (auto& shape : sceneShapes())
+            open.drawing().add(std::move(shape), 0);
+        open.renumber();
+    }
+    TDocumentEdit edit(editor.Document());
+    edit.recalcAllIntersections();
+    edit.commit();
+    return scene;
+}
+
+// The scene as the plain way keeps it: the drawing and its records, and the rotation centre that
+// the first notch fixes.
+struct TPlainScene {
+    TShapeList drawing;
+    TIntersections records;
+    std::optional<TPointF> centre;
+};
+
+std::unique_ptr<TPlainScene> makePlainScene()
+{
+    auto scene = std::make_unique<TPlainScene>();
+    for (auto& shape : sceneShapes())
+        scene->drawing.add(std::move(shape), 0);
+    TShapeBoxIndex index;
+    index.update(scene->drawing);
+    recalcIntersections(scene->drawing, scene->records, &index);
     return scene;
 }
 
 // One notch the plain way, in the order of the original command: every selected shape drops its
 // records, all turn, then each is compared with every shape of the drawing.
-void plainNotch(TEditor& editor, float angle)
+void plainNotch(TPlainScene& scene, float angle)
 {
-    const std::vector<TKV_Path*> selected = editor.Selection().getSelectedShapes(false, false);
-    const TPointF centre = *fixRotationCentre(editor, selected);
-    TDocument& document = editor.Document();
+    std::vector<TKV_Path*> selected;
+    for (const auto& shape : scene.drawing.shapes()) {
+        if (shape->Selected())
+            selected.push_back(shape.get());
+    }
+    if (!scene.centre)
+        scene.centre = getBoundaryOfShapes(selected).centerPoint();
     for (const TKV_Path* shape : selected)
-        document.Intersections().removeOfShape(shape->ID());
+        scene.records.removeOfShape(shape->ID());
     for (TKV_Path* shape : selected)
-        rotateShape(*shape, centre, angle, false);
+        rotateShape(*shape, *scene.centre, angle, false);
     for (const TKV_Path* shape : selected)
-        ::calcIntersectionsOfShape(document.PathList(), document.Intersections(), *shape, nullptr);
+        ::calcIntersectionsOfShape(scene.drawing, scene.records, *shape, nullptr);
 }
 
 void wheelNotch(TEditor& editor)
@@ -97,15 +134,14 @@ bool sameShapes(const TShapeList& a, const TShapeList& b)
 bool checkSameResults()
 {
     const auto fast = makeScene();
-    const auto plain = makeScene();
+    const auto plain = makePlainScene();
     for (int notch = 0; notch < 3; ++notch) {
         wheelNotch(*fast->editor);
-        plainNotch(*plain->editor, -1);
+        plainNotch(*plain, -1);
     }
     const TDocument& f = fast->editor->Document();
-    const TDocument& p = plain->editor->Document();
     const bool same =
-        sameRecords(f.Intersections(), p.Intersections()) && sameShapes(f.PathList(), p.PathList());
+        sameRecords(f.Intersections(), plain->records) && sameShapes(f.PathList(), plain->drawing);
     print(QString::number(f.PathList().Count()) + QStringLiteral(" shapes, ") +
           QString::number(kSelected) + QStringLiteral(" selected, ") +
           QString::number(f.Intersections().Count()) + QStringLiteral(" intersections after ") +
@@ -127,10 +163,10 @@ BENCHMARK(BM_WheelRotation)->Unit(benchmark::kMillisecond);
 
 void BM_PlainRotation(benchmark::State& state)
 {
-    const auto scene = makeScene();
+    const auto scene = makePlainScene();
     for (auto _ : state) {
         for (int notch = 0; notch < kNotches; ++notch)
-            plainNotch(*scene->editor, -1);
+            plainNotch(*scene, -1);
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kNotches);
 }

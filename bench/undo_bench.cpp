@@ -3,8 +3,9 @@
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"
 
-// The benchmark programs link the model library only; the document's sources are built in here.
 #include "editor/document/Document.h"
+#include "editor/document/DocumentEdit.h"
+#include "editor/document/DocumentReplace.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,40 +15,48 @@ constexpr int kShapes = 10000;
 
 // The generated drawing with one meeting point between each shape and the next, about as many
 // records as such a pattern has.
-void fillDocument(TDocument& doc)
+void fillDrawing(TShapeList& drawing, TIntersections& records)
 {
     for (auto& shape : buildShapes(generateWalletDrawing(kShapes))) {
         const TPointF start = shape->StartPt();
         const int id = shape->ID();
-        doc.PathList().add(std::move(shape), 0);
+        drawing.add(std::move(shape), 0);
         if (id > 1)
-            doc.Intersections().Add({start, id - 1, id, false});
+            records.Add({start, id - 1, id, false});
     }
-    doc.setLastID(kShapes);
 }
 
+// What the document records after every command: a snapshot of the drawing and its records,
+// appended to the history.
 void BM_TakeUndoSnapshot(benchmark::State& state)
 {
-    TDocument doc;
-    fillDocument(doc);
+    TShapeList drawing;
+    TIntersections records;
+    fillDrawing(drawing, records);
+    TUndoHistory history;
     for (auto _ : state) {
-        doc.takeUndoSnapshot();
+        history.record(std::make_unique<TUndoSnapshot>(drawing, records));
         state.PauseTiming();
-        doc.clearUndoList();
+        history.clearUndo();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kShapes);
 }
 BENCHMARK(BM_TakeUndoSnapshot)->Unit(benchmark::kMillisecond);
 
-// A history of two states that differ by one deleted shape, as after a delete command.
+// A history of two states that differ by one deleted shape, as after a delete command: the
+// drawing opened as a file (its intersections found as a load finds them), then the delete.
 void prepareHistory(TDocument& doc)
 {
-    fillDocument(doc);
-    doc.takeUndoSnapshot();
-    doc.Intersections().removeOfShape(kShapes / 2);
-    doc.PathList().remove(doc.findShapeByID(kShapes / 2));
-    doc.takeUndoSnapshot();
+    {
+        TDocumentReplace open(doc, TDocumentReplace::open());
+        TIntersections unused;
+        fillDrawing(open.drawing(), unused);
+        open.renumber();
+    }
+    TDocumentEdit remove(doc);
+    remove.remove(kShapes / 2);
+    remove.commit();
 }
 
 void BM_Undo(benchmark::State& state)

@@ -3,6 +3,7 @@
 #include "editor/EditorHost.h"
 #include "editor/EditorServices.h"
 #include "editor/controlpoints/ControlPointsHookup.h"
+#include "editor/document/DocumentEdit.h"
 #include "editor/dragging/Dragging.h"
 #include "editor/layers/LayerActions.h"
 #include "editor/mandala/MandalaHookup.h"
@@ -81,7 +82,7 @@ void TEditor::setLanguage(const QString& code)
 {
     FOptions.FLangID = code;
     if (FDocument)
-        FDocument->PathList().setLangID(code);
+        TDocumentEdit(*FDocument).setLangID(code);
     FLanguage.setLangID(code);
 }
 

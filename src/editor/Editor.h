@@ -89,7 +89,7 @@ class TEditor : private TDocumentObserver {
     // The drawing, its intersections and undo; made at the end of start-up.
     TDocument& Document() { return *FDocument; }
     const TDocument& Document() const { return *FDocument; }
-    TShapeList& PathList() { return FDocument->PathList(); }
+    const TShapeList& PathList() const { return FDocument->PathList(); }
     TViewTransform& View() { return FView; }
     const TViewTransform& View() const { return FView; }
     TDisplayToggles& Display() { return FDisplay; }
@@ -141,8 +141,6 @@ class TEditor : private TDocumentObserver {
     void setChanged(bool value) { FDocument->setChanged(value); }
     // The caption for a project file (folders stripped), or the program's name alone.
     void updateCaption(const QString& fileName);
-    // Records the drawing after a change (one call per user action).
-    void takeUndoSnapshot() { FDocument->takeUndoSnapshot(); }
 
     // ---- language ----
     // Makes `code` the language of the program, the settings and new layers, then tells the

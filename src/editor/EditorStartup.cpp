@@ -4,6 +4,7 @@
 
 #include "editor/EditorHost.h"
 #include "editor/EditorServices.h"
+#include "editor/document/DocumentReplace.h"
 #include "editor/settings/SettingsFile.h"
 #include "editor/settings/StartupChoices.h"
 #include "editor/text/FontList.h"
@@ -94,10 +95,8 @@ void TEditor::FormCreate()
         opened = FProjectFiles->loadFileFromCommandLine(FEnvironment.arguments) ||
                  FProjectFiles->recoverAutoSaveFile();
     }
-    if (!opened) {
-        takeUndoSnapshot();
-        setChanged(false);
-    }
+    if (!opened)
+        TDocumentReplace(*FDocument, TDocumentReplace::startup()).finish();
 
     FLayers.updateLayerList();
     FControls.pnlTutorialVisible = true;

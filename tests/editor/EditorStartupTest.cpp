@@ -1,6 +1,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorServices.h"
 #include "editor/FakeEditorHost.h"
+#include "editor/StartedEditor.h"
 #include "editor/settings/SettingsFile.h"
 #include "editor/settings/StartupChoices.h"
 
@@ -214,7 +215,7 @@ TEST_F(EditorStartupTest, CloseQueryAsksOnlyForAChangedDrawing)
         EXPECT_TRUE(editor.FormCloseQuery()) << "unchanged: no question";
         EXPECT_TRUE(host.messages.isEmpty());
 
-        editor.takeUndoSnapshot();
+        recordStep(editor);
         QFile autosave(editor.getAutoSaveFileName());
         ASSERT_TRUE(autosave.open(QIODevice::WriteOnly));
         autosave.close();
@@ -235,11 +236,9 @@ TEST_F(EditorStartupTest, UndoAndRedoActionsFollowTheHistory)
     const TActionRegistry& actions = editor.Actions();
     EXPECT_FALSE(actions.isEnabled(QStringLiteral("actUndo")));
 
-    auto line =
-        std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 1.5f, TStrokeDash::Solid, editor.getNewID());
+    auto line = std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 1.5f, TStrokeDash::Solid, -1);
     line->drawLinePath({0, 0}, {10, 0});
-    editor.PathList().add(std::move(line), 0);
-    editor.takeUndoSnapshot();
+    addThroughEdit(editor, std::move(line));
     EXPECT_TRUE(actions.isEnabled(QStringLiteral("actUndo")));
     EXPECT_TRUE(actions.execute(QStringLiteral("actUndo")));
     EXPECT_EQ(editor.PathList().Count(), 0);

@@ -43,6 +43,14 @@ inline TKV_Path& addThroughEdit(TEditor& editor, std::unique_ptr<TKV_Path> shape
     return *added;
 }
 
+// One undo step of the drawing as it stands, as a command that changed it records one.
+inline void recordStep(TEditor& editor)
+{
+    TDocumentEdit edit(editor.Document());
+    edit.restyled();
+    edit.commit();
+}
+
 // A left click at a drawing point (mm) that the snap point shows, as when the mouse snapped there.
 inline void clickSnappedAt(TEditor& editor, const TPointF& mm, TShiftState shift = {})
 {

@@ -50,7 +50,7 @@ void actBoxStitchExecute(TEditor& editor, TPrickingIrons& irons, TStitchControls
     TPrickingIron* iron = currentIronOrSay(editor, irons);
     if (!iron)
         return;
-    const std::vector<TKV_Path*> holes = holesOnSelectedLines(editor, controls);
+    const std::vector<const TKV_Path*> holes = holesOnSelectedLines(editor, controls);
     std::vector<const TKV_Path*> sources;
     std::vector<const TKV_Path*> targets;
     for (const TKV_Path* line : editor.Selection().getSelectedShapes(true, true))
@@ -62,8 +62,8 @@ void actBoxStitchExecute(TEditor& editor, TPrickingIrons& irons, TStitchControls
     const int layer = editor.Layers().ActiveLayer();
     const float reach = editor.Options().FBoxStitchDistance;
     TDocumentEdit edit(editor.Document());
-    for (TKV_Path* hole : holes) {
-        hole->clearTempParams();
+    for (const TKV_Path* hole : holes) {
+        edit.mark(hole->ID())->clearTempParams();
         const TPointF m = hole->storedCenter();
         const TKV_Path* source = nullptr;
         TPointF dir;

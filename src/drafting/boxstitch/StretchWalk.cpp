@@ -12,7 +12,8 @@ bool touches(const TKV_Path& shape, const TPointF& pt)
 }
 
 // The hole of the pool on the piece a-b nearest to a; taken out of the pool. Null when none.
-TKV_Path* takeHoleOnSegment(std::vector<TKV_Path*>& pool, const TPointF& a, const TPointF& b)
+const TKV_Path* takeHoleOnSegment(std::vector<const TKV_Path*>& pool, const TPointF& a,
+                                  const TPointF& b)
 {
     const float length = distanceOf(a, b);
     if (!(length > 0))
@@ -35,14 +36,14 @@ TKV_Path* takeHoleOnSegment(std::vector<TKV_Path*>& pool, const TPointF& a, cons
     }
     if (best == pool.end())
         return nullptr;
-    TKV_Path* hole = *best;
+    const TKV_Path* hole = *best;
     pool.erase(best);
     return hole;
 }
 
 } // namespace
 
-int nearestShapeByEnds(const std::vector<TKV_Path*>& shapes, const TPointF& pt, bool& reverse)
+int nearestShapeByEnds(const std::vector<const TKV_Path*>& shapes, const TPointF& pt, bool& reverse)
 {
     int best = -1;
     bool bestTouches = false;
@@ -66,8 +67,8 @@ int nearestShapeByEnds(const std::vector<TKV_Path*>& shapes, const TPointF& pt, 
     return best;
 }
 
-TStretchWalk walkHolesAlongShapes(std::vector<TKV_Path*> shapes, std::vector<TKV_Path*> pool,
-                                  const TPointF& from)
+TStretchWalk walkHolesAlongShapes(std::vector<const TKV_Path*> shapes,
+                                  std::vector<const TKV_Path*> pool, const TPointF& from)
 {
     TStretchWalk walk;
     bool reverse = false;
@@ -79,7 +80,7 @@ TStretchWalk walkHolesAlongShapes(std::vector<TKV_Path*> shapes, std::vector<TKV
         for (const TRectF& piece : shape->getIntervals(reverse)) {
             const TPointF a = piece.topLeft();
             const TPointF b = piece.bottomRight();
-            while (TKV_Path* hole = takeHoleOnSegment(pool, a, b)) {
+            while (const TKV_Path* hole = takeHoleOnSegment(pool, a, b)) {
                 walk.Walked.push_back(hole);
                 walk.Distances.push_back(walk.Total + double(distanceOf(a, hole->storedCenter())));
             }

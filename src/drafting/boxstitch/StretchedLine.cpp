@@ -27,12 +27,11 @@ float alongPlusX()
     return angle;
 }
 
-void markEnds(TDocumentEdit& edit, TKV_Path& first, TKV_Path& last)
+void markEnds(TDocumentEdit& edit, const TKV_Path& first, const TKV_Path& last)
 {
-    edit.restyle(first.ID());
-    first.setColor(kFirstHoleColor);
-    edit.restyle(last.ID());
-    last.setColor(kLastHoleColor);
+    const int lastId = last.ID();
+    edit.restyle(first.ID())->setColor(kFirstHoleColor);
+    edit.restyle(lastId)->setColor(kLastHoleColor);
 }
 
 void layOutLine(TEditor& editor, TPrickingIron& iron, bool inverted, const TStretchWalk& walk,
@@ -84,15 +83,13 @@ void actExtractAsBoxStitchLineExecute(TEditor& editor, TPrickingIrons& irons,
     ILengthAdjustDialog* dialog = editor.Dialogs().find<ILengthAdjustDialog>();
     if (!dialog || !dialog->execute(values))
         return;
-    std::vector<TKV_Path*> shapes = editor.Selection().getSelectedShapes(true, true);
+    std::vector<const TKV_Path*> shapes = editor.Selection().getSelectedShapes(true, true);
     if (shapes.empty())
         return;
-    std::vector<TKV_Path*> chain = findClosedChain(editor.Snapping(), *shapes.front());
+    std::vector<const TKV_Path*> chain = findClosedChain(editor.Snapping(), *shapes.front());
     if (!chain.empty())
         shapes = std::move(chain);
-    for (TKV_Path* shape : shapes)
-        shape->setTemp_HasStichingHole(false);
-    const std::vector<TKV_Path*> pool = getHolesOnPaths(editor.PathList(), shapes);
+    const std::vector<const TKV_Path*> pool = holesOnMarkedLines(editor.Document(), shapes);
     showSelectedHoleCount(editor, controls, int(pool.size()));
     const TStretchWalk walk = walkHolesAlongShapes(shapes, pool, mouse);
     if (!walk.Walked.empty())

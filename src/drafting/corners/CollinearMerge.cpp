@@ -16,12 +16,12 @@ bool sameEnd(const TPointF& a, const TPointF& b)
 
 // The first shape joined to the line that continues it: on a visible layer, the line's layer,
 // and parallel to it.
-TKV_Path* findContinuation(const TDocument& document, const TKV_Path& line)
+const TKV_Path* findContinuation(const TDocument& document, const TKV_Path& line)
 {
     std::vector<int> joined;
     collectConnectedShapes(document.Intersections(), line.ID(), joined, false);
     for (const int id : joined) {
-        TKV_Path* other = document.findShapeByID(id);
+        const TKV_Path* other = document.findShapeByID(id);
         if (other && other != &line && document.PathList().layerVisible(other->LayerID()) &&
             other->LayerID() == line.LayerID() && isParallelLine(line, *other))
             return other;
@@ -32,7 +32,7 @@ TKV_Path* findContinuation(const TDocument& document, const TKV_Path& line)
 // The line's end that touches `other` moves to other's far end; other leaves the drawing.
 void mergeLines(TDocumentEdit& edit, int lineId, int otherId)
 {
-    TDocument& document = edit.document();
+    const TDocument& document = edit.document();
     const TKV_Path* other = document.findShapeByID(otherId);
     TKV_Path* line = edit.change(lineId);
     if (!other || !line)
@@ -52,7 +52,7 @@ void mergeLines(TDocumentEdit& edit, int lineId, int otherId)
     edit.remove(otherId);
     line->drawLinePath(start, end);
     // The next search of the loop asks the intersections of the longer line.
-    document.calcIntersectionsOfShape(*line);
+    edit.refindIntersections(lineId);
 }
 
 } // namespace

@@ -66,10 +66,10 @@ void applyFillet(TEditor& editor, const TKV_Path& line1, const TKV_Path& line2,
     edit.commit();
 }
 
-void setAllDeselected(const TShapeList& drawing)
+void setAllDeselected(TDocumentEdit& marks)
 {
-    for (const auto& shape : drawing.shapes())
-        shape->SetSelected(false);
+    for (const TKV_Path* shape : marks.document().PathList().shapes())
+        marks.mark(shape->ID())->SetSelected(false);
 }
 
 } // namespace
@@ -80,8 +80,12 @@ void roundSelectedCorner(TEditor& editor, double radius)
     const std::vector<int> ids = firstTwoSelectedLines(document.PathList());
     if (ids.size() < 2)
         return;
-    for (const int id : ids)
-        document.findShapeByID(id)->calcLineParam();
+    {
+        // The lines' parameters are found again from their ends: no step of the drawing.
+        TDocumentEdit marks(document);
+        for (const int id : ids)
+            marks.mark(id)->calcLineParam();
+    }
     {
         TDocumentEdit merge(document);
         const bool merged1 = mergeCollinearPieces(merge, ids[0]);
@@ -122,28 +126,30 @@ void roundSelectedCorner(TEditor& editor, double radius)
 int roundCornersOfSelectedLines(TEditor& editor, double radius)
 {
     TDocument& document = editor.Document();
-    std::vector<TKV_Path*> lines = editor.Selection().getSelectedShapes(true, true);
+    std::vector<const TKV_Path*> lines = editor.Selection().getSelectedShapes(true, true);
     std::erase_if(lines, [](const TKV_Path* shape) { return !shape->is(TShapeKind::Line); });
     if (lines.size() < 2)
         return 0;
-    for (TKV_Path* line : lines) {
+    // Clicked points and the selection are marks for roundSelectedCorner, not steps.
+    TDocumentEdit marks(document);
+    for (const TKV_Path* line : lines) {
         if (!line->IsManuallyClicked())
-            line->setClickedPoint((line->StartPt() + line->EndPt()) * 0.5f);
+            marks.mark(line->ID())->setClickedPoint((line->StartPt() + line->EndPt()) * 0.5f);
     }
     if (lines.size() == 2) {
-        setAllDeselected(document.PathList());
-        for (TKV_Path* line : lines)
-            line->SetSelected(true);
+        setAllDeselected(marks);
+        for (const TKV_Path* line : lines)
+            marks.mark(line->ID())->SetSelected(true);
         roundSelectedCorner(editor, radius);
         return 1;
     }
     std::vector<std::pair<int, int>> pairs;
     for (const auto& [i, j] : findCornerPairs(lines))
         pairs.emplace_back(lines[size_t(i)]->ID(), lines[size_t(j)]->ID());
-    setAllDeselected(document.PathList());
+    setAllDeselected(marks);
     for (const auto& [id1, id2] : pairs) {
-        TKV_Path* line1 = document.findShapeByID(id1);
-        TKV_Path* line2 = document.findShapeByID(id2);
+        TKV_Path* line1 = marks.mark(id1);
+        TKV_Path* line2 = marks.mark(id2);
         // An earlier corner may have used up a line.
         if (!line1 || !line2)
             continue;
@@ -151,7 +157,7 @@ int roundCornersOfSelectedLines(TEditor& editor, double radius)
         line2->SetSelected(true);
         roundSelectedCorner(editor, radius);
         for (const int id : {id1, id2}) {
-            if (TKV_Path* line = document.findShapeByID(id))
+            if (TKV_Path* line = marks.mark(id))
                 line->SetSelected(false);
         }
     }

@@ -56,10 +56,10 @@ int rotationSignAtCorner(const TPointF& corner, const TPointF& direction, const 
 
 } // namespace
 
-bool getTwoCornerLines(TEditor& editor, TKV_Path*& first, TKV_Path*& second)
+bool getTwoCornerLines(TEditor& editor, const TKV_Path*& first, const TKV_Path*& second)
 {
     first = second = nullptr;
-    const std::vector<TKV_Path*> shapes = editor.Selection().getSelectedShapes(true, true);
+    const std::vector<const TKV_Path*> shapes = editor.Selection().getSelectedShapes(true, true);
     if (shapes.size() != 2 || !shapes[0]->is(TShapeKind::Line) ||
         !shapes[1]->is(TShapeKind::Line) || shapes[0] == shapes[1])
         return false;
@@ -75,8 +75,8 @@ bool getTwoCornerLines(TEditor& editor, TKV_Path*& first, TKV_Path*& second)
 
 void actEditLineAngleExecute(TEditor& editor)
 {
-    TKV_Path* l1 = nullptr;
-    TKV_Path* l2 = nullptr;
+    const TKV_Path* l1 = nullptr;
+    const TKV_Path* l2 = nullptr;
     if (!getTwoCornerLines(editor, l1, l2)) {
         editor.Host().messageDlg(
             editor.translate(

@@ -84,12 +84,12 @@ bool setArcSweepAndRadius(TDocumentEdit& edit, const TKV_Path& shape, double swe
 
 } // namespace
 
-TKV_Path* getSelectedSizableShape(TEditor& editor)
+const TKV_Path* getSelectedSizableShape(TEditor& editor)
 {
-    const std::vector<TKV_Path*> shapes = editor.Selection().getSelectedShapes(true, true);
+    const std::vector<const TKV_Path*> shapes = editor.Selection().getSelectedShapes(true, true);
     if (shapes.empty())
         return nullptr;
-    TKV_Path* first = shapes.front();
+    const TKV_Path* first = shapes.front();
     const bool sizable =
         first->is(TShapeKind::Line) || first->is(TShapeKind::Ellipse) || first->is(TShapeKind::Arc);
     return sizable ? first : nullptr;
@@ -132,9 +132,9 @@ void actEditShapeSizeExecute(TEditor& editor)
     const double radius = confirmed(values.nbArcRadius, width0, shapesize::kArcRadius);
     TDocumentEdit edit(editor.Document());
     bool deselected = false;
-    for (TKV_Path* shape : editor.Selection().getSelectedShapes(true, true)) {
+    for (const TKV_Path* shape : editor.Selection().getSelectedShapes(true, true)) {
         if (shape->Kind() != kind) {
-            shape->SetSelected(false);
+            edit.mark(shape->ID())->SetSelected(false);
             deselected = true;
             continue;
         }

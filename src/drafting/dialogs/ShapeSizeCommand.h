@@ -5,7 +5,7 @@ class TKV_Path;
 
 // The first selected shape (dots and stitching holes left out) when it is a line, an ellipse or
 // an arc; null otherwise.
-TKV_Path* getSelectedSizableShape(TEditor& editor);
+const TKV_Path* getSelectedSizableShape(TEditor& editor);
 
 // "Specify the size of the selected shape(s) by number": asks for the length of the selected
 // lines, the diameter of the selected ellipses (which become circles) or the sweep and radius of

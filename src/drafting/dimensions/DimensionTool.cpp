@@ -86,7 +86,7 @@ void TDimensionTool::handleDimensionToolClick(const TPointF& point)
     FEditor.Controls().tabConTop = topTab();
     if (FClickedPoints.size() == 1) {
         FDimensionShape = -1;
-        const std::vector<TKV_Path*> hits =
+        const std::vector<const TKV_Path*> hits =
             FEditor.Snapping().findShapesAt(FEditor.PathList(), false, point, false, false, false);
         if (!hits.empty() && hits.front()->is(TShapeKind::Arc) &&
             !isSamePoint(point, hits.front()->StartPt(), kSameToHundredth) &&

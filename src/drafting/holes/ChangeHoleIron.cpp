@@ -10,19 +10,19 @@
 
 namespace {
 
-void remakeHole(TDocumentEdit& edit, TKV_Path& hole, TPrickingIron* iron, bool inverted)
+void remakeHole(TDocumentEdit& edit, const TKV_Path& hole, TPrickingIron* iron, bool inverted)
 {
     if (!iron)
         return;
-    edit.change(hole.ID());
-    hole.createStichPath(hole.storedCenter(), inverted, iron, hole.Rotation(), 0);
+    TKV_Path* remade = edit.change(hole.ID());
+    remade->createStichPath(remade->storedCenter(), inverted, iron, remade->Rotation(), 0);
 }
 
 } // namespace
 
 void remakeAllStitchingHoles(TDocumentEdit& edit)
 {
-    for (TKV_Path* hole : getAllStitchingHoles(edit.document().PathList()))
+    for (const TKV_Path* hole : getAllStitchingHoles(edit.document().PathList()))
         remakeHole(edit, *hole, hole->PrickingIron(), hole->StitchInversed());
 }
 
@@ -35,7 +35,7 @@ void actChangeStitchingHoleShapeExecute(TEditor& editor, TPrickingIronLibrary& l
     TDocumentEdit edit(editor.Document());
     if (result.Accepted && result.SelectedGroup) {
         TPrickingIron* iron = &result.SelectedGroup->PrickingIron();
-        for (TKV_Path* hole : getSelectedStitchingHoles(editor.PathList()))
+        for (const TKV_Path* hole : getSelectedStitchingHoles(editor.PathList()))
             remakeHole(edit, *hole, iron, result.Inverted);
     }
     if (result.IsUpdated) {

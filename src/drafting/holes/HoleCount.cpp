@@ -7,12 +7,21 @@
 #include "model/holes/HolesOnPaths.h"
 #include "model/shape/KV_Path.h"
 
-std::vector<TKV_Path*> holesOnSelectedLines(TEditor& editor, TStitchControls& controls)
+std::vector<const TKV_Path*> holesOnMarkedLines(TDocument& document,
+                                                const std::vector<const TKV_Path*>& lines)
 {
-    std::vector<TKV_Path*> lines = editor.Selection().getSelectedShapes(true, true);
-    for (TKV_Path* line : lines)
-        line->setTemp_HasStichingHole(false);
-    std::vector<TKV_Path*> holes = getHolesOnPaths(editor.PathList(), lines);
+    TDocumentEdit marks(document);
+    for (const TKV_Path* line : lines)
+        marks.mark(line->ID())->setTemp_HasStichingHole(false);
+    return getHolesOnPaths(document.PathList(), lines, [&marks](const TKV_Path& carrier) {
+        marks.mark(carrier.ID())->setTemp_HasStichingHole(true);
+    });
+}
+
+std::vector<const TKV_Path*> holesOnSelectedLines(TEditor& editor, TStitchControls& controls)
+{
+    const std::vector<const TKV_Path*> lines = editor.Selection().getSelectedShapes(true, true);
+    std::vector<const TKV_Path*> holes = holesOnMarkedLines(editor.Document(), lines);
     showSelectedHoleCount(editor, controls, int(holes.size()));
     return holes;
 }
@@ -27,7 +36,7 @@ void showSelectedHoleCount(TEditor& editor, TStitchControls& controls, int count
 
 void actCountNumOfStitchingHolesOnSelectedPathsExecute(TEditor& editor, TStitchControls& controls)
 {
-    const std::vector<TKV_Path*> holes = holesOnSelectedLines(editor, controls);
+    const std::vector<const TKV_Path*> holes = holesOnSelectedLines(editor, controls);
     editor.Host().messageDlg(editor.translate(QStringLiteral("numOfStitchingHoles"),
                                               QStringLiteral("Number of stitching holes: ")) +
                                  QString::number(holes.size()),
@@ -36,7 +45,7 @@ void actCountNumOfStitchingHolesOnSelectedPathsExecute(TEditor& editor, TStitchC
 
 bool deleteHolesOnSelectedShapes(TEditor& editor, TStitchControls& controls, bool countOnly)
 {
-    const std::vector<TKV_Path*> holes = holesOnSelectedLines(editor, controls);
+    const std::vector<const TKV_Path*> holes = holesOnSelectedLines(editor, controls);
     if (holes.empty() || countOnly)
         return !holes.empty();
     std::vector<int> ids;

@@ -2,13 +2,18 @@
 
 #include <vector>
 
+class TDocument;
 class TEditor;
 class TKV_Path;
 struct TStitchControls;
 
+// The holes on the lines of the document, in drawing order; the lines that carry them keep the
+// Temp_HasStichingHole mark, the others lose it (marks, no undo step).
+std::vector<const TKV_Path*> holesOnMarkedLines(TDocument& document,
+                                                const std::vector<const TKV_Path*>& lines);
 // The holes on the selected lines (the selected shapes without dots and holes), counted in the
-// status label lblNumOfStitches ("# of selected holes:").
-std::vector<TKV_Path*> holesOnSelectedLines(TEditor& editor, TStitchControls& controls);
+// status label lblNumOfStitches ("# of selected holes:"), marking their lines as above.
+std::vector<const TKV_Path*> holesOnSelectedLines(TEditor& editor, TStitchControls& controls);
 // Shows the number of holes found in lblNumOfStitches.
 void showSelectedHoleCount(TEditor& editor, TStitchControls& controls, int count);
 

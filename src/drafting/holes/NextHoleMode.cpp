@@ -22,26 +22,27 @@ void TNextHoleMode::actSelectNextStitchingHoleExecute()
     FOn = true;
     FEditor.Options().FShowStitchPattern = true;
     FEditor.Controls().chkShowStitchPattern = true;
-    const std::vector<TKV_Path*> selected = getSelectedStitchingHoles(FEditor.PathList());
+    const std::vector<const TKV_Path*> selected = getSelectedStitchingHoles(FEditor.PathList());
     if (!selected.empty()) {
         FChains.setLastStitch(selected.front());
-        selected.front()->calcStitchInOutPos();
+        // The hole's stitch points are found again for the pattern shown: no undo step.
+        TDocumentEdit(FEditor.Document()).mark(selected.front()->ID())->calcStitchInOutPos();
     }
     FEditor.Host().refreshControls();
     FEditor.repaintCanvas();
 }
 
-bool TNextHoleMode::holeClicked(TKV_Path& hole)
+bool TNextHoleMode::holeClicked(const TKV_Path& hole)
 {
-    TKV_Path* last = FChains.lastStitch();
+    const TKV_Path* last = FChains.lastStitch();
     if (!last || last == &hole)
         return false;
     TDocumentEdit edit(FEditor.Document());
     linkNextStitchingHole(edit, *last, hole);
     FChains.setLastStitch(&hole);
-    edit.restyle(hole.ID());
-    hole.SetSelected(true);
-    hole.calcStitchInOutPos();
+    TKV_Path* next = edit.restyle(hole.ID());
+    next->SetSelected(true);
+    next->calcStitchInOutPos();
     edit.commit();
     return true;
 }
@@ -60,7 +61,7 @@ void TNextHoleMode::connect()
     FEditor.Mouse().addClickHandler(kNextHoleClickRank, [this](const TCanvasClick& click) {
         if (!FOn || click.Button != TMouseButton::Left)
             return false;
-        for (TKV_Path* shape : findShapesUnderClick(FEditor, click)) {
+        for (const TKV_Path* shape : findShapesUnderClick(FEditor, click)) {
             if (shape->is(TShapeKind::Hole) && holeClicked(*shape))
                 break;
         }

@@ -18,7 +18,7 @@ class TNextHoleMode {
     void actSelectNextStitchingHoleExecute();
     // Links `hole` to the last stitch (when that is still in the drawing and is another hole),
     // selects it and makes it the last stitch, in one undo step. False when nothing was linked.
-    bool holeClicked(TKV_Path& hole);
+    bool holeClicked(const TKV_Path& hole);
     // Esc: the mode ends. False when it was off.
     bool escape();
 

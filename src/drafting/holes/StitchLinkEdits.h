@@ -9,9 +9,9 @@ class TKV_Path;
 // outline).
 
 // Clears the hole's next link, and the previous link of the hole it named when that pointed back.
-void cutAfter(TDocumentEdit& edit, TKV_Path& hole);
+void cutAfter(TDocumentEdit& edit, const TKV_Path& hole);
 // Clears the hole's previous link, and the next link of the hole it named when that pointed back.
-void cutBefore(TDocumentEdit& edit, TKV_Path& hole);
+void cutBefore(TDocumentEdit& edit, const TKV_Path& hole);
 // Links `to` after `from`; the former next hole of `from` and the former previous hole of `to`
 // lose their links to them.
-void joinLink(TDocumentEdit& edit, TKV_Path& from, TKV_Path& to);
+void joinLink(TDocumentEdit& edit, const TKV_Path& from, const TKV_Path& to);

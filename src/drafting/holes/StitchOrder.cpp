@@ -12,16 +12,16 @@
 namespace {
 
 // The selected shapes with holes, one per mandala set, holes only.
-std::vector<TKV_Path*> selectedHoles(TEditor& editor)
+std::vector<const TKV_Path*> selectedHoles(TEditor& editor)
 {
-    std::vector<TKV_Path*> holes = editor.Selection().getSelectedShapes(true, false);
+    std::vector<const TKV_Path*> holes = editor.Selection().getSelectedShapes(true, false);
     std::erase_if(holes, [](const TKV_Path* shape) { return !shape->is(TShapeKind::Hole); });
     return holes;
 }
 
 } // namespace
 
-void linkNextStitchingHole(TDocumentEdit& edit, TKV_Path& last, TKV_Path& hole)
+void linkNextStitchingHole(TDocumentEdit& edit, const TKV_Path& last, const TKV_Path& hole)
 {
     const bool headOfSeam = last.NextStitchID() >= 0 && last.PrevStitchID() < 0;
     if (!headOfSeam) {
@@ -42,7 +42,7 @@ void linkNextStitchingHole(TDocumentEdit& edit, TKV_Path& last, TKV_Path& hole)
 void actEndsStitchHereExecute(TEditor& editor)
 {
     TDocumentEdit edit(editor.Document());
-    for (TKV_Path* hole : getSelectedStitchingHoles(editor.PathList()))
+    for (const TKV_Path* hole : getSelectedStitchingHoles(editor.PathList()))
         cutAfter(edit, *hole);
     edit.commit();
     editor.repaintCanvas();
@@ -50,15 +50,15 @@ void actEndsStitchHereExecute(TEditor& editor)
 
 void actFixStitchingOrderExecute(TEditor& editor, const TPointF& from)
 {
-    std::vector<TKV_Path*> holes = selectedHoles(editor);
+    std::vector<const TKV_Path*> holes = selectedHoles(editor);
     if (holes.empty())
         return;
     TDocumentEdit edit(editor.Document());
-    TKV_Path* p = nearestHoleByStart(from, holes);
+    const TKV_Path* p = nearestHoleByStart(from, holes);
     std::erase(holes, p);
     cutBefore(edit, *p);
     while (!holes.empty()) {
-        TKV_Path* q = nearestHoleByStart(p->StartPt(), holes);
+        const TKV_Path* q = nearestHoleByStart(p->StartPt(), holes);
         std::erase(holes, q);
         joinLink(edit, *p, *q);
         cutAfter(edit, *q);

@@ -11,7 +11,7 @@ class TKV_Path;
 // Links the clicked hole to the last stitch of the next-hole mode: after it when the last stitch
 // has no next hole or has both links, before it when it is the head of a seam (a next hole but
 // no previous one), so that a seam grows at its open end.
-void linkNextStitchingHole(TDocumentEdit& edit, TKV_Path& last, TKV_Path& hole);
+void linkNextStitchingHole(TDocumentEdit& edit, const TKV_Path& last, const TKV_Path& hole);
 
 // "Ends stitch here": each selected hole, in drawing order, loses its next link; the seam is cut
 // after it. One undo step.

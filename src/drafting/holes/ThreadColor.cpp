@@ -7,7 +7,7 @@
 
 void actChangeThreadColorExecute(TEditor& editor)
 {
-    const std::vector<TKV_Path*> shapes = editor.Selection().getSelectedShapes(true, false);
+    const std::vector<const TKV_Path*> shapes = editor.Selection().getSelectedShapes(true, false);
     int count = 0;
     const TAlphaColor start = firstThreadColor(shapes, count);
     IThreadColorDialog* dialog = editor.Dialogs().find<IThreadColorDialog>();
@@ -17,11 +17,9 @@ void actChangeThreadColorExecute(TEditor& editor)
     if (!chosen)
         return;
     TDocumentEdit edit(editor.Document());
-    for (TKV_Path* hole : getSelectedStitchingHoles(editor.PathList())) {
-        if (hole->ThreadColor() != *chosen) {
-            edit.restyle(hole->ID());
-            hole->setThreadColor(*chosen);
-        }
+    for (const TKV_Path* hole : getSelectedStitchingHoles(editor.PathList())) {
+        if (hole->ThreadColor() != *chosen)
+            edit.restyle(hole->ID())->setThreadColor(*chosen);
     }
     edit.commit();
 }

@@ -23,7 +23,7 @@ std::unique_ptr<TKV_Path> takeOffset(const TKV_Path& shape, TOffsetCandidates& c
 int makeOffsetShapes(TEditor& editor, double distance, const TPointF& M)
 {
     TDocument& document = editor.Document();
-    const std::vector<TKV_Path*> selected = editor.Selection().getSelectedShapes(true, true);
+    const std::vector<const TKV_Path*> selected = editor.Selection().getSelectedShapes(true, true);
     std::vector<std::unique_ptr<TKV_Path>> made;
     for (const TKV_Path* shape : selected) {
         TOffsetCandidates candidates = makeOffsetCandidates(*shape, distance);

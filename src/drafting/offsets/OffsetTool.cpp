@@ -46,7 +46,7 @@ bool TOffsetTool::click(const TCanvasClick& click)
 {
     // A click on a shape selects it; a click on empty canvas, or on templates and texts only,
     // makes the offsets.
-    const std::vector<TKV_Path*> hits = findShapesUnderClick(FEditor, click);
+    const std::vector<const TKV_Path*> hits = findShapesUnderClick(FEditor, click);
     if (std::any_of(hits.begin(), hits.end(), [](const TKV_Path* hit) {
             return !hit->is(TShapeKind::Other) && !hit->is(TShapeKind::Text);
         }))

@@ -13,12 +13,12 @@ namespace {
 // Palette entry 38, the boundary line type.
 constexpr int kBoundaryPalletIndex = 37;
 
-std::vector<TKV_Path*> allSelected(const TShapeList& drawing)
+std::vector<const TKV_Path*> allSelected(const TShapeList& drawing)
 {
-    std::vector<TKV_Path*> selected;
-    for (const auto& shape : drawing.shapes()) {
+    std::vector<const TKV_Path*> selected;
+    for (const TKV_Path* shape : drawing.shapes()) {
         if (shape->Selected())
-            selected.push_back(shape.get());
+            selected.push_back(shape);
     }
     return selected;
 }
@@ -28,7 +28,7 @@ std::vector<TKV_Path*> allSelected(const TShapeList& drawing)
 void btnDrawOuterOffsetEdgeClick(TEditor& editor)
 {
     const TShapeList& drawing = editor.PathList();
-    const std::vector<TKV_Path*> selected = allSelected(drawing);
+    const std::vector<const TKV_Path*> selected = allSelected(drawing);
     if (selected.empty() && drawing.Count() == 0) {
         editor.Host().messageDlg(
             editor.translate(QStringLiteral("Require1Shape"),

@@ -58,7 +58,7 @@ void removeUsedShapes(TEditor& editor, TDocumentEdit& edit, const std::vector<in
             deleteMandalaItems(edit, set);
             continue;
         }
-        for (TKV_Path* rest : getMandalaItems(editor.PathList(), set))
+        for (const TKV_Path* rest : getMandalaItems(editor.PathList(), set))
             if (TKV_Path* copy = edit.restyle(rest->ID()))
                 copy->setMandalaID(0);
     }
@@ -76,7 +76,7 @@ void addNewShape(TEditor& editor, TDocumentEdit& edit, std::unique_ptr<TKV_Path>
     edit.add(std::move(shape), editor.Layers().ActiveLayer());
 }
 
-std::vector<int> idsOf(const std::vector<TKV_Path*>& shapes)
+template <class TShape> std::vector<int> idsOf(const std::vector<TShape*>& shapes)
 {
     std::vector<int> ids;
     for (const TKV_Path* shape : shapes)
@@ -105,16 +105,21 @@ void actConvertToPathExecute(TEditor& editor)
 {
     if (editor.isRepeatedTooSoon(QStringLiteral("F9"), kRepeatMs))
         return;
-    std::vector<TKV_Path*> shapes = editor.Selection().getSelectedShapes(false, true);
+    const std::vector<const TKV_Path*> selected = editor.Selection().getSelectedShapes(false, true);
     const bool keepSources = editor.Mouse().LastShiftState().testFlag(TShiftStateFlag::Shift);
-    if (shapes.empty())
+    if (selected.empty())
         return;
     editor.Selection().deselectAll();
+    TDocumentEdit edit(editor.Document());
+    // The chain search may turn shapes round so that a chain runs through them; that is no step
+    // of its own (the path's step records it).
+    std::vector<TKV_Path*> shapes;
+    for (const TKV_Path* shape : selected)
+        shapes.push_back(edit.mark(shape->ID()));
     std::unique_ptr<TKV_Path> path = convertShapesToPath(
         shapes, getGroupIDs(editor.PathList()), [&editor] { return newPenShape(editor); }, true);
     if (!path)
         return;
-    TDocumentEdit edit(editor.Document());
     if (!keepSources)
         removeUsedShapes(editor, edit, idsOf(shapes));
     path->resetBoundary();
@@ -134,7 +139,7 @@ void actSeparateTemplateIntoShapesExecute(TEditor& editor)
 {
     if (editor.isRepeatedTooSoon(QStringLiteral("F8"), kRepeatMs))
         return;
-    std::vector<TKV_Path*> templates = editor.Selection().getSelectedShapes(true, true);
+    std::vector<const TKV_Path*> templates = editor.Selection().getSelectedShapes(true, true);
     std::erase_if(templates, [](const TKV_Path* shape) { return !shape->is(TShapeKind::Other); });
     if (templates.empty())
         return;

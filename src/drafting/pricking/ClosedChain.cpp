@@ -7,9 +7,9 @@
 #include <deque>
 #include <unordered_set>
 
-std::vector<TKV_Path*> findClosedChain(const TSnapping& snapping, TKV_Path& shape)
+std::vector<const TKV_Path*> findClosedChain(const TSnapping& snapping, const TKV_Path& shape)
 {
-    std::vector<TKV_Path*> chain{&shape};
+    std::vector<const TKV_Path*> chain{&shape};
     std::unordered_set<const TKV_Path*> inChain{&shape};
     std::deque<TPointF> pending{shape.StartPt(), shape.EndPt()};
     // A loop over the joints still to look at: every joint is visited once per shape end, so the
@@ -17,10 +17,10 @@ std::vector<TKV_Path*> findClosedChain(const TSnapping& snapping, TKV_Path& shap
     while (!pending.empty()) {
         const TPointF joint = pending.front();
         pending.pop_front();
-        const std::vector<TKV_Path*> ending = snapping.findShapesEndingAt(joint);
+        const std::vector<const TKV_Path*> ending = snapping.findShapesEndingAt(joint);
         if (ending.size() != 2)
             return {};
-        for (TKV_Path* next : ending) {
+        for (const TKV_Path* next : ending) {
             if (inChain.count(next))
                 continue;
             if (!isSamePoint(next->StartPt(), joint, kSameToHundredth))

@@ -91,11 +91,11 @@ void TStitchTool::handleStitchToolClick(const TPointF& point, TShiftState shift)
 
 void TStitchTool::prickAllRound(const TPointF& point)
 {
-    const std::vector<TKV_Path*> hit = FEditor.Snapping().findShapesAt(
+    const std::vector<const TKV_Path*> hit = FEditor.Snapping().findShapesAt(
         FEditor.Document().PathList(), false, point, false, false, false);
     if (hit.size() != 1)
         return;
-    TKV_Path* shape = hit.front();
+    const TKV_Path* shape = hit.front();
     std::vector<const TKV_Path*> outline;
     TPointF start;
     if (shape->is(TShapeKind::Ellipse)) {
@@ -108,7 +108,7 @@ void TStitchTool::prickAllRound(const TPointF& point)
         start = pieces.front().a;
     } else if (shape->is(TShapeKind::Line) || shape->is(TShapeKind::Bezier) ||
                shape->is(TShapeKind::Arc)) {
-        for (TKV_Path* member : findClosedChain(FEditor.Snapping(), *shape))
+        for (const TKV_Path* member : findClosedChain(FEditor.Snapping(), *shape))
             outline.push_back(member);
         start = shape->StartPt();
     }
@@ -131,7 +131,7 @@ bool TStitchTool::prickRouteTo(const TPointF& point)
     if (!isSamePoint(point, FRun.Origin(), kSameToHundredth)) {
         if (!network.dpConnect(FRun.Origin(), point) || !network.EndVertex())
             return false;
-        const std::vector<TKV_Path*> shapes = network.getActualPathList(network.EndVertex());
+        const std::vector<const TKV_Path*> shapes = network.getActualPathList(network.EndVertex());
         if (shapes.empty())
             return false;
         route.assign(shapes.begin(), shapes.end());

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-TKV_Path* findStitchingHoleNear(const TDocument& document, int layerId, const TPointF& pt,
-                                float dist)
+const TKV_Path* findStitchingHoleNear(const TDocument& document, int layerId, const TPointF& pt,
+                                      float dist)
 {
     if (!(dist > 0))
         return nullptr;
@@ -18,7 +18,7 @@ TKV_Path* findStitchingHoleNear(const TDocument& document, int layerId, const TP
     document.shapeIndex().query(TRectF(pt - TPointF(dist, dist), pt + TPointF(dist, dist)),
                                 candidates);
     for (const int index : candidates) {
-        TKV_Path* shape = drawing.at(index);
+        const TKV_Path* shape = drawing.at(index);
         if (shape->Kind() == TShapeKind::Hole && shape->LayerID() == layerId &&
             distanceOf(shape->storedCenter(), pt) < dist)
             return shape;

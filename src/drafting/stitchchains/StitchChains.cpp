@@ -24,9 +24,9 @@ void TStitchChains::setLastStitch(const TKV_Path* hole)
     FLastStitchGUID = hole ? hole->GUID() : QUuid();
 }
 
-TKV_Path* TStitchChains::lastStitch() const
+const TKV_Path* TStitchChains::lastStitch() const
 {
-    TKV_Path* hole = findStitchingHole(FEditor.Document().PathList(), FLastStitchID);
+    const TKV_Path* hole = findStitchingHole(FEditor.Document().PathList(), FLastStitchID);
     return hole && hole->GUID() == FLastStitchGUID ? hole : nullptr;
 }
 
@@ -38,12 +38,11 @@ bool TStitchChains::isChainedToLastStitch(const TKV_Path& hole, float pitch) con
 
 void TStitchChains::linkNewHole(TDocumentEdit& edit, TKV_Path& hole, float pitch)
 {
-    TKV_Path* last = lastStitch();
+    const TKV_Path* last = lastStitch();
     if (last && last != &hole && isWithinChainReach(hole, *last, pitch)) {
         // Links are not outline: the last stitch keeps its intersections (holes have none).
-        edit.restyle(last->ID());
         hole.setPrevStitchID(last->ID());
-        last->setNextStitchID(hole.ID());
+        edit.restyle(last->ID())->setNextStitchID(hole.ID());
     }
     setLastStitch(&hole);
 }

@@ -24,7 +24,7 @@ class TStitchChains {
     // Null: none.
     void setLastStitch(const TKV_Path* hole);
     // The last stitch while it is a stitching hole of the drawing; otherwise null.
-    TKV_Path* lastStitch() const;
+    const TKV_Path* lastStitch() const;
     // True when the last stitch is still in the drawing and its centre lies less than 1.8
     // pitches from the hole's: the hole continues its seam. Farther holes start a new chain.
     bool isChainedToLastStitch(const TKV_Path& hole, float pitch) const;

@@ -2,7 +2,13 @@
 
 #include "model/drawing/ShapeList.h"
 
-TKV_Path* findStitchingHole(const TShapeList& drawing, int id)
+const TKV_Path* findStitchingHole(const TShapeList& drawing, int id)
+{
+    const TKV_Path* shape = drawing.findShapeByID(id);
+    return shape && shape->is(TShapeKind::Hole) ? shape : nullptr;
+}
+
+TKV_Path* findStitchingHole(TShapeList& drawing, int id)
 {
     TKV_Path* shape = drawing.findShapeByID(id);
     return shape && shape->is(TShapeKind::Hole) ? shape : nullptr;

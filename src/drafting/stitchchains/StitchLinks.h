@@ -9,7 +9,8 @@ class TShapeList;
 
 // The stitching hole with this id, through the drawing's id lookup; null when the drawing has no
 // shape with that id or the shape is not a stitching hole.
-TKV_Path* findStitchingHole(const TShapeList& drawing, int id);
+const TKV_Path* findStitchingHole(const TShapeList& drawing, int id);
+TKV_Path* findStitchingHole(TShapeList& drawing, int id);
 
 // Repairs the links of a loaded drawing: the previous links decide. For every linked hole, in
 // drawing order, a previous link to a missing hole becomes -1, and the hole it names is made to

@@ -14,11 +14,11 @@ class TPendingHoles {
   public:
     explicit TPendingHoles(const TShapeList& drawing) : FDrawing(drawing)
     {
-        for (const auto& shape : drawing.shapes()) {
+        for (const TKV_Path* shape : drawing.shapes()) {
             if (shape->is(TShapeKind::Hole) &&
                 (shape->PrevStitchID() >= 0 || shape->NextStitchID() >= 0)) {
-                FIndex.emplace(shape.get(), FEntries.size());
-                FEntries.push_back({shape.get()});
+                FIndex.emplace(shape, FEntries.size());
+                FEntries.push_back({shape});
             }
         }
     }

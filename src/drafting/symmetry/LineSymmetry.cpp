@@ -18,7 +18,9 @@ constexpr double kPromptMargin = 5;
 void TLineSymmetry::actLineSymmetryExecute()
 {
     FEditor.Controls().tabConTop = QStringLiteral("tabTop_Home");
-    for (TKV_Path* shape : FEditor.Selection().getSelectedShapes(false, false)) {
+    TDocumentEdit marks(FEditor.Document());
+    for (const TKV_Path* selected : FEditor.Selection().getSelectedShapes(false, false)) {
+        TKV_Path* shape = marks.mark(selected->ID());
         shape->setIsSymmetryTarget(true);
         shape->SetSelected(false);
     }
@@ -28,14 +30,17 @@ void TLineSymmetry::actLineSymmetryExecute()
     FEditor.repaintCanvas();
 }
 
-bool TLineSymmetry::mirrorShapesAboutLine(TDocumentEdit& edit, const std::vector<TKV_Path*>& shapes,
+bool TLineSymmetry::mirrorShapesAboutLine(TDocumentEdit& edit,
+                                          const std::vector<const TKV_Path*>& shapes,
                                           const TKV_Path& axis)
 {
     const TLineMirror mirror(axis.StartPt(), axis.EndPt());
     const int layer = FEditor.Layers().ActiveLayer();
     TCopyIds ids(FEditor);
     bool copied = false;
-    for (TKV_Path* shape : shapes) {
+    for (const TKV_Path* target : shapes) {
+        // The marks go, and GetCenter stores the centre it finds, as always: no step by itself.
+        TKV_Path* shape = edit.mark(target->ID());
         shape->SetSelected(false);
         shape->setIsSymmetryTarget(false);
         if (shape == &axis || !mirror.isValid())
@@ -58,10 +63,10 @@ bool TLineSymmetry::mirrorShapesAboutLine(TDocumentEdit& edit, const std::vector
 
 void TLineSymmetry::applyLineSymmetry(const TKV_Path& axis)
 {
-    std::vector<TKV_Path*> targets;
-    for (const auto& shape : FEditor.PathList().shapes()) {
+    std::vector<const TKV_Path*> targets;
+    for (const TKV_Path* shape : FEditor.PathList().shapes()) {
         if (shape->IsSymmetryTarget())
-            targets.push_back(shape.get());
+            targets.push_back(shape);
     }
     FInLineSymmetryMode = false;
     TDocumentEdit edit(FEditor.Document());
@@ -80,7 +85,7 @@ bool TLineSymmetry::click(const TCanvasClick& click)
     const bool alt = click.Shift.testFlag(TShiftStateFlag::Alt);
     const TSnapping& snapping = FEditor.Snapping();
     const TShapeList& drawing = FEditor.PathList();
-    std::vector<TKV_Path*> hits = snapping.findShapesAtScreenPos(
+    std::vector<const TKV_Path*> hits = snapping.findShapesAtScreenPos(
         drawing, false, !ctrlOrShift, false, alt, click.Pos.x, click.Pos.y);
     if (hits.empty())
         hits = snapping.findShapesAtScreenPos(drawing, false, !ctrlOrShift, true, true, click.Pos.x,
@@ -101,7 +106,9 @@ bool TLineSymmetry::escape()
     FInLineSymmetryMode = false;
     const int editing = FEditor.Text().EditingTextId();
     bool editedTextDeselected = false;
-    for (const auto& shape : FEditor.PathList().shapes()) {
+    TDocumentEdit marks(FEditor.Document());
+    for (const TKV_Path* each : FEditor.PathList().shapes()) {
+        TKV_Path* shape = marks.mark(each->ID());
         if (shape->IsSymmetryTarget()) {
             shape->setIsSymmetryTarget(false);
             shape->SetSelected(true);

@@ -38,7 +38,7 @@ class TLineSymmetry {
     // edit: the copies are selected and join the active layer, the sources are deselected and
     // unmarked. Holes of the copies stay linked only to holes mirrored with them; a copy of a
     // mandala shape starts a set of its own. True when a copy was made.
-    bool mirrorShapesAboutLine(TDocumentEdit& edit, const std::vector<TKV_Path*>& shapes,
+    bool mirrorShapesAboutLine(TDocumentEdit& edit, const std::vector<const TKV_Path*>& shapes,
                                const TKV_Path& axis);
 
   private:

@@ -8,22 +8,19 @@
 
 bool actFlipSelectedPathsExecute(TEditor& editor, bool horizontally)
 {
-    const std::vector<TKV_Path*> selected = editor.Selection().getSelectedShapes(false, false);
-    std::vector<TKV_Path*> flipping;
+    const std::vector<const TKV_Path*> selected =
+        editor.Selection().getSelectedShapes(false, false);
     std::vector<int> ids;
-    for (TKV_Path* shape : selected) {
-        if (canFlip(*shape)) {
-            flipping.push_back(shape);
+    for (const TKV_Path* shape : selected) {
+        if (canFlip(*shape))
             ids.push_back(shape->ID());
-        }
     }
-    if (flipping.empty())
+    if (ids.empty())
         return false;
     const TPointF centre = getCenterOfShapes(selected);
     const float dotRadius = editor.Display().BackgroundColors().StrokeDefs.DotRadius;
     TDocumentEdit edit(editor.Document());
-    edit.changeAll(ids);
-    for (TKV_Path* shape : flipping)
+    for (TKV_Path* shape : edit.changeAll(ids))
         flipShape(*shape, centre, horizontally, dotRadius);
     editor.Selection().resetSelectedGroupBoundaries();
     return edit.commit();

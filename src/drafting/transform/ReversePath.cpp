@@ -7,13 +7,11 @@
 bool actReversePathExecute(TEditor& editor)
 {
     TDocumentEdit edit(editor.Document());
-    for (const auto& owned : editor.PathList().shapes()) {
-        TKV_Path& shape = *owned;
-        if (!shape.Selected() || !(shape.is(TShapeKind::Line) || shape.is(TShapeKind::Bezier) ||
-                                   shape.is(TShapeKind::Arc)))
+    for (const TKV_Path* shape : editor.PathList().shapes()) {
+        if (!shape->Selected() || !(shape->is(TShapeKind::Line) || shape->is(TShapeKind::Bezier) ||
+                                    shape->is(TShapeKind::Arc)))
             continue;
-        edit.restyle(shape.ID());
-        shape.reversePath();
+        edit.restyle(shape->ID())->reversePath();
     }
     return edit.commit();
 }

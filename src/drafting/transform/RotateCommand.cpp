@@ -6,7 +6,7 @@
 #include "model/shape/KV_Path.h"
 #include "model/transform/ShapeRotation.h"
 
-bool rotateShapes(TEditor& editor, const std::vector<TKV_Path*>& shapes, bool snapshot,
+bool rotateShapes(TEditor& editor, const std::vector<const TKV_Path*>& shapes, bool snapshot,
                   float angle)
 {
     const bool single = shapes.size() == 1;

@@ -1,18 +1,22 @@
 #include "drafting/transform/RotationCentre.h"
 
 #include "editor/Editor.h"
+#include "editor/document/DocumentEdit.h"
 #include "editor/selection/SelectionQueries.h"
 #include "model/shape/KV_Path.h"
 
-std::optional<TPointF> fixRotationCentre(TEditor& editor, const std::vector<TKV_Path*>& shapes)
+std::optional<TPointF> fixRotationCentre(TEditor& editor,
+                                         const std::vector<const TKV_Path*>& shapes)
 {
     TRotationCentre& centre = editor.Selection().RotationCentre();
     if (centre.Specified)
         return centre.Point;
     if (shapes.empty())
         return std::nullopt;
+    // GetCenter settles the ends and centre that a template path stores from its box when the
+    // box is found for the first time: that is no step of the drawing, so nothing is recorded.
     if (shapes.size() == 1 && shapes.front()->is(TShapeKind::Other))
-        centre.Point = shapes.front()->GetCenter();
+        centre.Point = TDocumentEdit(editor.Document()).mark(shapes.front()->ID())->GetCenter();
     else
         centre.Point = getCenterOfShapes(shapes);
     centre.Specified = true;

@@ -14,7 +14,8 @@ class TKV_Path;
 
 // The centre for `shapes`: the one already set; else a single template's own centre; else the
 // middle of the box around the shapes. It is kept as set. None (and nothing kept) for no shapes.
-std::optional<TPointF> fixRotationCentre(TEditor& editor, const std::vector<TKV_Path*>& shapes);
+std::optional<TPointF> fixRotationCentre(TEditor& editor,
+                                         const std::vector<const TKV_Path*>& shapes);
 
 // A release of the mouse: a centre that was not placed by hand is dropped, so that the next
 // rotation finds the centre of the selection as it is then.

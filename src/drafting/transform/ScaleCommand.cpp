@@ -14,24 +14,19 @@ namespace {
 void scaleMandalaOutlines(TEditor& editor, const TKV_Path& shape, float sx, float sy,
                           TDocumentEdit& edit)
 {
-    std::vector<TKV_Path*> outlines;
     std::vector<int> ids;
-    for (TKV_Path* member : getMandalaItems(editor.PathList(), shape.MandalaID())) {
-        if (member != &shape &&
-            (member->is(TShapeKind::Other) || member->is(TShapeKind::Text))) {
-            outlines.push_back(member);
+    for (const TKV_Path* member : getMandalaItems(editor.PathList(), shape.MandalaID())) {
+        if (member != &shape && (member->is(TShapeKind::Other) || member->is(TShapeKind::Text)))
             ids.push_back(member->ID());
-        }
     }
-    edit.changeAll(ids);
-    for (TKV_Path* member : outlines)
+    for (TKV_Path* member : edit.changeAll(ids))
         scalePathData(*member, member->GetCenter(), sx, sy);
 }
 
 } // namespace
 
-bool scaleShapes(TEditor& editor, const std::vector<TKV_Path*>& shapes, bool snapshot, float sx,
-                 float sy)
+bool scaleShapes(TEditor& editor, const std::vector<const TKV_Path*>& shapes, bool snapshot,
+                 float sx, float sy)
 {
     TShapeTransform transform;
     transform.changes = canScale;

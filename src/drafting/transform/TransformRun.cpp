@@ -14,30 +14,25 @@ void showRotationLimitation(TEditor& editor)
         QStringLiteral("In the current version, only certain shapes can be rotated/scaled.")));
 }
 
-bool runShapeTransform(TEditor& editor, const std::vector<TKV_Path*>& shapes, bool snapshot,
+bool runShapeTransform(TEditor& editor, const std::vector<const TKV_Path*>& shapes, bool snapshot,
                        const TShapeTransform& transform)
 {
     const std::optional<TPointF> centre = fixRotationCentre(editor, shapes);
     const bool holesOnly = std::all_of(shapes.begin(), shapes.end(),
                                        [](const TKV_Path* s) { return s->is(TShapeKind::Hole); });
-    std::vector<TKV_Path*> changing;
+    std::vector<int> ids;
     if (centre) {
-        for (TKV_Path* shape : shapes) {
+        for (const TKV_Path* shape : shapes) {
             if (transform.changes(*shape, holesOnly))
-                changing.push_back(shape);
+                ids.push_back(shape->ID());
         }
     }
-    if (changing.empty()) {
+    if (ids.empty()) {
         showRotationLimitation(editor);
         return false;
     }
     TDocumentEdit edit(editor.Document());
-    std::vector<int> ids;
-    ids.reserve(changing.size());
-    for (const TKV_Path* shape : changing)
-        ids.push_back(shape->ID());
-    edit.changeAll(ids);
-    for (TKV_Path* shape : changing)
+    for (TKV_Path* shape : edit.changeAll(ids))
         transform.apply(*shape, *centre, holesOnly, edit);
     editor.Selection().resetSelectedGroupBoundaries();
     if (snapshot)

@@ -24,7 +24,7 @@ struct TShapeTransform {
 };
 
 // True when a shape changed.
-bool runShapeTransform(TEditor& editor, const std::vector<TKV_Path*>& shapes, bool snapshot,
+bool runShapeTransform(TEditor& editor, const std::vector<const TKV_Path*>& shapes, bool snapshot,
                        const TShapeTransform& transform);
 
 // The status line's "only certain shapes can be rotated/scaled".

@@ -3,6 +3,7 @@
 #include "drafting/transform/RotateCommand.h"
 #include "drafting/transform/ScaleCommand.h"
 #include "editor/Editor.h"
+#include "editor/document/DocumentEdit.h"
 
 namespace {
 
@@ -25,21 +26,16 @@ void addWheelTransforms(TEditor& editor)
             return false;
         const bool up = delta > 0;
         if (scaleSelectedShapes(editor, false, up ? kScaleUp : kScaleDown,
-                                up ? kScaleUp : kScaleDown)) {
-            TDocument& document = editor.Document();
-            document.setRequireSnapshotScale(document.RequireSnapshotScale() + (up ? 1 : -1));
-        }
+                                up ? kScaleUp : kScaleDown))
+            TDocumentEdit(editor.Document()).countWheelNotch(TWheelNotch::Scale, up ? 1 : -1);
         return true;
     });
     mouse.addWheelHandler(wheelrank::RotateSelection, [&editor](int delta, TShiftState shift) {
         if (!held(shift, TShiftStateFlag::Ctrl))
             return false;
         const bool forward = delta > 0;
-        if (rotateSelectedShapes(editor, false, forward ? -kDegreesPerNotch : kDegreesPerNotch)) {
-            TDocument& document = editor.Document();
-            document.setRequireSnapshotRotate(document.RequireSnapshotRotate() +
-                                              (forward ? -1 : 1));
-        }
+        if (rotateSelectedShapes(editor, false, forward ? -kDegreesPerNotch : kDegreesPerNotch))
+            TDocumentEdit(editor.Document()).countWheelNotch(TWheelNotch::Rotate, forward ? -1 : 1);
         return true;
     });
 }

@@ -10,9 +10,9 @@ namespace {
 bool splitClickedBezier(TEditor& editor, const TCanvasClick& click)
 {
     TDocument& document = editor.Document();
-    const std::vector<TKV_Path*> hits =
+    const std::vector<const TKV_Path*> hits =
         editor.Snapping().findShapesAt(document.PathList(), false, click.Point, true, false, false);
-    for (TKV_Path* hit : hits) {
+    for (const TKV_Path* hit : hits) {
         if (!hit->is(TShapeKind::Bezier) || !hit->Selected())
             continue;
         // Worked out on a copy, so that a refused split leaves no trace.

@@ -52,7 +52,7 @@ bool extendLinesToCrossing(TKV_Path& line1, TKV_Path& line2, TPointF* crossing)
 
 void actExtendOrTrimLinesExecute(TEditor& editor)
 {
-    const std::vector<TKV_Path*> selected = editor.Selection().getSelectedShapes(true, true);
+    const std::vector<const TKV_Path*> selected = editor.Selection().getSelectedShapes(true, true);
     if (selected.size() != 2 || !selected[0]->is(TShapeKind::Line) ||
         !selected[1]->is(TShapeKind::Line))
         return;

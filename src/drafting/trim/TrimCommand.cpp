@@ -158,17 +158,15 @@ void applyTrim(TEditor& editor, const TKV_Path& target, TTrimOutcome outcome)
 bool handleTrimToolClick(TEditor& editor, const TPointF& point)
 {
     TDocument& document = editor.Document();
-    std::vector<TKV_Path*> hits =
+    std::vector<const TKV_Path*> hits =
         editor.Snapping().findShapesAt(document.PathList(), false, point, true, true, false);
     std::erase_if(hits, [&](const TKV_Path* hit) { return isClickedAtCircleCentre(*hit, point); });
     if (hits.empty())
         return false;
-    TKV_Path& target = *hits.front();
-    if (target.MandalaID() > 0) {
-        // Mandala copies may have been made without their intersections.
-        document.deleteIntersectionsOfShape(target.ID());
-        document.calcIntersectionsOfShape(target);
-    }
+    const TKV_Path& target = *hits.front();
+    // Mandala copies may have been made without their intersections.
+    if (target.MandalaID() > 0)
+        TDocumentEdit(document).refindIntersections(target.ID());
     std::optional<TTrimOutcome> outcome = trimTarget(document.Intersections(), target, point);
     if (!outcome) {
         refuse(editor);

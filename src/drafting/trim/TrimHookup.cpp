@@ -15,7 +15,8 @@ void connectTrimming(TEditor& editor)
     extend.caption = QStringLiteral("Extend or Trim Lines");
     extend.execute = [&editor] { actExtendOrTrimLinesExecute(editor); };
     extend.enabled = [&editor] {
-        const std::vector<TKV_Path*> selected = editor.Selection().getSelectedShapes(true, true);
+        const std::vector<const TKV_Path*> selected =
+            editor.Selection().getSelectedShapes(true, true);
         return selected.size() == 2 && selected[0]->is(TShapeKind::Line) &&
                selected[1]->is(TShapeKind::Line);
     };

@@ -27,11 +27,11 @@ TPointF TBezierControlPoints::controlPointOf(const TKV_Path& curve, bool isCP1)
     return isCP1 ? curve.BezierCp1() : curve.BezierCp2();
 }
 
-TKV_Path* TBezierControlPoints::curveOf(const TBezierEditingInfo& info) const
+const TKV_Path* TBezierControlPoints::curveOf(const TBezierEditingInfo& info) const
 {
     if (!info.found() || !FEditor.IsCreated())
         return nullptr;
-    TKV_Path* shape = FEditor.Document().findShapeByID(info.PathID);
+    const TKV_Path* shape = FEditor.Document().findShapeByID(info.PathID);
     return shape && shape->is(TShapeKind::Bezier) ? shape : nullptr;
 }
 
@@ -58,11 +58,11 @@ TBezierEditingInfo TBezierControlPoints::findJointBezier(const TBezierEditingInf
         return {};
     const TPointF joint = jointOf(*edited, info.IsCP1);
     std::vector<const TKV_Path*> candidates;
-    for (const auto& shape : FEditor.Document().PathList().shapes()) {
-        if (shape.get() != edited && shape->is(TShapeKind::Bezier) &&
+    for (const TKV_Path* shape : FEditor.Document().PathList().shapes()) {
+        if (shape != edited && shape->is(TShapeKind::Bezier) &&
             (isSamePoint(shape->StartPt(), joint, kSameToHundredth) ||
              isSamePoint(shape->EndPt(), joint, kSameToHundredth)))
-            candidates.push_back(shape.get());
+            candidates.push_back(shape);
     }
     // With several curves at the joint only a selected one is meant.
     for (const TKV_Path* candidate : candidates) {

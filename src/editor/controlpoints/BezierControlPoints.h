@@ -43,7 +43,7 @@ class TBezierControlPoints {
     // the drawing or the point is already there.
     bool moveBezierControlPoint(TDocumentEdit& edit, const TBezierEditingInfo& info,
                                 const TPointF& point);
-    TKV_Path* curveOf(const TBezierEditingInfo& info) const;
+    const TKV_Path* curveOf(const TBezierEditingInfo& info) const;
 
     TEditor& FEditor;
 };

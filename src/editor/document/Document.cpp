@@ -104,13 +104,14 @@ bool TDocument::redo()
     return target != nullptr;
 }
 
-void TDocument::flushPendingSnapshot()
+bool TDocument::flushPendingSnapshot()
 {
     if (FRequireSnapshotRotate == 0 && FRequireSnapshotScale == 0 && !FPendingChange)
-        return;
+        return false;
     FRequireSnapshotRotate = 0;
     FRequireSnapshotScale = 0;
     takeUndoSnapshot();
+    return true;
 }
 
 void TDocument::notePendingChange()

@@ -1,6 +1,7 @@
 #include "editor/document/DocumentEdit.h"
 
 #include "editor/document/Document.h"
+#include "editor/document/IntersectionBookkeeping.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -25,49 +26,70 @@ void TDocumentEdit::noteChanged(int id)
         FChanged.push_back(id);
 }
 
-TKV_Path* TDocumentEdit::change(int id)
+TKV_Path* TDocumentEdit::change(int id, TMeet meet)
 {
-    TKV_Path* shape = FDocument.findShapeByID(id);
+    TKV_Path* shape = FDocument.shapeForChange(id);
     if (!shape)
         return nullptr;
     FDocument.deleteIntersectionsOfShape(id);
-    noteChanged(id);
+    if (meet == TMeet::Find)
+        noteChanged(id);
+    else
+        FRestyled = true;
     return shape;
 }
 
-void TDocumentEdit::changeAll(const std::vector<int>& ids)
+std::vector<TKV_Path*> TDocumentEdit::changeAll(const std::vector<int>& ids)
 {
+    std::vector<TKV_Path*> shapes;
     std::unordered_set<int> present;
     for (const int id : ids) {
-        if (FDocument.findShapeByID(id)) {
+        if (TKV_Path* shape = FDocument.shapeForChange(id)) {
+            shapes.push_back(shape);
             present.insert(id);
             noteChanged(id);
         }
     }
     if (present.empty())
-        return;
-    FDocument.Intersections().removeIf([&present](const TIntersection& i) {
+        return shapes;
+    FDocument.intersections().removeIf([&present](const TIntersection& i) {
         return present.count(i.PathID1) != 0 || present.count(i.PathID2) != 0;
     });
+    return shapes;
+}
+
+TKV_Path* TDocumentEdit::changing(int id)
+{
+    if (std::find(FChanged.begin(), FChanged.end(), id) == FChanged.end())
+        return nullptr;
+    return FDocument.shapeForChange(id);
 }
 
 TKV_Path* TDocumentEdit::restyle(int id)
 {
-    TKV_Path* shape = FDocument.findShapeByID(id);
+    TKV_Path* shape = FDocument.shapeForChange(id);
     if (shape)
         FRestyled = true;
     return shape;
 }
 
-TKV_Path* TDocumentEdit::add(std::unique_ptr<TKV_Path> shape, int layerId)
+TKV_Path* TDocumentEdit::mark(int id)
+{
+    return FDocument.shapeForChange(id);
+}
+
+TKV_Path* TDocumentEdit::add(std::unique_ptr<TKV_Path> shape, int layerId, TMeet meet)
 {
     if (!shape)
         return nullptr;
     shape->updateId(FDocument.getNewID());
     TKV_Path* added = shape.get();
-    if (FDocument.PathList().add(std::move(shape), layerId) < 0)
+    if (FDocument.drawing().add(std::move(shape), layerId) < 0)
         return nullptr;
-    noteChanged(added->ID());
+    if (meet == TMeet::Find)
+        noteChanged(added->ID());
+    else
+        FRestyled = true;
     return added;
 }
 
@@ -75,13 +97,13 @@ std::vector<TKV_Path*> TDocumentEdit::addInOrder(std::vector<std::unique_ptr<TKV
                                                  int layerId)
 {
     std::vector<TKV_Path*> added;
-    const int first = FDocument.PathList().Count();
+    const int first = FDocument.drawing().Count();
     for (std::unique_ptr<TKV_Path>& shape : shapes) {
         if (!shape)
             continue;
         shape->updateId(FDocument.getNewID());
         TKV_Path* kept = shape.get();
-        if (FDocument.PathList().add(std::move(shape), layerId) >= 0)
+        if (FDocument.drawing().add(std::move(shape), layerId) >= 0)
             added.push_back(kept);
     }
     if (!added.empty()) {
@@ -93,15 +115,75 @@ std::vector<TKV_Path*> TDocumentEdit::addInOrder(std::vector<std::unique_ptr<TKV
 
 bool TDocumentEdit::remove(int id)
 {
-    TKV_Path* shape = FDocument.findShapeByID(id);
+    const TKV_Path* shape = FDocument.findShapeByID(id);
     if (!shape)
         return false;
     FDocument.deleteIntersectionsOfShape(id);
-    FDocument.PathList().remove(shape);
+    FDocument.drawing().remove(shape);
     FChanged.erase(std::remove(FChanged.begin(), FChanged.end(), id), FChanged.end());
     FRemoved = true;
     return true;
 }
+
+// ---- intersections found again ----
+
+void TDocumentEdit::refindIntersections(int id)
+{
+    const TKV_Path* shape = FDocument.findShapeByID(id);
+    if (!shape)
+        return;
+    FDocument.deleteIntersectionsOfShape(id);
+    FDocument.calcIntersectionsOfShape(*shape);
+}
+
+void TDocumentEdit::forgetIntersections(int id)
+{
+    FDocument.deleteIntersectionsOfShape(id);
+}
+
+void TDocumentEdit::recalcAllIntersections()
+{
+    recalcIntersections(FDocument.PathList(), FDocument.intersections(), &FDocument.shapeIndex());
+    FRestyled = true;
+}
+
+// ---- a drag ----
+
+void TDocumentEdit::floatShapes(const std::vector<int>& ids)
+{
+    for (const int id : ids) {
+        FDocument.deleteIntersectionsOfShape(id);
+        if (FFloatingSet.insert(id).second)
+            FFloating.push_back(id);
+    }
+    FDocument.floatShapes(ids);
+}
+
+TKV_Path* TDocumentEdit::floating(int id)
+{
+    return FFloatingSet.count(id) ? FDocument.shapeForChange(id) : nullptr;
+}
+
+bool TDocumentEdit::land(bool moved)
+{
+    const std::vector<int> ids = std::move(FFloating);
+    FFloating.clear();
+    FFloatingSet.clear();
+    FDocument.landShapes();
+    if (moved) {
+        for (const int id : ids)
+            change(id);
+        return commit();
+    }
+    // Nothing moved: no undo step, but the records dropped at the start come back.
+    for (const int id : ids) {
+        if (const TKV_Path* shape = FDocument.findShapeByID(id))
+            FDocument.calcIntersectionsOfShape(*shape);
+    }
+    return false;
+}
+
+// ---- the commit ----
 
 bool TDocumentEdit::commit()
 {
@@ -111,6 +193,36 @@ bool TDocumentEdit::commit()
 bool TDocumentEdit::commitWithoutSnapshot()
 {
     return finish(false);
+}
+
+void TDocumentEdit::countWheelNotch(TWheelNotch kind, int notches)
+{
+    if (kind == TWheelNotch::Rotate)
+        FDocument.countWheelNotches(notches, 0);
+    else
+        FDocument.countWheelNotches(0, notches);
+}
+
+bool TDocumentEdit::commitPending()
+{
+    if (!hasChanges())
+        return false;
+    for (const int id : FChanged) {
+        if (const TKV_Path* shape = FDocument.findShapeByID(id))
+            FDocument.calcIntersectionsOfShape(*shape);
+    }
+    FChanged.clear();
+    FRestyled = false;
+    FRemoved = false;
+    FAddedInOrder = false;
+    // Recorded when the editing ends, so that closing the program asks about it meanwhile.
+    FDocument.notePendingChange();
+    return true;
+}
+
+bool TDocumentEdit::recordPending()
+{
+    return FDocument.flushPendingSnapshot();
 }
 
 bool TDocumentEdit::finish(bool snapshot)

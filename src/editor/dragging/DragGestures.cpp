@@ -133,7 +133,7 @@ std::unique_ptr<IMouseGesture> TShapeDragSource::startOnMove(const TMouseEvent&)
     const TPointF press = FEditor.Mouse().FirstMousePos();
     const float x = press.x;
     const float y = press.y;
-    std::vector<TKV_Path*> hits =
+    std::vector<const TKV_Path*> hits =
         snapping.findShapesAtScreenPos(drawing, true, false, false, false, x, y);
     if (hits.empty())
         hits = snapping.findShapesAtScreenPos(drawing, true, false, true, false, x, y);

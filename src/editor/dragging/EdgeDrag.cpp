@@ -53,7 +53,7 @@ void finishEdgeDrag(TEditor& editor, const TEdgeDragState& drag)
     for (const TEdgeDraggingInfo& entry : drag.DraggingEdges)
         edit.change(entry.FKVPath);
     for (const TEdgeDraggingInfo& entry : drag.DraggingEdges) {
-        if (TKV_Path* shape = editor.Document().findShapeByID(entry.FKVPath))
+        if (TKV_Path* shape = edit.change(entry.FKVPath))
             rebuild(editor, drag, *shape);
     }
     edit.commit();

@@ -42,20 +42,21 @@ void setRotationCentre(TEditor& editor, const TPointF& point)
 }
 
 // The grip points that may lead a drag of the shape, in the order they are tried.
-std::vector<TPointF> gripCandidates(TKV_Path& shape)
+// (The centre of an ellipse or an arc is the stored one.)
+std::vector<TPointF> gripCandidates(const TKV_Path& shape)
 {
     switch (shape.Kind()) {
     case TShapeKind::Ellipse: {
         std::vector<TPointF> points = shape.getControlPoints(true, false);
-        points.push_back(shape.GetCenter());
+        points.push_back(shape.storedCenter());
         return points;
     }
     case TShapeKind::Bezier:
         return shape.getControlPoints(true, false);
     case TShapeKind::Arc:
-        return {shape.StartPt(), shape.EndPt(), shape.GetCenter()};
+        return {shape.StartPt(), shape.EndPt(), shape.storedCenter()};
     case TShapeKind::Text: {
-        const TRectF box = shape.getBoundary(false);
+        const TRectF box = shape.boundary();
         const float midX = (box.Left + box.Right) / 2;
         const float midY = (box.Top + box.Bottom) / 2;
         return {{box.Left, box.Top},    {box.Right, box.Bottom}, {box.Right, box.Top},
@@ -87,7 +88,7 @@ bool collectDraggableEdges(TEditor& editor, std::vector<TEdgeDraggingInfo>& edge
     const TShapeList& drawing = editor.PathList();
     std::optional<bool> singleSelection;
     for (const int i : near) {
-        TKV_Path& shape = *drawing.at(i);
+        const TKV_Path& shape = *drawing.at(i);
         if (!shape.Selected())
             continue;
         switch (shape.Kind()) {
@@ -107,7 +108,7 @@ bool collectDraggableEdges(TEditor& editor, std::vector<TEdgeDraggingInfo>& edge
             if (within(view, pos, s, kHandleGrabRadius)) {
                 edges.push_back(entryOf(shape, true));
                 circleHandle = true;
-                setRotationCentre(editor, shape.GetCenter());
+                setRotationCentre(editor, shape.storedCenter());
                 break;
             }
             for (const TPointF& corner :
@@ -136,13 +137,13 @@ bool collectDraggableEdges(TEditor& editor, std::vector<TEdgeDraggingInfo>& edge
     return !edges.empty();
 }
 
-void setRotationCenterFromGrip(TEditor& editor, const std::vector<TKV_Path*>& hits)
+void setRotationCenterFromGrip(TEditor& editor, const std::vector<const TKV_Path*>& hits)
 {
     const TPointF c = editor.View().screenToReal(editor.Mouse().LastMousePos(), true);
     bool found = false;
     double nearest = std::numeric_limits<double>::infinity();
     TPointF lead;
-    for (TKV_Path* shape : hits) {
+    for (const TKV_Path* shape : hits) {
         if (!shape->Selected())
             continue;
         for (const TPointF& p : gripCandidates(*shape)) {

@@ -22,4 +22,4 @@ bool collectDraggableEdges(TEditor& editor, std::vector<TEdgeDraggingInfo>& edge
 
 // Makes the grip point of the selected hits nearest the snapped mouse position the rotation
 // centre, which then leads the shape drag (snapping, grid).
-void setRotationCenterFromGrip(TEditor& editor, const std::vector<TKV_Path*>& hits);
+void setRotationCenterFromGrip(TEditor& editor, const std::vector<const TKV_Path*>& hits);

@@ -31,11 +31,11 @@ float roundToHundredthPlain(float v)
 } // namespace
 
 TShapeDrag::TShapeDrag(TEditor& editor, const TPointF& firstMousePos)
-    : FEditor(editor), FFirstMousePos(firstMousePos)
+    : FEditor(editor), FFirstMousePos(firstMousePos), FEdit(editor.Document())
 {
-    for (TKV_Path* shape : FEditor.Selection().getSelectedShapes(false, false))
+    for (const TKV_Path* shape : FEditor.Selection().getSelectedShapes(false, false))
         FMovedIds.push_back(shape->ID());
-    TDocument& document = FEditor.Document();
+    const TDocument& document = FEditor.Document();
     for (const auto& owned : document.PathList().shapes()) {
         const TKV_Path& shape = *owned;
         if (!shape.Selected())
@@ -52,9 +52,7 @@ TShapeDrag::TShapeDrag(TEditor& editor, const TPointF& firstMousePos)
             FSingleCircleId = only->ID();
     }
     // No records while the shapes move; the release finds them again.
-    for (const int id : FSelectedIds)
-        document.deleteIntersectionsOfShape(id);
-    document.floatShapes(FSelectedIds);
+    FEdit.floatShapes(FSelectedIds);
     FEditor.Snapping().Gestures().ShapeDragging = true;
     FEditor.Display().setShow_intersections(true);
     FEditor.Painter().setMovingShapes(FSelectedIds);
@@ -148,7 +146,7 @@ void TShapeDrag::dragSelectedShapes(TShiftState shift, const TPointF& pos)
         FEditor.Snapping().Gestures().RotationCenter = centre.Point;
     }
     for (const int id : FMovedIds) {
-        TKV_Path* shape = FEditor.Document().findShapeByID(id);
+        TKV_Path* shape = FEdit.floating(id);
         if (!shape)
             continue;
         TPointF offset = delta + s;
@@ -163,7 +161,7 @@ void TShapeDrag::dragSelectedShapes(TShiftState shift, const TPointF& pos)
 
 void TShapeDrag::snapSingleCircleOntoLines()
 {
-    TKV_Path* circle = FEditor.Document().findShapeByID(FSingleCircleId);
+    TKV_Path* circle = FEdit.floating(FSingleCircleId);
     if (!circle)
         return;
     const TCircleTangentSnap t = snapCircleTangentToLines(FEditor, *circle, nullptr);
@@ -184,22 +182,11 @@ void TShapeDrag::finish(bool placed)
 {
     if (placed)
         snapSingleCircleOntoLines();
-    TDocument& document = FEditor.Document();
-    document.landShapes();
+    const bool moved = anythingMoved();
     FEditor.Snapping().Gestures().ShapeDragging = false;
     for (const int group : FGroupIds)
         FEditor.Selection().resetGroupBoundary(group);
     FEditor.Painter().clearMovingShapes();
-    if (anythingMoved()) {
-        TDocumentEdit edit(document);
-        for (const int id : FSelectedIds)
-            edit.change(id);
-        edit.commit();
-        return;
-    }
-    // Nothing moved: no undo step, but the records dropped at the start come back.
-    for (const int id : FSelectedIds) {
-        if (const TKV_Path* shape = document.findShapeByID(id))
-            document.calcIntersectionsOfShape(*shape);
-    }
+    // One undo step when anything moved; otherwise the records dropped at the start come back.
+    FEdit.land(moved);
 }

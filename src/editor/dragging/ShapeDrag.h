@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/ShiftState.h"
+#include "editor/document/DocumentEdit.h"
 #include "platform/PointF.h"
 
 #include <vector>
@@ -8,10 +9,10 @@
 class TEditor;
 class TKV_Path;
 
-// One drag of the selected shapes, from its start to the release. While it runs the shapes move
-// at every mouse move, without intersections (they are dropped at the start), floating in the
-// drawing's broad phase and painted in the overlay pass; the release lands them, finds their
-// intersections again and takes one undo step when anything moved.
+// One drag of the selected shapes, from its start to the release. While it runs the shapes float
+// (TDocumentEdit::floatShapes): they move at every mouse move, without intersections, answered to
+// every query of the drawing's broad phase and painted in the overlay pass; the release lands
+// them, finds their intersections again and takes one undo step when anything moved.
 class TShapeDrag {
   public:
     // Starts the drag of the selected shapes; `firstMousePos` is where the drag began (the press,
@@ -49,6 +50,8 @@ class TShapeDrag {
 
     TEditor& FEditor;
     TPointF FFirstMousePos;
+    // Holds the selected shapes floating from the start to the release.
+    TDocumentEdit FEdit;
     TPointF FCumulative;
     // Every selected shape, in drawing order; the ones moved (one copy per mandala set); the
     // single selected circle or -1; the groups of the selection.

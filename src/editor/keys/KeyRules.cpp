@@ -2,6 +2,7 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/DocumentEdit.h"
 #include "editor/keys/SelectionTransforms.h"
 #include "editor/selection/Alignment.h"
 #include "editor/selection/DeleteCommands.h"
@@ -342,7 +343,8 @@ void TKeyRules::generalEscape()
 
 void TKeyRules::FormKeyUp(int key, QChar, TShiftState)
 {
-    FEditor.Document().flushPendingSnapshot();
+    // The wheel's notches and a text's pending change become one undo step.
+    TDocumentEdit(FEditor.Document()).recordPending();
     if (key == Qt::Key_Shift && FEditor.Mouse().LastShiftState().testFlag(TShiftStateFlag::Shift)) {
         FEditor.Mouse().setLastShiftState({});
         repaint();

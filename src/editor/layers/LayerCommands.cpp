@@ -23,7 +23,7 @@ std::vector<int> layerIdsOf(const TShapeList& drawing)
 template <class TPick> std::vector<int> shapeIdsWhere(const TShapeList& drawing, TPick pick)
 {
     std::vector<int> ids;
-    for (const auto& shape : drawing.shapes()) {
+    for (const TKV_Path* shape : drawing.shapes()) {
         if (pick(*shape))
             ids.push_back(shape->ID());
     }
@@ -83,10 +83,9 @@ void TLayerCommands::layersChanged()
     FEditor.repaintCanvas();
 }
 
-void TLayerCommands::recordLayerChange()
+void TLayerCommands::recordLayerChange(TDocumentEdit& edit)
 {
     // The shapes stay as they are; the step records the layer tables.
-    TDocumentEdit edit(FEditor.Document());
     edit.restyled();
     edit.commit();
 }
@@ -107,28 +106,31 @@ void TLayerCommands::lbLayersChange(int index)
 
 void TLayerCommands::lbLayersChangeCheck(int index, bool checked)
 {
-    TShapeList& drawing = FEditor.Document().PathList();
+    const TShapeList& drawing = FEditor.Document().PathList();
     const int layerId = layerAt(index);
     if (layerId < 0)
         return;
     if (drawing.layerVisible(layerId) != checked) {
-        drawing.setLayerVisible(layerId, checked);
-        recordLayerChange();
+        TDocumentEdit edit(FEditor.Document());
+        edit.setLayerVisible(layerId, checked);
+        recordLayerChange(edit);
     }
     layersChanged();
 }
 
 void TLayerCommands::lbLayersDblClick(int index)
 {
-    TShapeList& drawing = FEditor.Document().PathList();
+    const TShapeList& drawing = FEditor.Document().PathList();
     const int clicked = layerAt(index);
     if (clicked < 0)
         return;
     bool allVisible = true;
     for (const TLayer& layer : drawing.Layers())
         allVisible = allVisible && layer.Visible;
+    // Showing and hiding layers by the list is no undo step.
+    TDocumentEdit edit(FEditor.Document());
     for (const int id : layerIdsOf(drawing))
-        drawing.setLayerVisible(id, id == clicked || allVisible);
+        edit.setLayerVisible(id, id == clicked || allVisible);
     layersChanged();
 }
 
@@ -141,14 +143,14 @@ void TLayerCommands::chkHighlightActiveLayerClick()
 
 void TLayerCommands::actLayer_AddNewLayerExecute()
 {
-    TShapeList& drawing = FEditor.Document().PathList();
+    TDocumentEdit edit(FEditor.Document());
     const int active = activeIndex();
-    const int added = drawing.addLayer(TShapeList::kNoLayer, QString(), true);
+    const int added = edit.addLayer(TShapeList::kNoLayer, QString(), true);
     if (added == TShapeList::kNoLayer)
         return;
     if (active >= 0 && active < layerCount() - 2)
-        drawing.moveLayer(layerCount() - 1, active + 1);
-    recordLayerChange();
+        edit.moveLayer(layerCount() - 1, active + 1);
+    recordLayerChange(edit);
     layersChanged();
 }
 
@@ -156,7 +158,7 @@ void TLayerCommands::actLayer_DeleteLayerExecute()
 {
     if (layerCount() < 2)
         return;
-    TShapeList& drawing = FEditor.Document().PathList();
+    const TShapeList& drawing = FEditor.Document().PathList();
     const int layerId = FEditor.Layers().ActiveLayer();
     const int index = activeIndex();
     if (index < 0)
@@ -177,7 +179,7 @@ void TLayerCommands::actLayer_DeleteLayerExecute()
     for (const int id :
          shapeIdsWhere(drawing, [layerId](const TKV_Path& s) { return s.LayerID() == layerId; }))
         edit.remove(id);
-    drawing.deleteLayer(layerId);
+    edit.deleteLayer(layerId);
     edit.restyled();
     // The layer that moved up into its place becomes active, or the one before the last.
     activateLayer(layerAt(index < layerCount() ? index : index - 1));
@@ -186,7 +188,7 @@ void TLayerCommands::actLayer_DeleteLayerExecute()
 
 void TLayerCommands::actLayer_ChangeNameExecute()
 {
-    TShapeList& drawing = FEditor.Document().PathList();
+    const TShapeList& drawing = FEditor.Document().PathList();
     const int layerId = FEditor.Layers().ActiveLayer();
     const QString oldName = drawing.LayerName(layerId);
     QString name = oldName;
@@ -196,8 +198,9 @@ void TLayerCommands::actLayer_ChangeNameExecute()
         FEditor.translate(QStringLiteral("QLayerChangeName"), QStringLiteral("New layer name:")),
         name);
     // Cancel, an empty name or the same name change nothing and record nothing.
-    if (confirmed && !name.isEmpty() && name != oldName && drawing.setLayerName(layerId, name))
-        recordLayerChange();
+    TDocumentEdit edit(FEditor.Document());
+    if (confirmed && !name.isEmpty() && name != oldName && edit.setLayerName(layerId, name))
+        recordLayerChange(edit);
     FEditor.Layers().updateLayerList();
 }
 
@@ -206,8 +209,9 @@ void TLayerCommands::actLayer_MoveUpExecute()
     if (!canMoveUp())
         return;
     const int index = activeIndex();
-    FEditor.Document().PathList().moveLayer(index, index - 1);
-    recordLayerChange();
+    TDocumentEdit edit(FEditor.Document());
+    edit.moveLayer(index, index - 1);
+    recordLayerChange(edit);
     layersChanged();
 }
 
@@ -216,16 +220,18 @@ void TLayerCommands::actLayer_MoveDownExecute()
     if (!canMoveDown())
         return;
     const int index = activeIndex();
-    FEditor.Document().PathList().moveLayer(index, index + 1);
-    recordLayerChange();
+    TDocumentEdit edit(FEditor.Document());
+    edit.moveLayer(index, index + 1);
+    recordLayerChange(edit);
     layersChanged();
 }
 
 void TLayerCommands::actLayer_ToggleIndependentLayerExecute()
 {
-    TShapeList& drawing = FEditor.Document().PathList();
+    const TShapeList& drawing = FEditor.Document().PathList();
     const int layerId = FEditor.Layers().ActiveLayer();
-    if (!drawing.setIsIndependentLayer(layerId, !drawing.IsIndependentLayer(layerId)))
+    if (!TDocumentEdit(FEditor.Document())
+             .setIsIndependentLayer(layerId, !drawing.IsIndependentLayer(layerId)))
         return;
     FEditor.Layers().updateLayerList();
     // Which shapes may meet changed: every intersection is found again, in one undo step.
@@ -234,18 +240,20 @@ void TLayerCommands::actLayer_ToggleIndependentLayerExecute()
 
 void TLayerCommands::actLayer_HideOtherLayersExecute()
 {
-    TShapeList& drawing = FEditor.Document().PathList();
+    const TShapeList& drawing = FEditor.Document().PathList();
     const int active = FEditor.Layers().ActiveLayer();
+    TDocumentEdit edit(FEditor.Document());
     for (const int id : layerIdsOf(drawing))
-        drawing.setLayerVisible(id, id == active);
+        edit.setLayerVisible(id, id == active);
     layersChanged();
 }
 
 void TLayerCommands::actLayer_ShowAllLayersExecute()
 {
-    TShapeList& drawing = FEditor.Document().PathList();
+    const TShapeList& drawing = FEditor.Document().PathList();
+    TDocumentEdit edit(FEditor.Document());
     for (const int id : layerIdsOf(drawing))
-        drawing.setLayerVisible(id, true);
+        edit.setLayerVisible(id, true);
     layersChanged();
 }
 
@@ -267,7 +275,7 @@ void TLayerCommands::actLayer_MergeIntoBelowExecute()
 {
     if (!hasLayerBelow())
         return;
-    TShapeList& drawing = FEditor.Document().PathList();
+    const TShapeList& drawing = FEditor.Document().PathList();
     const int active = FEditor.Layers().ActiveLayer();
     const int below = layerAt(activeIndex() + 1);
     TDocumentEdit edit(FEditor.Document());
@@ -276,7 +284,7 @@ void TLayerCommands::actLayer_MergeIntoBelowExecute()
         if (TKV_Path* shape = edit.change(id))
             shape->setLayerID(active);
     }
-    drawing.deleteLayer(below);
+    edit.deleteLayer(below);
     edit.restyled();
     edit.commit();
     layersChanged();
@@ -284,7 +292,7 @@ void TLayerCommands::actLayer_MergeIntoBelowExecute()
 
 void TLayerCommands::actLayer_FlattenAllLayersExecute()
 {
-    TShapeList& drawing = FEditor.Document().PathList();
+    const TShapeList& drawing = FEditor.Document().PathList();
     const int first = layerAt(0);
     if (first < 0 || layerCount() < 2)
         return;
@@ -295,7 +303,7 @@ void TLayerCommands::actLayer_FlattenAllLayersExecute()
             shape->setLayerID(first);
     }
     while (layerCount() > 1)
-        drawing.deleteLayer(layerAt(layerCount() - 1));
+        edit.deleteLayer(layerAt(layerCount() - 1));
     edit.restyled();
     if (FEditor.Layers().ActiveLayer() != first)
         activateLayer(first);

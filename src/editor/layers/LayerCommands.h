@@ -1,5 +1,6 @@
 #pragma once
 
+class TDocumentEdit;
 class TEditor;
 
 // The layer commands of the Layer menu and the layer panel, and the panel's events. Layers are
@@ -59,7 +60,7 @@ class TLayerCommands {
     // The layer id of the row, or -1 outside the list.
     int layerAt(int index) const;
     // An undo step for a change of the layer tables alone.
-    void recordLayerChange();
+    void recordLayerChange(TDocumentEdit& edit);
     void layersChanged();
 
     TEditor& FEditor;

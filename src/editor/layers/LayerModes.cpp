@@ -2,15 +2,16 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/DocumentEdit.h"
 #include "editor/paint/CanvasPainter.h"
 
 #include <algorithm>
 
 void TLayerModes::updateLayerList()
 {
-    TShapeList& drawing = FEditor.Document().PathList();
+    const TShapeList& drawing = FEditor.Document().PathList();
     if (drawing.Layers().empty())
-        drawing.addLayer(TShapeList::kNoLayer, QString(), true);
+        TDocumentEdit(FEditor.Document()).addLayer(TShapeList::kNoLayer, QString(), true);
     if (drawing.indexOfLayer(FActiveLayer) < 0) {
         const auto& layers = drawing.Layers();
         const auto visible = std::find_if(layers.begin(), layers.end(),

@@ -25,16 +25,17 @@ void moveSelectedShapesToLayer(TEditor& editor, int layerId)
 
 void duplicateSelectedShapesOnLayer(TEditor& editor, int layerId)
 {
-    const std::vector<TKV_Path*> selected = editor.Selection().getSelectedShapes(false, false);
+    const std::vector<const TKV_Path*> selected =
+        editor.Selection().getSelectedShapes(false, false);
     if (selected.empty())
         return;
-    TShapeList& drawing = editor.PathList();
+    const TShapeList& drawing = editor.PathList();
     TDocumentEdit edit(editor.Document());
     if (!drawing.IsIndependentLayer(layerId)) {
-        drawing.setIsIndependentLayer(layerId, true);
+        edit.setIsIndependentLayer(layerId, true);
         edit.restyled();
         // The layer's shapes no longer meet those of other layers: their records are found anew.
-        for (const auto& shape : drawing.shapes()) {
+        for (const TKV_Path* shape : drawing.shapes()) {
             if (shape->LayerID() == layerId)
                 edit.change(shape->ID());
         }

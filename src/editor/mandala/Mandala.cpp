@@ -31,12 +31,11 @@ TMandala::TMandala(TEditor& editor)
 
 void TMandala::updateMandalaCopies(TDocumentEdit& edit, const std::vector<int>& changedIds)
 {
-    TDocument& document = edit.document();
     // Of each set only the first changed copy leads; sets made in this edit are whole already.
     std::unordered_set<int> done;
     done.swap(FNewSets);
     for (const int id : changedIds) {
-        TKV_Path* shape = document.findShapeByID(id);
+        TKV_Path* shape = edit.changing(id);
         if (!shape || shape->MandalaID() <= 0 || !done.insert(shape->MandalaID()).second)
             continue;
         updateMandalaSet(edit, FIndex, *shape, skipIntersections());
@@ -163,22 +162,20 @@ void TMandala::endCenterChange()
 
 void TMandala::btnMandala_CalcIntersectionsClick()
 {
-    TDocument& document = FEditor.Document();
-    for (const auto& shape : document.PathList().shapes()) {
-        if (shape->MandalaID() >= 1) {
-            document.deleteIntersectionsOfShape(shape->ID());
-            document.calcIntersectionsOfShape(*shape);
-        }
+    TDocumentEdit edit(FEditor.Document());
+    for (const TKV_Path* shape : FEditor.Document().PathList().shapes()) {
+        if (shape->MandalaID() >= 1)
+            edit.refindIntersections(shape->ID());
     }
     FEditor.repaintCanvas();
 }
 
 void TMandala::btnMandala_ClearIntersectionsClick()
 {
-    TDocument& document = FEditor.Document();
-    for (const auto& shape : document.PathList().shapes()) {
+    TDocumentEdit edit(FEditor.Document());
+    for (const TKV_Path* shape : FEditor.Document().PathList().shapes()) {
         if (shape->MandalaID() > 0)
-            document.deleteIntersectionsOfShape(shape->ID());
+            edit.forgetIntersections(shape->ID());
     }
     FEditor.repaintCanvas();
 }

@@ -57,17 +57,9 @@ void stampMandalaSet(TKV_Path& shape, int setId, const TMandalaGrid& grid, int s
 
 TKV_Path* addMandalaCopy(const TMandalaTarget& target, std::unique_ptr<TKV_Path> shape)
 {
-    if (!target.SkipIntersections)
-        return target.Edit.add(std::move(shape), target.Layer);
-    // Added past the edit's list of changed shapes, so that the commit finds no intersections
-    // for it; the commit still records the step.
-    TDocument& document = target.Edit.document();
-    shape->updateId(document.getNewID());
-    TKV_Path* added = shape.get();
-    if (document.PathList().add(std::move(shape), target.Layer) < 0)
-        return nullptr;
-    target.Edit.restyled();
-    return added;
+    // Without intersections the commit still records the step.
+    return target.Edit.add(std::move(shape), target.Layer,
+                           target.SkipIntersections ? TMeet::Skip : TMeet::Find);
 }
 
 int createMandalaLineCopies(const TMandalaTarget& target, const TMandalaGrid& grid,

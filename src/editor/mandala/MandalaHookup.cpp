@@ -96,7 +96,7 @@ void connectMandala(TEditor& editor)
     editor.Mouse().addGestureSource(kCenterPlacingRank,
                                     std::make_unique<TCenterPlacingSource>(editor, mandala));
     editor.Selection().addClickListener(
-        [&mandala](TKV_Path& shape) { mandala.loadGridFrom(shape); });
+        [&mandala](const TKV_Path& shape) { mandala.loadGridFrom(shape); });
     editor.Actions().setHandler(
         QStringLiteral("actMirrorMandalaItem"),
         [&mandala] { mandala.actMirrorMandalaItemExecute(); },

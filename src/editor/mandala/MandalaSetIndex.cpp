@@ -14,7 +14,7 @@ TMandalaSetIndex::TKey TMandalaSetIndex::keyOf(const TDocument& document)
 void TMandalaSetIndex::build(const TDocument& document)
 {
     FSets.clear();
-    for (const auto& shape : document.PathList().shapes()) {
+    for (const TKV_Path* shape : document.PathList().shapes()) {
         if (shape->MandalaID() != 0)
             FSets[shape->MandalaID()].push_back(shape->ID());
     }
@@ -22,11 +22,11 @@ void TMandalaSetIndex::build(const TDocument& document)
     FBuilt = true;
 }
 
-std::vector<TKV_Path*> TMandalaSetIndex::members(const TDocument& document, int setId)
+std::vector<const TKV_Path*> TMandalaSetIndex::members(const TDocument& document, int setId)
 {
     if (!FBuilt || !(FKey == keyOf(document)))
         build(document);
-    std::vector<TKV_Path*> shapes;
+    std::vector<const TKV_Path*> shapes;
     const auto it = FSets.find(setId);
     if (it == FSets.end())
         return shapes;

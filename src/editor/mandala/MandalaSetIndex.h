@@ -13,7 +13,7 @@ class TKV_Path;
 class TMandalaSetIndex {
   public:
     // The shapes of set `setId`, in drawing order.
-    std::vector<TKV_Path*> members(const TDocument& document, int setId);
+    std::vector<const TKV_Path*> members(const TDocument& document, int setId);
 
   private:
     struct TKey {

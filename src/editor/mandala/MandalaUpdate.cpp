@@ -23,10 +23,10 @@ void turnPathAboutItsCentre(TKV_Path& path, double degrees)
     path.getBoundary(true);
 }
 
-TKV_Path* findMandalaItemBySection(const std::vector<TKV_Path*>& set, const TKV_Path& shape,
-                                   int section)
+const TKV_Path* findMandalaItemBySection(const std::vector<const TKV_Path*>& set,
+                                         const TKV_Path& shape, int section)
 {
-    for (TKV_Path* member : set) {
+    for (const TKV_Path* member : set) {
         if (member != &shape && member->MandalaSectionID() == section)
             return member;
     }
@@ -57,7 +57,7 @@ void updateMandalaSet(TDocumentEdit& edit, TMandalaSetIndex& index, TKV_Path& sh
 {
     if (!isValidMandalaMember(shape))
         return;
-    TDocument& document = edit.document();
+    const TDocument& document = edit.document();
     const int s = shape.MandalaSectionID();
     const TMandalaGrid grid{shape.MandalaCenter(), shape.NumMandalaSections(),
                             shape.MandalaRotation()};
@@ -70,14 +70,15 @@ void updateMandalaSet(TDocumentEdit& edit, TMandalaSetIndex& index, TKV_Path& sh
     const TPointF baseCp1 = back(shape.BezierCp1());
     const TPointF baseCp2 = back(shape.BezierCp2());
 
-    const std::vector<TKV_Path*> set = index.members(document, shape.MandalaID());
+    const std::vector<const TKV_Path*> set = index.members(document, shape.MandalaID());
     const TMandalaTarget target{edit, shape.LayerID(), skipIntersections};
     for (int i = 0; i < n; ++i) {
         if (i == s)
             continue;
         const auto to = [&](const TPointF& p) { return rotateToMandalaSection(n, i, p, q); };
-        TKV_Path* copy = findMandalaItemBySection(set, shape, i);
-        const bool isNew = copy == nullptr;
+        const TKV_Path* member = findMandalaItemBySection(set, shape, i);
+        const bool isNew = member == nullptr;
+        TKV_Path* copy = nullptr;
         if (isNew) {
             auto made = shape.createCopy();
             made->setGUID(QUuid::createUuid());
@@ -86,11 +87,8 @@ void updateMandalaSet(TDocumentEdit& edit, TMandalaSetIndex& index, TKV_Path& sh
             copy = addMandalaCopy(target, std::move(made));
             if (!copy)
                 continue;
-        } else if (skipIntersections) {
-            document.deleteIntersectionsOfShape(copy->ID());
-            edit.restyled();
         } else {
-            edit.change(copy->ID());
+            copy = edit.change(member->ID(), skipIntersections ? TMeet::Skip : TMeet::Find);
         }
         copyPen(shape, *copy);
         switch (shape.Kind()) {

@@ -308,9 +308,9 @@ void TCanvasPainter::drawMovingShapes(TCanvas& canvas, const TPaintTarget& targe
     TShapePainter painter(paintContext);
     painter.beginPaint();
     // The moving members of each selected group, for its box.
-    std::vector<std::pair<int, std::vector<TKV_Path*>>> groups;
+    std::vector<std::pair<int, std::vector<const TKV_Path*>>> groups;
     for (const int id : FMovingShapes) {
-        TKV_Path* shape = drawing.findShapeByID(id);
+        const TKV_Path* shape = drawing.findShapeByID(id);
         if (!shape)
             continue;
         drawShapeIfShown(painter, canvas, *shape, visible, target);

@@ -40,9 +40,9 @@ void TPallets::pbPalletMouseDown(int index, TShiftState shift)
     selectPallet(index);
     TDocumentEdit edit(FEditor.Document());
     if (!FEditor.Tools().pressed().traits().KeepsSelectionPens &&
-        applyPalletToSelected(FEditor.PathList(), FList, index)) {
-        for (const auto& shape : FEditor.PathList().shapes())
-            shape->SetSelected(false);
+        applyPalletToSelected(edit, FList, index)) {
+        for (const TKV_Path* shape : FEditor.PathList().shapes())
+            edit.mark(shape->ID())->SetSelected(false);
         edit.restyled();
     }
     if (!edit.commit())
@@ -85,7 +85,7 @@ void TPallets::selectPalletByKey(QChar key, TShiftState shift)
 void TPallets::changeOpacityOfSelected(bool up)
 {
     TDocumentEdit edit(FEditor.Document());
-    if (::changeOpacityOfSelected(FEditor.PathList(), up))
+    if (::changeOpacityOfSelected(edit, up))
         edit.restyled();
     edit.commit();
 }
@@ -93,7 +93,7 @@ void TPallets::changeOpacityOfSelected(bool up)
 void TPallets::changeThicknessOfSelected(int delta)
 {
     TDocumentEdit edit(FEditor.Document());
-    if (::changeThicknessOfSelected(FEditor.PathList(), delta))
+    if (::changeThicknessOfSelected(edit, delta))
         edit.restyled();
     edit.commit();
 }

@@ -40,7 +40,7 @@ TPointF displacement(TAlignment alignment, const TRectF& b, const TRectF& r)
 void alignSelection(TEditor& editor, TAlignment alignment)
 {
     TSelection& selection = editor.Selection();
-    const std::vector<TKV_Path*> shapes = selection.getSelectedShapes(false, false);
+    const std::vector<const TKV_Path*> shapes = selection.getSelectedShapes(false, false);
     if (shapes.size() < 2)
         return;
     const TRectF common = getBoundaryOfShapes(shapes);
@@ -53,14 +53,13 @@ void alignSelection(TEditor& editor, TAlignment alignment)
     selection.resetSelectedGroupBoundaries();
 
     TDocumentEdit edit(editor.Document());
-    for (TKV_Path* shape : shapes) {
+    for (const TKV_Path* shape : shapes) {
         const TRectF box =
-            shape->GroupID() >= 1 ? groupBoxes.at(shape->GroupID()) : shape->getBoundary(false);
+            shape->GroupID() >= 1 ? groupBoxes.at(shape->GroupID()) : shape->boundary();
         const TPointF d = displacement(alignment, common, box);
         if (d.x == 0 && d.y == 0)
             continue;
-        edit.change(shape->ID());
-        moveShape(editor, *shape, d);
+        moveShape(editor, *edit.change(shape->ID()), d);
     }
     selection.setFirstSelection(-1);
     editor.repaintCanvas();
@@ -70,13 +69,12 @@ void alignSelection(TEditor& editor, TAlignment alignment)
 void nudgeSelection(TEditor& editor, float dx, float dy)
 {
     TSelection& selection = editor.Selection();
-    const std::vector<TKV_Path*> shapes = selection.getSelectedShapes(false, false);
+    const std::vector<const TKV_Path*> shapes = selection.getSelectedShapes(false, false);
     if (shapes.empty() || (dx == 0 && dy == 0))
         return;
     TDocumentEdit edit(editor.Document());
-    for (TKV_Path* shape : shapes) {
-        edit.change(shape->ID());
-        moveShape(editor, *shape, {dx, dy});
+    for (const TKV_Path* shape : shapes) {
+        moveShape(editor, *edit.change(shape->ID()), {dx, dy});
         selection.resetGroupBoundary(shape->GroupID());
     }
     edit.commit();

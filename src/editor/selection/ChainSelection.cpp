@@ -2,6 +2,7 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/DocumentEdit.h"
 #include "editor/selection/SelectionQueries.h"
 #include "model/geometry/Geometry.h"
 
@@ -30,7 +31,7 @@ bool selectConnectedChain(TEditor& editor, const TPointF& pt, bool all, TShiftSt
     const bool ctrl = shift.testFlag(TShiftStateFlag::Ctrl);
     const bool plainClick = !ctrl && !shift.testFlag(TShiftStateFlag::Shift);
     const TShapeList& drawing = editor.PathList();
-    const std::vector<TKV_Path*> hits = editor.Snapping().findShapesAtScreenPos(
+    const std::vector<const TKV_Path*> hits = editor.Snapping().findShapesAtScreenPos(
         drawing, false, plainClick, false, shift.testFlag(TShiftStateFlag::Alt), pt.x, pt.y);
     const auto first = std::find_if(hits.begin(), hits.end(),
                                     [](const TKV_Path* hit) { return isChainLink(*hit); });
@@ -41,14 +42,15 @@ bool selectConnectedChain(TEditor& editor, const TPointF& pt, bool all, TShiftSt
     std::vector<TPointF> joints{(*first)->StartPt(), (*first)->EndPt()};
     std::unordered_set<const TKV_Path*> visited{*first};
     bool selected = false;
+    TDocumentEdit marks(editor.Document());
     for (size_t next = 0; next < joints.size(); ++next) {
         const TPointF p = joints[next];
-        for (TKV_Path* shape : editor.Snapping().findShapesEndingAt(p)) {
+        for (const TKV_Path* shape : editor.Snapping().findShapesEndingAt(p)) {
             if ((!ctrl && shape->LayerID() != layer) ||
                 isOfHiddenLineType(editor.PalletList(), *shape) ||
                 !drawing.layerVisible(shape->LayerID()) || !visited.insert(shape).second)
                 continue;
-            shape->SetSelected(true);
+            marks.mark(shape->ID())->SetSelected(true);
             selected = true;
             joints.push_back(farEndFrom(*shape, p));
             if (!all)

@@ -2,19 +2,20 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/DocumentEdit.h"
 #include "editor/selection/DeleteCommands.h"
 #include "editor/selection/Groups.h"
 #include "editor/selection/SelectionQueries.h"
 #include "editor/tools/SelectTool.h"
 
-std::vector<TKV_Path*> findShapesUnderClick(TEditor& editor, const TCanvasClick& click)
+std::vector<const TKV_Path*> findShapesUnderClick(TEditor& editor, const TCanvasClick& click)
 {
     const bool ctrlOrShift =
         click.Shift.testAnyFlags(TShiftStateFlag::Ctrl | TShiftStateFlag::Shift);
     const bool allLayers = click.Shift.testFlag(TShiftStateFlag::Alt);
     const TShapeList& drawing = editor.PathList();
     const TSnapping& snapping = editor.Snapping();
-    std::vector<TKV_Path*> hits = snapping.findShapesAtScreenPos(
+    std::vector<const TKV_Path*> hits = snapping.findShapesAtScreenPos(
         drawing, false, !ctrlOrShift, false, allLayers, click.Pos.x, click.Pos.y);
     if (hits.empty())
         hits = snapping.findShapesAtScreenPos(drawing, false, !ctrlOrShift, true, allLayers,
@@ -28,9 +29,12 @@ bool selectByClick(TEditor& editor, const TCanvasClick& click)
     const bool anyLayer =
         click.Shift.testFlag(TShiftStateFlag::Alt) || editor.Layers().IgnoreLayer();
     TSelection& selection = editor.Selection();
-    const std::vector<TKV_Path*> hits = findShapesUnderClick(editor, click);
+    const std::vector<const TKV_Path*> hits = findShapesUnderClick(editor, click);
     std::vector<int> groupsLeft;
-    for (TKV_Path* hit : hits) {
+    // A change of the selection and of the marks the click leaves, not of the drawing.
+    TDocumentEdit marks(editor.Document());
+    for (const TKV_Path* found : hits) {
+        TKV_Path* hit = marks.mark(found->ID());
         if (ctrl) {
             if (!isOfHiddenLineType(editor.PalletList(), *hit) &&
                 (anyLayer || hit->LayerID() == editor.Layers().ActiveLayer())) {
@@ -56,7 +60,7 @@ bool selectByClick(TEditor& editor, const TCanvasClick& click)
         }
     } else {
         for (const int group : groupsLeft)
-            setGroupSelected(editor.PathList(), group, false);
+            setGroupSelected(marks, group, false);
         selectGroupsOrUngroup(editor, false);
         editor.Host().updateActionStates();
         editor.repaintCanvas();

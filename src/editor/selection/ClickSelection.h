@@ -8,7 +8,7 @@ class TKV_Path;
 
 // The shapes a left click selects, topmost first: those of the active layer (every layer with
 // Alt), templates only where nothing else lies under the click.
-std::vector<TKV_Path*> findShapesUnderClick(TEditor& editor, const TCanvasClick& click);
+std::vector<const TKV_Path*> findShapesUnderClick(TEditor& editor, const TCanvasClick& click);
 
 // A left click that no tool used selects the shapes under the mouse, topmost first: their
 // groups come with them, and the first becomes the first selection. With Ctrl each is toggled (a

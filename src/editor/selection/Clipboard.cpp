@@ -59,7 +59,8 @@ bool TClipboard::actCopyToClipboardExecute()
 
 bool TClipboard::cutSelection(TDocumentEdit& edit)
 {
-    const std::vector<TKV_Path*> selected = FEditor.Selection().getSelectedShapes(false, false);
+    const std::vector<const TKV_Path*> selected =
+        FEditor.Selection().getSelectedShapes(false, false);
     if (selected.empty())
         return false;
     FCopyBuffer.clear();
@@ -98,7 +99,7 @@ void TClipboard::pasteInto(TDocumentEdit& edit, const TPointF& offset)
     FEditor.Selection().deselectAll();
     FEditor.Tools().press(TSelectTool::toolName());
 
-    std::vector<TKV_Path*> sources;
+    std::vector<const TKV_Path*> sources;
     for (const auto& shape : FCopyBuffer)
         sources.push_back(shape.get());
     TPointF shift = offset;

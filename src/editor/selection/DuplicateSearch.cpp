@@ -96,14 +96,15 @@ TBucketKey bucketOf(const TKV_Path& shape)
 
 TDuplicates findDuplicates(const TShapeList& drawing)
 {
-    const auto& shapes = drawing.shapes();
-    std::unordered_map<TBucketKey, std::vector<TKV_Path*>, TBucketKeyHash> buckets;
+    const TConstShapeRange shapes = drawing.shapes();
+    std::unordered_map<TBucketKey, std::vector<const TKV_Path*>, TBucketKeyHash> buckets;
     std::vector<bool> duplicated(shapes.size(), false);
     for (size_t j = 0; j < shapes.size(); ++j) {
-        TKV_Path& later = *shapes[j];
-        std::vector<TKV_Path*>& earlier = buckets[bucketOf(later)];
-        duplicated[j] = std::any_of(earlier.begin(), earlier.end(),
-                                    [&](TKV_Path* shape) { return shape->isIdentical(later); });
+        const TKV_Path& later = *shapes[j];
+        std::vector<const TKV_Path*>& earlier = buckets[bucketOf(later)];
+        duplicated[j] = std::any_of(earlier.begin(), earlier.end(), [&](const TKV_Path* shape) {
+            return shape->isIdentical(later);
+        });
         earlier.push_back(&later);
     }
 

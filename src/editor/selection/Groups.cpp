@@ -13,18 +13,19 @@ void selectGroupsOrUngroup(TEditor& editor, bool ungroup)
     if (groups.empty())
         return;
     if (!ungroup) {
+        TDocumentEdit marks(editor.Document());
         bool changed = false;
         for (const int group : groups)
-            changed = setGroupSelected(drawing, group, true) || changed;
+            changed = setGroupSelected(marks, group, true) || changed;
         if (changed)
             editor.repaintCanvas();
         return;
     }
     TDocumentEdit edit(editor.Document());
-    for (const auto& shape : drawing.shapes()) {
-        if (std::find(groups.begin(), groups.end(), shape->GroupID()) == groups.end())
+    for (const TKV_Path* member : drawing.shapes()) {
+        if (std::find(groups.begin(), groups.end(), member->GroupID()) == groups.end())
             continue;
-        edit.restyle(shape->ID());
+        TKV_Path* shape = edit.restyle(member->ID());
         shape->setGroupID(0);
         shape->SetSelected(true);
     }
@@ -39,13 +40,12 @@ void actCreateGroupExecute(TEditor& editor)
         return;
     const int group = editor.getNewID();
     TDocumentEdit edit(editor.Document());
-    for (const auto& shape : editor.PathList().shapes()) {
-        if (!shape->Selected())
+    for (const TKV_Path* member : editor.PathList().shapes()) {
+        if (!member->Selected())
             continue;
         // The group the shape leaves has lost a member: its box is found again.
-        editor.Selection().resetGroupBoundary(shape->GroupID());
-        edit.restyle(shape->ID());
-        shape->setGroupID(group);
+        editor.Selection().resetGroupBoundary(member->GroupID());
+        edit.restyle(member->ID())->setGroupID(group);
     }
     edit.commit();
 }

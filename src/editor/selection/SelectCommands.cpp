@@ -2,6 +2,7 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/DocumentEdit.h"
 #include "editor/selection/SelectionQueries.h"
 
 void actSelectAllExecute(TEditor& editor)
@@ -9,9 +10,10 @@ void actSelectAllExecute(TEditor& editor)
     const TShapeList& drawing = editor.PathList();
     const int layer = editor.Layers().ActiveLayer();
     if (drawing.layerVisible(layer)) {
-        for (const auto& shape : drawing.shapes())
+        TDocumentEdit marks(editor.Document());
+        for (const TKV_Path* shape : drawing.shapes())
             if (shape->LayerID() == layer && !isOfHiddenLineType(editor.PalletList(), *shape))
-                shape->SetSelected(true);
+                marks.mark(shape->ID())->SetSelected(true);
     }
     editor.Host().updateActionStates();
     editor.repaintCanvas();
@@ -34,15 +36,16 @@ void selectInRange(TEditor& editor, const TPointF& p1, const TPointF& p2, TShift
     const bool allLayers = shift.testFlag(TShiftStateFlag::Alt);
     const int activeLayer = editor.Layers().ActiveLayer();
     const TShapeList& drawing = editor.PathList();
-    for (const auto& owned : drawing.shapes()) {
-        TKV_Path& shape = *owned;
+    TDocumentEdit marks(editor.Document());
+    for (const TKV_Path* owned : drawing.shapes()) {
+        const TKV_Path& shape = *owned;
         if ((holesOnly && !shape.is(TShapeKind::Hole)) ||
             (!allLayers && shape.LayerID() != activeLayer) ||
             !drawing.layerVisible(shape.LayerID()) || !shape.inRange(a, b, false))
             continue;
         if (isOfHiddenLineType(editor.PalletList(), shape) && shape.CatalogGUID().isNull())
             continue;
-        shape.SetSelected(true);
+        marks.mark(shape.ID())->SetSelected(true);
     }
     editor.Host().updateActionStates();
     editor.repaintCanvas();

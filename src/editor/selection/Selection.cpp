@@ -2,6 +2,7 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/DocumentEdit.h"
 
 #include <algorithm>
 
@@ -15,13 +16,13 @@ bool leftOut(const TKV_Path& shape, bool excludeDots, bool excludeHoles)
 
 } // namespace
 
-std::vector<TKV_Path*> TSelection::getSelectedShapes(bool excludeDots, bool excludeHoles)
+std::vector<const TKV_Path*> TSelection::getSelectedShapes(bool excludeDots, bool excludeHoles)
 {
-    std::vector<TKV_Path*> selected;
+    std::vector<const TKV_Path*> selected;
     std::vector<int> mandalaSets;
     FSelectionCount = 0;
-    for (const auto& owned : FEditor.PathList().shapes()) {
-        TKV_Path& shape = *owned;
+    for (const TKV_Path* owned : FEditor.PathList().shapes()) {
+        const TKV_Path& shape = *owned;
         if (!shape.Selected())
             continue;
         ++FSelectionCount;
@@ -39,8 +40,8 @@ std::vector<TKV_Path*> TSelection::getSelectedShapes(bool excludeDots, bool excl
 
 int TSelection::countSelectedShapes(bool excludeDots, bool excludeHoles) const
 {
-    const auto& shapes = FEditor.PathList().shapes();
-    return int(std::count_if(shapes.begin(), shapes.end(), [&](const auto& shape) {
+    const TConstShapeRange shapes = FEditor.PathList().shapes();
+    return int(std::count_if(shapes.begin(), shapes.end(), [&](const TKV_Path* shape) {
         return shape->Selected() && !leftOut(*shape, excludeDots, excludeHoles);
     }));
 }
@@ -49,7 +50,9 @@ bool TSelection::deselectAll()
 {
     FSelectionCount = 0;
     bool changed = false;
-    for (const auto& shape : FEditor.PathList().shapes()) {
+    TDocumentEdit marks(FEditor.Document());
+    for (const TKV_Path* each : FEditor.PathList().shapes()) {
+        TKV_Path* shape = marks.mark(each->ID());
         shape->setIsManuallyClicked(false);
         if (shape->Selected()) {
             shape->SetSelected(false);
@@ -65,7 +68,7 @@ bool TSelection::deselectAll()
     return changed;
 }
 
-void TSelection::shapeClicked(TKV_Path& shape) const
+void TSelection::shapeClicked(const TKV_Path& shape) const
 {
     for (const auto& listener : FClickListeners)
         listener(shape);

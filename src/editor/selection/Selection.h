@@ -32,7 +32,7 @@ class TSelection {
     // ---- what is selected ----
     // The selected shapes in drawing order; of a mandala set only its first selected copy; dots
     // and stitching holes left out when asked. Counts every selected shape (SelectionCount).
-    std::vector<TKV_Path*> getSelectedShapes(bool excludeDots, bool excludeHoles);
+    std::vector<const TKV_Path*> getSelectedShapes(bool excludeDots, bool excludeHoles);
     // The selected shapes without those types, every mandala copy counted.
     int countSelectedShapes(bool excludeDots, bool excludeHoles) const;
     // The number of selected shapes at the last look (FSelectionCount).
@@ -47,12 +47,12 @@ class TSelection {
     // ---- listeners ----
     // Told of each shape a click selected or deselected, as the click handles it (a clicked text
     // is loaded for editing).
-    using TClickListener = std::function<void(TKV_Path& shape)>;
+    using TClickListener = std::function<void(const TKV_Path& shape)>;
     void addClickListener(TClickListener listener)
     {
         FClickListeners.push_back(std::move(listener));
     }
-    void shapeClicked(TKV_Path& shape) const;
+    void shapeClicked(const TKV_Path& shape) const;
     // Told after every deselectAll.
     void addDeselectListener(std::function<void()> listener)
     {

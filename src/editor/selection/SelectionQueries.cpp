@@ -1,5 +1,7 @@
 #include "editor/selection/SelectionQueries.h"
 
+#include "editor/document/Document.h"
+#include "editor/document/DocumentEdit.h"
 #include "editor/pallets/PalletList.h"
 #include "editor/view/ViewBoundary.h"
 #include "model/drawing/ShapeList.h"
@@ -31,29 +33,30 @@ std::vector<int> getGroupIDs(const TShapeList& drawing)
     return distinctGroupIDs(drawing, [](const TKV_Path&) { return true; });
 }
 
-std::vector<TKV_Path*> getShapesOfGroup(const TShapeList& drawing, int groupId)
+std::vector<const TKV_Path*> getShapesOfGroup(const TShapeList& drawing, int groupId)
 {
-    std::vector<TKV_Path*> members;
-    for (const auto& shape : drawing.shapes())
+    std::vector<const TKV_Path*> members;
+    for (const TKV_Path* shape : drawing.shapes())
         if (shape->GroupID() == groupId)
-            members.push_back(shape.get());
+            members.push_back(shape);
     return members;
 }
 
-std::vector<TKV_Path*> getMandalaItems(const std::vector<TKV_Path*>& shapes, int mandalaId)
+std::vector<const TKV_Path*> getMandalaItems(const std::vector<const TKV_Path*>& shapes,
+                                             int mandalaId)
 {
-    std::vector<TKV_Path*> items;
+    std::vector<const TKV_Path*> items;
     std::copy_if(shapes.begin(), shapes.end(), std::back_inserter(items),
                  [mandalaId](const TKV_Path* shape) { return shape->MandalaID() == mandalaId; });
     return items;
 }
 
-std::vector<TKV_Path*> getMandalaItems(const TShapeList& drawing, int mandalaId)
+std::vector<const TKV_Path*> getMandalaItems(const TShapeList& drawing, int mandalaId)
 {
-    std::vector<TKV_Path*> items;
-    for (const auto& shape : drawing.shapes())
+    std::vector<const TKV_Path*> items;
+    for (const TKV_Path* shape : drawing.shapes())
         if (shape->MandalaID() == mandalaId)
-            items.push_back(shape.get());
+            items.push_back(shape);
     return items;
 }
 
@@ -65,17 +68,17 @@ int countSelectedShapesOfType(const TShapeList& drawing, const QString& shapeTyp
     }));
 }
 
-TPointF getCenterOfShapes(const std::vector<TKV_Path*>& shapes)
+TPointF getCenterOfShapes(const std::vector<const TKV_Path*>& shapes)
 {
     return getBoundaryOfShapes(shapes).centerPoint();
 }
 
-bool setGroupSelected(const TShapeList& drawing, int groupId, bool value)
+bool setGroupSelected(TDocumentEdit& edit, int groupId, bool value)
 {
     bool changed = false;
-    for (const auto& shape : drawing.shapes()) {
+    for (const TKV_Path* shape : edit.document().PathList().shapes()) {
         if (shape->GroupID() == groupId && shape->Selected() != value) {
-            shape->SetSelected(value);
+            edit.mark(shape->ID())->SetSelected(value);
             changed = true;
         }
     }

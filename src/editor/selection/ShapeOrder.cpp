@@ -10,7 +10,7 @@ std::vector<int> idsInDrawingOrder(const TShapeList& drawing)
 {
     std::vector<int> ids;
     ids.reserve(drawing.shapes().size());
-    for (const auto& shape : drawing.shapes())
+    for (const TKV_Path* shape : drawing.shapes())
         ids.push_back(shape->ID());
     return ids;
 }
@@ -19,23 +19,23 @@ std::vector<int> idsInDrawingOrder(const TShapeList& drawing)
 
 void orderSelection(TEditor& editor, TShapeOrder order)
 {
-    const std::vector<TKV_Path*> selected = editor.Selection().getSelectedShapes(false, true);
+    const std::vector<const TKV_Path*> selected = editor.Selection().getSelectedShapes(false, true);
     if (selected.empty())
         return;
-    TShapeList& drawing = editor.PathList();
+    const TShapeList& drawing = editor.PathList();
     const std::vector<int> before = idsInDrawingOrder(drawing);
-    for (TKV_Path* shape : selected) {
-        const std::vector<TKV_Path*> moving = shape->MandalaID() != 0
-                                                  ? getMandalaItems(drawing, shape->MandalaID())
-                                                  : std::vector<TKV_Path*>{shape};
-        for (const TKV_Path* item : moving) {
-            const int at = drawing.indexOf(item);
-            drawing.move(at, order == TShapeOrder::BringToFront ? drawing.Count() - 1 : 0);
-        }
+    TDocumentEdit edit(editor.Document());
+    for (const TKV_Path* shape : selected) {
+        const std::vector<const TKV_Path*> moving =
+            shape->MandalaID() != 0 ? getMandalaItems(drawing, shape->MandalaID())
+                                    : std::vector<const TKV_Path*>{shape};
+        for (const TKV_Path* item : moving)
+            edit.moveInOrder(item->ID(),
+                             order == TShapeOrder::BringToFront ? drawing.Count() - 1 : 0);
     }
+    // A new paint order is one undo step; moves that left it as it was record nothing.
     if (idsInDrawingOrder(drawing) == before)
         return;
-    TDocumentEdit edit(editor.Document());
     edit.restyled();
     edit.commit();
 }

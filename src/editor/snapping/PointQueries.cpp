@@ -89,14 +89,14 @@ std::vector<TEdgeDraggingInfo> TSnapping::findNearestEdgesAt(const TPointF& pt) 
     return entries;
 }
 
-std::vector<TKV_Path*> TSnapping::findShapesEndingAt(const TPointF& pt) const
+std::vector<const TKV_Path*> TSnapping::findShapesEndingAt(const TPointF& pt) const
 {
     const TShapeList& drawing = FEditor.Document().PathList();
     std::vector<int> near;
     candidatesNear(drawing, squareAround(pt, kEndTolerance), near);
-    std::vector<TKV_Path*> shapes;
+    std::vector<const TKV_Path*> shapes;
     for (const int i : near) {
-        TKV_Path* shape = drawing.at(i);
+        const TKV_Path* shape = drawing.at(i);
         if (!endsAShape(*shape))
             continue;
         if (distanceOf(pt, shape->StartPt()) <= kEndTolerance)

@@ -3,6 +3,7 @@
 #include "editor/snapping/Snapping.h"
 
 #include "editor/Editor.h"
+#include "editor/document/DocumentEdit.h"
 #include "model/geometry/Geometry.h"
 
 #include <algorithm>
@@ -50,9 +51,9 @@ TOutlineHit outlineHit(const TKV_Path& shape, const TPointF& pt, double r)
 
 } // namespace
 
-std::vector<TKV_Path*> TSnapping::findShapesAt(const TShapeList& list, bool use7px,
-                                               const TPointF& pt, bool tenPx, bool includeOther,
-                                               bool allLayers) const
+std::vector<int> TSnapping::pickShapesAt(const TShapeList& list, bool use7px, const TPointF& pt,
+                                         bool tenPx, bool includeOther, bool allLayers,
+                                         std::vector<TPickMark>& marks) const
 {
     const TViewTransform& view = FEditor.View();
     const float c = use7px ? kMovePick : tenPx ? kClickPick : kPlainPick;
@@ -64,22 +65,23 @@ std::vector<TKV_Path*> TSnapping::findShapesAt(const TShapeList& list, bool use7
     std::vector<int> candidates;
     candidatesNear(list, TRectF(pt.x, pt.y, pt.x, pt.y).inflated(margin, margin), candidates);
 
-    std::vector<TKV_Path*> hits;
-    TKV_Path* nearest = nullptr;
+    std::vector<int> hits;
+    int nearest = -1;
     double nearestDistance = 0;
-    const auto isNearer = [&](double d) { return !nearest || d < nearestDistance; };
+    const auto isNearer = [&](double d) { return nearest < 0 || d < nearestDistance; };
     // Topmost first.
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
-        TKV_Path* shape = list.at(*it);
+        const int index = *it;
+        const TKV_Path* shape = list.at(index);
         const TOutlineHit outline = outlineHit(*shape, pt, r);
         if (outline.hit) {
             if (isHiddenFromPicking(*shape, allLayers))
                 continue;
-            hits.push_back(shape);
+            hits.push_back(index);
             if (isNearer(outline.distance)) {
-                nearest = shape;
+                nearest = index;
                 nearestDistance = outline.distance;
-                shape->setClickedPathIndex(outline.pathIndex);
+                marks.push_back({index, outline.pathIndex});
             }
             continue;
         }
@@ -88,9 +90,9 @@ std::vector<TKV_Path*> TSnapping::findShapesAt(const TShapeList& list, bool use7
         case TShapeKind::Hole: {
             const double d = pickDistance(pt, shape->storedCenter());
             if (d < r && !isHiddenFromPicking(*shape, allLayers)) {
-                hits.push_back(shape);
+                hits.push_back(index);
                 if (isNearer(d)) {
-                    nearest = shape;
+                    nearest = index;
                     nearestDistance = d;
                 }
             }
@@ -99,7 +101,7 @@ std::vector<TKV_Path*> TSnapping::findShapesAt(const TShapeList& list, bool use7
         case TShapeKind::Ellipse:
             if (isSamePoint(shape->storedCenter(), pt, kSameToHundredth) &&
                 !isHiddenFromPicking(*shape, allLayers))
-                hits.push_back(shape);
+                hits.push_back(index);
             break;
         case TShapeKind::Other:
             if (!includeOther)
@@ -107,7 +109,7 @@ std::vector<TKV_Path*> TSnapping::findShapesAt(const TShapeList& list, bool use7
             [[fallthrough]];
         case TShapeKind::Text:
             if (shape->isAPointInsideShape(pt) && !isHiddenFromPicking(*shape, allLayers))
-                hits.push_back(shape);
+                hits.push_back(index);
             break;
         case TShapeKind::Line:
         case TShapeKind::Arc:
@@ -122,8 +124,9 @@ std::vector<TKV_Path*> TSnapping::findShapesAt(const TShapeList& list, bool use7
     if (tenPx && hits.size() >= 2) {
         const TPointF z = view.screenToReal(view.realToScreen(pt), true);
         for (int k = int(hits.size()) - 1; k >= 0 && hits.size() > 1; --k) {
-            const TKV_Path* hit = hits[size_t(k)];
-            if (hit != nearest && !isSamePoint(z, hit->StartPt(), kSameToHundredth) &&
+            const int index = hits[size_t(k)];
+            const TKV_Path* hit = list.at(index);
+            if (index != nearest && !isSamePoint(z, hit->StartPt(), kSameToHundredth) &&
                 !isSamePoint(z, hit->EndPt(), kSameToHundredth))
                 hits.erase(hits.begin() + k);
         }
@@ -131,18 +134,62 @@ std::vector<TKV_Path*> TSnapping::findShapesAt(const TShapeList& list, bool use7
     return hits;
 }
 
-std::vector<TKV_Path*> TSnapping::findShapesAtScreenPos(const TShapeList& list, bool use7px,
-                                                        bool tenPx, bool includeOther,
-                                                        bool allLayers, float x, float y) const
+std::vector<const TKV_Path*> TSnapping::findShapesAt(const TShapeList& list, bool use7px,
+                                                     const TPointF& pt, bool tenPx,
+                                                     bool includeOther, bool allLayers) const
+{
+    std::vector<TPickMark> marks;
+    const std::vector<int> indexes =
+        pickShapesAt(list, use7px, pt, tenPx, includeOther, allLayers, marks);
+    if (FEditor.IsCreated() && &list == &FEditor.Document().PathList()) {
+        TDocumentEdit edit(FEditor.Document());
+        for (const TPickMark& mark : marks)
+            edit.mark(list.at(mark.shapeIndex)->ID())->setClickedPathIndex(mark.pathIndex);
+    }
+    std::vector<const TKV_Path*> hits;
+    hits.reserve(indexes.size());
+    for (const int index : indexes)
+        hits.push_back(list.at(index));
+    return hits;
+}
+
+std::vector<TKV_Path*> TSnapping::findShapesAt(TShapeList& list, bool use7px, const TPointF& pt,
+                                               bool tenPx, bool includeOther, bool allLayers) const
+{
+    std::vector<TPickMark> marks;
+    const std::vector<int> indexes =
+        pickShapesAt(list, use7px, pt, tenPx, includeOther, allLayers, marks);
+    for (const TPickMark& mark : marks)
+        list.at(mark.shapeIndex)->setClickedPathIndex(mark.pathIndex);
+    std::vector<TKV_Path*> hits;
+    hits.reserve(indexes.size());
+    for (const int index : indexes)
+        hits.push_back(list.at(index));
+    return hits;
+}
+
+std::vector<const TKV_Path*> TSnapping::findShapesAtScreenPos(const TShapeList& list, bool use7px,
+                                                              bool tenPx, bool includeOther,
+                                                              bool allLayers, float x,
+                                                              float y) const
 {
     return findShapesAt(list, use7px, FEditor.View().screenXYToReal(x, y, false), tenPx,
                         includeOther, allLayers);
 }
 
-TKV_Path* TSnapping::findShapeOnOtherLayerAt(float x, float y) const
+std::vector<TKV_Path*> TSnapping::findShapesAtScreenPos(TShapeList& list, bool use7px, bool tenPx,
+                                                        bool includeOther, bool allLayers, float x,
+                                                        float y) const
+{
+    return findShapesAt(list, use7px, FEditor.View().screenXYToReal(x, y, false), tenPx,
+                        includeOther, allLayers);
+}
+
+const TKV_Path* TSnapping::findShapeOnOtherLayerAt(float x, float y) const
 {
     const TShapeList& drawing = FEditor.Document().PathList();
-    std::vector<TKV_Path*> hits = findShapesAtScreenPos(drawing, false, false, false, true, x, y);
+    std::vector<const TKV_Path*> hits =
+        findShapesAtScreenPos(drawing, false, false, false, true, x, y);
     if (hits.empty())
         hits = findShapesAtScreenPos(drawing, false, false, true, true, x, y);
     const int active = FEditor.Layers().ActiveLayer();
@@ -151,10 +198,11 @@ TKV_Path* TSnapping::findShapeOnOtherLayerAt(float x, float y) const
     return found == hits.end() ? nullptr : *found;
 }
 
-TKV_Path* TSnapping::findSelectedShapeAt(float x, float y) const
+const TKV_Path* TSnapping::findSelectedShapeAt(float x, float y) const
 {
     const TShapeList& drawing = FEditor.Document().PathList();
-    std::vector<TKV_Path*> hits = findShapesAtScreenPos(drawing, true, false, false, true, x, y);
+    std::vector<const TKV_Path*> hits =
+        findShapesAtScreenPos(drawing, true, false, false, true, x, y);
     if (hits.empty())
         hits = findShapesAtScreenPos(drawing, true, false, true, true, x, y);
     const auto found =

@@ -47,20 +47,29 @@ class TSnapping {
     // The shapes of `list` hit at `pt` (mm), topmost first. The pick radius is c * sqrt(2)
     // pixels with c = 7 (use7px), 10 (tenPx) or 4; shapes of hidden line types (unless from the
     // leather catalog) and of hidden layers are never hit, nor, unless allLayers, shapes of other
-    // layers than the active one. The nearest outline hit gets its clicked path index. With tenPx,
-    // of several hits only the nearest stays, and those with an end at the snapped point.
-    std::vector<TKV_Path*> findShapesAt(const TShapeList& list, bool use7px, const TPointF& pt,
+    // layers than the active one. Each outline hit nearer than those before it gets its clicked
+    // path index, a mark for the next click (the document's drawing through an edit, recording
+    // nothing; a const list of another owner is not marked). With tenPx, of several hits only the
+    // nearest stays, and those with an end at the snapped point.
+    std::vector<const TKV_Path*> findShapesAt(const TShapeList& list, bool use7px,
+                                              const TPointF& pt, bool tenPx, bool includeOther,
+                                              bool allLayers) const;
+    // The same for a list the caller owns and changes.
+    std::vector<TKV_Path*> findShapesAt(TShapeList& list, bool use7px, const TPointF& pt,
                                         bool tenPx, bool includeOther, bool allLayers) const;
     // findShapesAt at the drawing point under the canvas point (x, y), without snapping.
-    std::vector<TKV_Path*> findShapesAtScreenPos(const TShapeList& list, bool use7px, bool tenPx,
+    std::vector<const TKV_Path*> findShapesAtScreenPos(const TShapeList& list, bool use7px,
+                                                       bool tenPx, bool includeOther,
+                                                       bool allLayers, float x, float y) const;
+    std::vector<TKV_Path*> findShapesAtScreenPos(TShapeList& list, bool use7px, bool tenPx,
                                                  bool includeOther, bool allLayers, float x,
                                                  float y) const;
     // The first shape under the canvas point (4-pixel setting, all layers; template paths only
     // when nothing else is there) that is not on the active layer; null when none.
-    TKV_Path* findShapeOnOtherLayerAt(float x, float y) const;
+    const TKV_Path* findShapeOnOtherLayerAt(float x, float y) const;
     // The first selected shape under the canvas point (7-pixel setting, all layers; template
     // paths only when nothing else is there); null when none.
-    TKV_Path* findSelectedShapeAt(float x, float y) const;
+    const TKV_Path* findSelectedShapeAt(float x, float y) const;
 
     // ---- snap search ----
     // The snap target nearest the canvas point (x, y) within radiusPx pixels, at a distance
@@ -79,7 +88,7 @@ class TSnapping {
     std::vector<TEdgeDraggingInfo> findNearestEdgesAt(const TPointF& pt) const;
     // The lines, Beziers and arcs with their start within 0.1 mm of `pt`, and those with their
     // end there, in drawing order; a shape with both ends there is listed twice.
-    std::vector<TKV_Path*> findShapesEndingAt(const TPointF& pt) const;
+    std::vector<const TKV_Path*> findShapesEndingAt(const TPointF& pt) const;
     // The grip points offered near `pt`: those of the shape (on a visible layer) with the grip
     // point nearest `pt`, every second one left out where they crowd closer than 13 pixels; of a
     // template path or text only that nearest point, and isOtherOrText is set. Empty when no shape
@@ -103,6 +112,16 @@ class TSnapping {
                                           bool& isOtherOrText) const;
 
   private:
+    // A clicked path index that picking leaves on the shape at a list index.
+    struct TPickMark {
+        int shapeIndex = -1;
+        int pathIndex = 0;
+    };
+    // The list indexes of the shapes findShapesAt answers, with the marks it leaves.
+    std::vector<int> pickShapesAt(const TShapeList& list, bool use7px, const TPointF& pt,
+                                  bool tenPx, bool includeOther, bool allLayers,
+                                  std::vector<TPickMark>& marks) const;
+
     struct TNearestGrip {
         int shapeIndex = -1;
         double distance = 0;

@@ -88,12 +88,11 @@ void setLengthOfSelectedLines(TEditor& editor, double length)
 void setEllipseSize(TEditor& editor, double width, double height)
 {
     TDocumentEdit edit(editor.Document());
-    for (TKV_Path* selected : editor.Selection().getSelectedShapes(true, true)) {
+    for (const TKV_Path* selected : editor.Selection().getSelectedShapes(true, true)) {
         if (!selected->is(TShapeKind::Ellipse))
             continue;
-        const TPointF centre = selected->GetCenter();
         if (TKV_Path* ellipse = edit.change(selected->ID()))
-            ellipse->drawEllipsePath(centre, float(width), float(height));
+            ellipse->drawEllipsePath(ellipse->GetCenter(), float(width), float(height));
     }
     edit.commit();
 }

@@ -90,7 +90,8 @@ void TStatusInfo::showShapeInfo(const TKV_Path& shape, int selectedBefore)
 
 void TStatusInfo::showAngleOfSelectedLines()
 {
-    const std::vector<TKV_Path*> selected = FEditor.Selection().getSelectedShapes(false, false);
+    const std::vector<const TKV_Path*> selected =
+        FEditor.Selection().getSelectedShapes(false, false);
     if (selected.size() != 2 || !selected[0]->is(TShapeKind::Line) ||
         !selected[1]->is(TShapeKind::Line))
         return;
@@ -110,7 +111,7 @@ void TStatusInfo::showAngleOfSelectedLines()
 void TStatusInfo::updateSelectionLabels()
 {
     TSelection& selection = FEditor.Selection();
-    const std::vector<TKV_Path*> selected = selection.getSelectedShapes(false, false);
+    const std::vector<const TKV_Path*> selected = selection.getSelectedShapes(false, false);
     int outlines = 0;
     double totalLength = 0;
     for (const TKV_Path* shape : selected) {

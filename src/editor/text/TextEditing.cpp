@@ -17,7 +17,7 @@ TTextEditing::TTextEditing(TEditor& editor) : FEditor(editor) {}
 
 TTextEditing::~TTextEditing() = default;
 
-TKV_Path* TTextEditing::editedShape() const
+const TKV_Path* TTextEditing::editedShape() const
 {
     if (FNewText)
         return FNewText.get();
@@ -81,18 +81,19 @@ void TTextEditing::handleTextToolClick(const TPointF& p)
 
 void TTextEditing::edTextChange()
 {
-    TKV_Path* shape = editedShape();
-    if (!shape)
+    const TKV_Path* shown = editedShape();
+    if (!shown)
         return;
     setTextBoxFocus(false);
     const QString text = FEditor.Controls().edText.trimmed();
     TDocumentEdit edit(FEditor.Document());
+    TKV_Path* shape = FNewText.get();
     if (!FNewText && !text.isEmpty())
-        edit.change(FEditingId);
+        shape = edit.change(FEditingId);
     if (!text.isEmpty())
         layOut(*shape, text, tabLayout(*shape));
 
-    if (text.isEmpty() || shape->Data().IsEmpty()) {
+    if (text.isEmpty() || shown->Data().IsEmpty()) {
         if (!FNewText) {
             // An emptied text leaves the drawing.
             edit.remove(FEditingId);
@@ -119,22 +120,21 @@ void TTextEditing::nbFontSizeChange()
     // A new text takes the values when it is committed.
     if (FNewText || FEditingId < 0)
         return;
-    TKV_Path* shape = FEditor.Document().findShapeByID(FEditingId);
-    if (!shape)
+    const TKV_Path* shown = FEditor.Document().findShapeByID(FEditingId);
+    if (!shown)
         return;
-    const TTextLayout layout = tabLayout(*shape);
+    const TTextLayout layout = tabLayout(*shown);
     const bool same =
-        shape->FontSize() == layout.FontSize && shape->Rotation() == layout.Rotation &&
-        shape->FontFamily() == layout.FontFamily && shape->TextStretch() == layout.Stretch &&
-        shape->TextRadius() == layout.Radius;
+        shown->FontSize() == layout.FontSize && shown->Rotation() == layout.Rotation &&
+        shown->FontFamily() == layout.FontFamily && shown->TextStretch() == layout.Stretch &&
+        shown->TextRadius() == layout.Radius;
     if (same)
         return;
-    TDocument& document = FEditor.Document();
-    document.deleteIntersectionsOfShape(FEditingId);
+    TDocumentEdit edit(FEditor.Document());
+    TKV_Path* shape = edit.change(FEditingId);
     layOut(*shape, shape->Text(), layout);
-    document.calcIntersectionsOfShape(*shape);
     // Recorded when the editing ends, so that closing the program asks about it meanwhile.
-    document.notePendingChange();
+    edit.commitPending();
     FEditor.Host().updateActionStates();
     FEditor.repaintCanvas();
 }
@@ -169,7 +169,7 @@ void TTextEditing::endTextEditing()
     const bool boxShown = FEditor.Controls().edTextEnabled || !FEditor.Controls().edText.isEmpty();
     setTextBox(QString(), false);
     if (FEditor.IsCreated() && FEditor.Document().HasPendingChange())
-        FEditor.Document().flushPendingSnapshot();
+        TDocumentEdit(FEditor.Document()).recordPending();
     if (wasEditing || boxShown)
         FEditor.Host().refreshControls();
     if (wasFocused)
@@ -194,7 +194,7 @@ void TTextEditing::edTextExit()
     FEditor.Host().updateActionStates();
 }
 
-void TTextEditing::shapeClicked(TKV_Path& shape)
+void TTextEditing::shapeClicked(const TKV_Path& shape)
 {
     if (!shape.is(TShapeKind::Text))
         return;
@@ -208,7 +208,7 @@ void TTextEditing::shapeClicked(TKV_Path& shape)
     }
 }
 
-void TTextEditing::loadForEditing(TKV_Path& shape)
+void TTextEditing::loadForEditing(const TKV_Path& shape)
 {
     if (FEditingId != shape.ID())
         endTextEditing();

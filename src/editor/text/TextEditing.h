@@ -52,7 +52,7 @@ class TTextEditing {
     // ---- what the rest of the editor tells it ----
     // A click selected or deselected this shape: a selected text is loaded for editing; the
     // edited text deselected ends the editing.
-    void shapeClicked(TKV_Path& shape);
+    void shapeClicked(const TKV_Path& shape);
     // Before a click on the canvas is handled: text typed into the focused box is committed.
     void commitTypedText();
     // Another tool was pressed.
@@ -62,7 +62,7 @@ class TTextEditing {
 
   private:
     // The text being edited, new or in the drawing; null for none.
-    TKV_Path* editedShape() const;
+    const TKV_Path* editedShape() const;
     // The Text tab's values as a text takes them, clamped to the boxes' ranges.
     struct TTextLayout {
         float FontSize;
@@ -74,7 +74,7 @@ class TTextEditing {
     TTextLayout tabLayout(const TKV_Path& shape) const;
     static void layOut(TKV_Path& shape, const QString& text, const TTextLayout& layout);
     QString selectedFontFamily(const TKV_Path& shape) const;
-    void loadForEditing(TKV_Path& shape);
+    void loadForEditing(const TKV_Path& shape);
     // The edited text's own text goes back into the box; false when none is edited.
     bool showOwnText();
     void setTextBox(const QString& text, bool enabled);

@@ -28,7 +28,8 @@ void connectText(TEditor& editor)
 {
     editor.Tools().add(std::make_unique<TTextTool>(editor));
     TSelection& selection = editor.Selection();
-    selection.addClickListener([&editor](TKV_Path& shape) { editor.Text().shapeClicked(shape); });
+    selection.addClickListener(
+        [&editor](const TKV_Path& shape) { editor.Text().shapeClicked(shape); });
     selection.addDeselectListener([&editor] { editor.Text().endTextEditing(); });
     // A text of a layer being deleted is not edited on.
     editor.Layers().setBeforeLayerDeleteListener([&editor] { editor.Text().endTextEditing(); });

@@ -116,7 +116,7 @@ bool TDistMarkLineTool::placeDistanceMark(const TKV_Path& shape, const TPointF& 
 void TDistMarkLineTool::markOriginOnShapes(const TPointF& origin)
 {
     TEditor& ed = editor();
-    const std::vector<TKV_Path*> shapes =
+    const std::vector<const TKV_Path*> shapes =
         ed.Snapping().findShapesAt(ed.PathList(), false, origin, false, false, false);
     for (const TKV_Path* shape : shapes) {
         if (!endsOnOutline(*shape))

@@ -38,13 +38,18 @@ class TBoundaryAccumulator {
 
 } // namespace
 
-TRectF getBoundaryOfShapes(const std::vector<TKV_Path*>& shapes)
+TRectF getBoundaryOfShapes(const std::vector<const TKV_Path*>& shapes)
 {
     TBoundaryAccumulator box;
     for (const TKV_Path* shape : shapes)
         if (shape)
             box.addShape(*shape);
     return box.result();
+}
+
+TRectF getBoundaryOfShapes(const std::vector<TKV_Path*>& shapes)
+{
+    return getBoundaryOfShapes(std::vector<const TKV_Path*>(shapes.begin(), shapes.end()));
 }
 
 TRectF getBoundaryOfShapes(const TShapeList& drawing)
@@ -60,10 +65,10 @@ TRectF TGroupBoundaryCache::getGroupBoundary(const TShapeList& drawing, int grou
     const auto found = FBoundaries.find(groupId);
     if (found != FBoundaries.end())
         return found->second;
-    std::vector<TKV_Path*> members;
-    for (const auto& shape : drawing.shapes())
+    std::vector<const TKV_Path*> members;
+    for (const TKV_Path* shape : drawing.shapes())
         if (shape->GroupID() == groupId)
-            members.push_back(shape.get());
+            members.push_back(shape);
     const TRectF box = getBoundaryOfShapes(members);
     FBoundaries.emplace(groupId, box);
     return box;

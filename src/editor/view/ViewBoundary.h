@@ -11,6 +11,7 @@ class TShapeList;
 // The box around shapes that View All fits and the commands measure: every grip point of each
 // shape, and for every type but LINE also the line and curve points of its outline. (0, 0, 0, 0)
 // when no shape has a point.
+TRectF getBoundaryOfShapes(const std::vector<const TKV_Path*>& shapes);
 TRectF getBoundaryOfShapes(const std::vector<TKV_Path*>& shapes);
 TRectF getBoundaryOfShapes(const TShapeList& drawing);
 

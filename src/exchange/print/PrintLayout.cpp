@@ -1,10 +1,49 @@
 #include "exchange/print/PrintLayout.h"
 
+#include "editor/document/Document.h"
+#include "editor/document/DocumentEdit.h"
 #include "exchange/print/PrintCalibration.h"
 #include "model/drawing/ShapeList.h"
 
 #include <algorithm>
 #include <cmath>
+
+void TPrintLayout::setProject(TShapeList* drawing)
+{
+    FProject = drawing;
+    FOwnedProject = drawing;
+    FDocument = nullptr;
+}
+
+void TPrintLayout::setProject(TDocument* document)
+{
+    FProject = document ? &document->PathList() : nullptr;
+    FOwnedProject = nullptr;
+    FDocument = document;
+}
+
+TPrintPage* TPrintLayout::pageForChange(int page)
+{
+    if (FDocument)
+        return TDocumentEdit(*FDocument).printPage(page);
+    return FOwnedProject ? FOwnedProject->printPage(page) : nullptr;
+}
+
+void TPrintLayout::appendPage(const TPrintPage& page)
+{
+    if (FDocument)
+        TDocumentEdit(*FDocument).addPrintPage(page);
+    else if (FOwnedProject)
+        FOwnedProject->addPrintPage(page);
+}
+
+void TPrintLayout::deleteLastPage()
+{
+    if (FDocument)
+        TDocumentEdit(*FDocument).deletePrintPage(pageCount() - 1);
+    else if (FOwnedProject)
+        FOwnedProject->deletePrintPage(pageCount() - 1);
+}
 
 TPointF TPrintLayout::CalibrationRatio() const
 {
@@ -61,7 +100,7 @@ int TPrintLayout::findPageAt(const QPointF& pos) const
 
 void TPrintLayout::setPageOffset(int page, const QPointF& offset)
 {
-    TPrintPage* p = FProject ? FProject->printPage(page) : nullptr;
+    TPrintPage* p = pageForChange(page);
     if (!p)
         return;
     p->Offset = {float(offset.x()), float(offset.y())};
@@ -71,13 +110,13 @@ void TPrintLayout::setPageOffset(int page, const QPointF& offset)
 
 void TPrintLayout::flipTarget(int page)
 {
-    if (TPrintPage* p = FProject ? FProject->printPage(page) : nullptr)
+    if (TPrintPage* p = pageForChange(page))
         p->Target = !p->Target;
 }
 
 void TPrintLayout::cycleScalePos(int page)
 {
-    TPrintPage* p = FProject ? FProject->printPage(page) : nullptr;
+    TPrintPage* p = pageForChange(page);
     if (!p)
         return;
     ++p->ScalePos;
@@ -99,7 +138,7 @@ void TPrintLayout::addPage()
         const QPointF last = pageOffset(pageCount() - 1);
         page.Offset = {float(last.x() + PrintAreaRect().width()), float(last.y())};
     }
-    FProject->addPrintPage(page);
+    appendPage(page);
     markChanged();
     resetTile();
 }
@@ -108,10 +147,10 @@ bool TPrintLayout::removePage()
 {
     if (pageCount() < 2)
         return false;
-    FProject->deletePrintPage(pageCount() - 1);
+    deleteLastPage();
     markChanged();
     if (!anyCheckScaleBesides(nullptr))
-        FProject->printPage(pageCount() - 1)->ScalePos = 0;
+        pageForChange(pageCount() - 1)->ScalePos = 0;
     return true;
 }
 
@@ -136,7 +175,7 @@ void TPrintLayout::resetTile()
         const int row = k / n;
         const QPointF at =
             origin + QPointF((area.width() - overlap) * column, (area.height() - overlap) * row);
-        FProject->printPage(k)->Offset = {float(at.x()), float(at.y())};
+        pageForChange(k)->Offset = {float(at.x()), float(at.y())};
     }
     markChanged();
 }
@@ -169,6 +208,8 @@ bool TPrintLayout::anyCheckScaleBesides(const TPrintPage* page) const
 
 void TPrintLayout::markChanged()
 {
-    if (FProject)
-        FProject->setIsChanged(true);
+    if (FDocument)
+        TDocumentEdit(*FDocument).flagChanged();
+    else if (FOwnedProject)
+        FOwnedProject->setIsChanged(true);
 }

@@ -7,19 +7,22 @@
 #include <QPointF>
 #include <QRectF>
 
+class TDocument;
 class TShapeList;
 struct TPrintPage;
 
 // The page layout of the print preview, without widgets: the drawing region shown, the paper, the
 // preview scale and the print pages of the drawing. A page is the printable area of one sheet;
 // its offset (the drawing's page list) is in preview pixels from the top-left point of the
-// region shown. Edits of the pages mark the drawing changed.
+// region shown. Edits of the pages mark the drawing changed; they are no undo step.
 class TPrintLayout {
   public:
     // ---- what the print job sets ----
-    // The drawing whose page list is edited; not owned, null for none.
-    void setProject(TShapeList* drawing) { FProject = drawing; }
-    TShapeList* Project() const { return FProject; }
+    // The drawing whose page list is edited; not owned, null for none. A drawing of the caller's
+    // is changed directly, the open document's through a TDocumentEdit.
+    void setProject(TShapeList* drawing);
+    void setProject(TDocument* document);
+    const TShapeList* Project() const { return FProject; }
     // The drawing region shown, in mm.
     void setBoundary(const TRectF& boundary) { FBoundary = boundary; }
     const TRectF& Boundary() const { return FBoundary; }
@@ -80,9 +83,15 @@ class TPrintLayout {
   private:
     // Whether a page of the drawing other than `page` (none for null) shows a check scale.
     bool anyCheckScaleBesides(const TPrintPage* page) const;
+    // The page at index for changing, or null outside the list or without a drawing.
+    TPrintPage* pageForChange(int page);
+    void appendPage(const TPrintPage& page);
+    void deleteLastPage();
     void markChanged();
 
-    TShapeList* FProject = nullptr;
+    const TShapeList* FProject = nullptr;
+    TShapeList* FOwnedProject = nullptr;
+    TDocument* FDocument = nullptr;
     TRectF FBoundary;
     TPaperSetup FPaper;
     TPointF FPrintCalibration{100.0f, 100.0f};

@@ -2,6 +2,7 @@
 
 #include "editor/Editor.h"
 #include "editor/WaitCursor.h"
+#include "editor/document/DocumentEdit.h"
 #include "editor/paint/CanvasPainter.h"
 #include "editor/tools/SelectTool.h"
 #include "editor/view/ViewBoundary.h"
@@ -131,10 +132,10 @@ void TPrinting::printDrawing()
     IPrinterDialogs* dialogs = editor().Dialogs().find<IPrinterDialogs>();
     if (!dialogs)
         return;
-    TShapeList& drawing = editor().PathList();
+    const TShapeList& drawing = editor().PathList();
     if (drawing.PrintPages().empty())
-        drawing.clearPrintPagesInfo();
-    FLayout.setProject(&drawing);
+        TDocumentEdit(editor().Document()).clearPrintPagesInfo();
+    FLayout.setProject(&editor().Document());
     FIsPrintAreaAvailable = true;
     const TRectF shapes = getBoundaryOfShapes(drawing);
     FLayout.setBoundary({shapes.Left - kBoundaryGrowTopLeft, shapes.Top - kBoundaryGrowTopLeft,
@@ -187,7 +188,7 @@ void TPrinting::drawPrintAreas(TCanvas& canvas, const TPaintTarget& target)
         !editor().Display().ShowPrintAreas())
         return;
     // The drawing may have been replaced since the last job; the pages are always its own.
-    FLayout.setProject(&editor().PathList());
+    FLayout.setProject(&editor().Document());
     for (int i = 0; i < FLayout.pageCount(); ++i) {
         const TRectF page = FLayout.getPrintPageRect(i);
         canvas.setStrokeColor(kPrintAreaColor);

@@ -3,6 +3,7 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/DocumentEdit.h"
 #include "platform/Clock.h"
 
 #include <QFile>
@@ -37,7 +38,7 @@ void TProjectFiles::autoSave()
     }
     // The drawing stays changed, so that closing, New and Open still ask whether to save it.
     FAutoSaveClock.noteSaved();
-    document.PathList().setLastSavedTime(TClock::now());
+    TDocumentEdit(document).setLastSavedTime(TClock::now());
     FEditor.Status().setStatusText(QStringLiteral("Saved ") + target);
     FEditor.updateCaption(name);
 }

@@ -3,6 +3,8 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/DocumentEdit.h"
+#include "editor/document/DocumentReplace.h"
 #include "exchange/project/ProjectFileDialogs.h"
 
 #include <QScopedValueRollback>
@@ -15,9 +17,10 @@ void TProjectFiles::actNewProjectExecute()
     FEditor.Text().endTextEditing();
     TDocument& document = FEditor.Document();
     FEditor.Controls().pnlOpenDemoAtStartupVisible = false;
-    document.clearUndoList();
     FEditor.Selection().deselectAll();
-    FLoader.clearDocument();
+    FLoader.endTools();
+    // The id counter goes on: new shapes get ids above those of the previous project.
+    TDocumentReplace replace(document, TDocumentReplace::newDrawing());
     FBackdrops.clear();
     forgetSelectionReferences(FEditor);
     document.setFilename(QString());
@@ -25,9 +28,7 @@ void TProjectFiles::actNewProjectExecute()
     FEditor.updateCaption(QString());
     FEditor.Layers().setActiveLayer(0);
     FEditor.updateLayerList();
-    // The id counter goes on: new shapes get ids above those of the previous project.
-    FEditor.takeUndoSnapshot();
-    FEditor.setChanged(false);
+    replace.finish();
     FEditor.actResetViewExecute();
     FEditor.Controls().chkHighlightActiveLayer = false;
     if (FDrawingReplaced)
@@ -54,7 +55,7 @@ void TProjectFiles::actLoadProjectExecute()
     FEditor.Text().endTextEditing();
     FEditor.Controls().pnlOpenDemoAtStartupVisible = false;
     FEditor.Controls().chkHighlightActiveLayer = false;
-    FEditor.PathList().clearPrintPagesInfo();
+    TDocumentEdit(FEditor.Document()).clearPrintPagesInfo();
     FEditor.Pallets().setAllPalletsVisible(true);
     loadProject(path);
 }
@@ -79,9 +80,10 @@ void TProjectFiles::btnClearAllClick()
             TMsgDlgType::Confirmation, TMsgDlgBtn::Yes | TMsgDlgBtn::No) != TMsgDlgBtn::Yes)
         return;
     // The backdrops, the name and the undo history stay: Clear all can be undone.
-    FLoader.clearDocument();
+    FLoader.endTools();
+    TDocumentReplace replace(FEditor.Document(), TDocumentReplace::clearAll());
     forgetSelectionReferences(FEditor);
     FEditor.updateLayerList();
-    FEditor.takeUndoSnapshot();
+    replace.finish();
     FEditor.repaintCanvas();
 }

@@ -2,6 +2,7 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/DocumentEdit.h"
 #include "exchange/project/ProjectFileDialogs.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
@@ -64,7 +65,7 @@ bool TProjectFiles::saveProject()
     FEditor.updateCaption(document.Filename());
     FEditor.setChanged(false);
     FEditor.Status().setStatusText(QStringLiteral("Saved ") + document.Filename());
-    document.PathList().setLastSavedTime(TClock::now());
+    TDocumentEdit(document).setLastSavedTime(TClock::now());
     FAutoSaveClock.noteSaved();
     return true;
 }

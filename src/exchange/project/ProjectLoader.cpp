@@ -5,14 +5,13 @@
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/WaitCursor.h"
+#include "editor/document/DocumentReplace.h"
 #include "editor/selection/DeleteCommands.h"
-#include "exchange/project/LoadedIntersections.h"
 #include "exchange/project/ProjectReader.h"
 #include "model/geometry/Geometry.h"
 #include "model/shape/ArcBeziers.h"
 #include "platform/AtomicFile.h"
 
-#include <QDateTime>
 #include <algorithm>
 #include <numbers>
 #include <unordered_set>
@@ -79,24 +78,15 @@ std::vector<std::unique_ptr<TKV_Path>> ellipsePieces(const TKV_Path& ellipse)
     return pieces;
 }
 
-int largestIdOf(const TShapeList& drawing)
-{
-    int largest = 0;
-    for (const auto& shape : drawing.shapes())
-        largest = std::max({largest, shape->ID(), shape->GroupID()});
-    return largest;
-}
-
 // Puts the shapes into the drawing with every repair of a shape, then gives fresh ids to those
 // whose id was missing or taken, in reading order, above the largest id of the file. A stretched
 // ellipse that would take the curves made of ellipses past kMaxEllipseCurvePieces is left out and
 // named in `leftOut`.
-void installShapes(TEditor& editor, TPrickingIronLibrary* irons,
+void installShapes(TEditor& editor, TDocumentReplace& replace, TPrickingIronLibrary* irons,
                    std::vector<TProjectShapeRecord>& records, QStringList& leftOut)
 {
-    TShapeList& drawing = editor.PathList();
+    TShapeList& drawing = replace.drawing();
     std::unordered_set<int> seen;
-    std::vector<TKV_Path*> renumber;
     qsizetype ellipseCurvePieces = 0;
     for (TProjectShapeRecord& record : records) {
         std::unique_ptr<TKV_Path> shape = std::move(record.Shape);
@@ -119,25 +109,20 @@ void installShapes(TEditor& editor, TPrickingIronLibrary* irons,
                 continue;
             }
             ellipseCurvePieces += count;
+            // Numbered with the shapes whose id is missing.
             for (auto& piece : pieces) {
                 const int layer = piece->LayerID();
-                TKV_Path* added = piece.get();
-                if (drawing.add(std::move(piece), layer) >= 0)
-                    renumber.push_back(added);
+                drawing.add(std::move(piece), layer);
             }
             continue;
         }
-        if (shape->ID() < 0 || !seen.insert(shape->ID()).second) {
-            // Not numbered until every id of the file is known.
+        // Not numbered until every id of the file is known.
+        if (shape->ID() < 0 || !seen.insert(shape->ID()).second)
             shape->updateId(-1);
-            renumber.push_back(shape.get());
-        }
         const int layer = shape->LayerID();
         drawing.add(std::move(shape), layer);
     }
-    editor.Document().setLastID(largestIdOf(drawing));
-    for (TKV_Path* shape : renumber)
-        drawing.updateShapeId(shape, editor.getNewID());
+    replace.renumber();
 }
 
 void installLayers(TShapeList& drawing, const TProjectContents& contents)
@@ -214,13 +199,9 @@ void forgetSelectionReferences(TEditor& editor)
     editor.Selection().setFirstSelection(-1);
 }
 
-void TProjectLoader::clearDocument()
+void TProjectLoader::endTools()
 {
     FEditor.Tools().pressed().cancel();
-    TDocument& document = FEditor.Document();
-    document.landShapes();
-    document.PathList().clearAll();
-    document.Intersections().Clear();
 }
 
 void TProjectLoader::installBackdrops(const QString& path,
@@ -251,10 +232,11 @@ void TProjectLoader::installBackdrops(const QString& path,
 TLoadOutcome TProjectLoader::loadProject(const QString& path)
 {
     TDocument& document = FEditor.Document();
-    TShapeList& drawing = document.PathList();
     IEditorHost& host = FEditor.Host();
 
-    clearDocument();
+    endTools();
+    TDocumentReplace replace(document, TDocumentReplace::open());
+    TShapeList& drawing = replace.drawing();
     drawing.deleteLayer(0);
     FBackdrops.clear();
     FEditor.repaintCanvas();
@@ -279,7 +261,7 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
                             TMsgDlgType::Error, TMsgDlgBtn::OK);
         } else {
             installLayers(drawing, contents);
-            installShapes(FEditor, FIrons, contents.Shapes, leftOut);
+            installShapes(FEditor, replace, FIrons, contents.Shapes, leftOut);
             installBackdrops(path, contents.Backdrops, leftOut);
             installPrintPages(drawing, contents);
             leftOut << contents.LeftOut;
@@ -290,7 +272,7 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
             drawing.addLayer(-1, QString(), true);
         relinkNextStitchIDs(drawing);
         drawing.restoreLayers();
-        allIntersectionsFound = calcLoadedIntersections(drawing, document.Intersections());
+        allIntersectionsFound = replace.findIntersections();
     }
 
     // Finish as after any load: a named or unnamed, unchanged drawing as the only undo entry.
@@ -300,12 +282,8 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
     forgetSelectionReferences(FEditor);
     FEditor.Layers().setActiveLayer(drawing.Layers().front().ID);
     FEditor.updateLayerList();
-    document.clearUndoList();
     FEditor.repaintCanvas();
-    FEditor.takeUndoSnapshot();
-    FEditor.setChanged(false);
-    drawing.setLastChangeTime(QDateTime());
-    drawing.setLastSavedTime(QDateTime());
+    replace.finish();
     host.refreshControls();
 
     if (outcome == TLoadOutcome::Partial)

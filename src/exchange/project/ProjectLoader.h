@@ -24,12 +24,12 @@ enum class TLoadOutcome {
     Rejected,
 };
 
-// Replaces the editor's drawing and the backdrops by a project file and repairs what it finds on
-// the way: fresh ids for repeated and missing ids (above every id and group id of the file), a
-// palette entry for shapes without one, irons the library lacks, lines of no length, stretched
-// ellipses as Bezier pieces, an empty page list, stitch links, layers that shapes use but the
-// file lacks. Afterwards the drawing is unchanged, its undo history holds only it, and the user
-// is asked whether duplicates should go.
+// Replaces the editor's drawing (through a TDocumentReplace) and the backdrops by a project file
+// and repairs what it finds on the way: fresh ids for repeated and missing ids (above every id and
+// group id of the file), a palette entry for shapes without one, irons the library lacks, lines of
+// no length, stretched ellipses as Bezier pieces, an empty page list, stitch links, layers that
+// shapes use but the file lacks. Afterwards the drawing is unchanged, its undo history holds only
+// it, and the user is asked whether duplicates should go.
 class TProjectLoader {
   public:
     // The library may be null: holes then keep no iron.
@@ -48,9 +48,9 @@ class TProjectLoader {
     }
 
     TLoadOutcome loadProject(const QString& path);
-    // Empties the drawing (one default layer, one default page, unchanged), its intersections
-    // and the tool's clicked points.
-    void clearDocument();
+    // Ends what the pressed tool holds of the drawing (its clicked points, its temporary lines)
+    // before the drawing is replaced.
+    void endTools();
 
   private:
     // The backdrops of the file in its order; records that only name their image file are read

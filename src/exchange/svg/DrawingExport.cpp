@@ -1,6 +1,7 @@
 #include "exchange/svg/DrawingExport.h"
 
 #include "editor/Editor.h"
+#include "editor/document/DocumentEdit.h"
 #include "exchange/svg/DxfDocument.h"
 #include "exchange/svg/ExportSelection.h"
 #include "exchange/svg/SvgDocument.h"
@@ -179,7 +180,8 @@ QByteArray TExportWriter::fileBytes(const TRectF& box)
 
 TExportResult exportSVGOrDXF(TEditor& editor, const TExportChoices& choices, TExportFormat format)
 {
-    const std::vector<TKV_Path*> candidates = chooseExportCandidates(editor, choices);
+    TDocumentEdit marks(editor.Document());
+    const std::vector<TKV_Path*> candidates = chooseExportCandidates(editor, marks, choices);
     const TRectF box = getBoundaryOfShapes(candidates);
     TExportWriter writer(editor, choices, format);
     for (const std::vector<TKV_Path*>& bucket : exportBuckets(editor, candidates))

@@ -1,17 +1,19 @@
 #include "exchange/svg/ExportSelection.h"
 
 #include "editor/Editor.h"
+#include "editor/document/DocumentEdit.h"
 #include "editor/selection/SelectionQueries.h"
 #include "exchange/svg/ExportChoices.h"
 
 #include <unordered_map>
 
-std::vector<TKV_Path*> chooseExportCandidates(TEditor& editor, const TExportChoices& choices)
+std::vector<TKV_Path*> chooseExportCandidates(TEditor& editor, TDocumentEdit& marks,
+                                              const TExportChoices& choices)
 {
     const TShapeList& drawing = editor.PathList();
     std::vector<TKV_Path*> candidates;
-    for (const auto& owned : drawing.shapes()) {
-        TKV_Path& shape = *owned;
+    for (const TKV_Path* each : drawing.shapes()) {
+        TKV_Path& shape = *marks.mark(each->ID());
         shape.setExportStrokeDashToSVG(!choices.noStrokeDash);
         if (shape.IsDimensionLine() && !editor.Display().ShowDimensionShapes())
             continue;

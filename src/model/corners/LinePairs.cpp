@@ -60,14 +60,14 @@ bool isParallelLine(const TKV_Path& line1, const TKV_Path& line2)
     return (u1.x == u2.x && u1.y == u2.y) || (u1.x == opposite.x && u1.y == opposite.y);
 }
 
-bool isCornerPair(TKV_Path& line1, TKV_Path& line2)
+bool isCornerPair(const TKV_Path& line1, const TKV_Path& line2)
 {
     if (&line1 == &line2 || line1.isIdentical(line2))
         return false;
     return shareAnEnd(line1, line2) && !isParallelLine(line1, line2);
 }
 
-std::vector<std::pair<int, int>> findCornerPairs(const std::vector<TKV_Path*>& lines)
+std::vector<std::pair<int, int>> findCornerPairs(const std::vector<const TKV_Path*>& lines)
 {
     QHash<TEndKey, std::vector<int>> linesAtEnd;
     for (int i = 0; i < int(lines.size()); ++i) {

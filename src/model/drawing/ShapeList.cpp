@@ -17,7 +17,12 @@ TShapeList::~TShapeList() = default;
 
 // ---- shapes ----
 
-TKV_Path* TShapeList::at(int index) const
+const TKV_Path* TShapeList::at(int index) const
+{
+    return isIndexIn(index, FShapes.size()) ? FShapes[std::size_t(index)].get() : nullptr;
+}
+
+TKV_Path* TShapeList::at(int index)
 {
     return isIndexIn(index, FShapes.size()) ? FShapes[std::size_t(index)].get() : nullptr;
 }
@@ -89,7 +94,17 @@ bool TShapeList::exchange(int index1, int index2)
     return true;
 }
 
-TKV_Path* TShapeList::findShapeByID(int id) const
+const TKV_Path* TShapeList::findShapeByID(int id) const
+{
+    return lookUpId(id);
+}
+
+TKV_Path* TShapeList::findShapeByID(int id)
+{
+    return lookUpId(id);
+}
+
+TKV_Path* TShapeList::lookUpId(int id) const
 {
     if (id < 0)
         return nullptr;
@@ -187,7 +202,18 @@ bool TShapeList::deleteSubGroup(int index)
     return true;
 }
 
-std::vector<TKV_Path*> TShapeList::shapesOfSubGroup(int index) const
+std::vector<const TKV_Path*> TShapeList::shapesOfSubGroup(int index) const
+{
+    std::vector<const TKV_Path*> result;
+    if (!isIndexIn(index, FSubGroups.size()))
+        return result;
+    for (int id : FSubGroups[std::size_t(index)])
+        if (const TKV_Path* shape = findShapeByID(id))
+            result.push_back(shape);
+    return result;
+}
+
+std::vector<TKV_Path*> TShapeList::shapesOfSubGroup(int index)
 {
     std::vector<TKV_Path*> result;
     if (!isIndexIn(index, FSubGroups.size()))

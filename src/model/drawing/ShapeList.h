@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/drawing/ConstShapeRange.h"
 #include "model/drawing/Layer.h"
 #include "model/drawing/PrintPage.h"
 #include "model/shape/KV_Path.h"
@@ -41,9 +42,12 @@ class TShapeList {
 
     // ---- shapes ----
     int Count() const { return int(FShapes.size()); }
-    // The shape at index, or null outside the list.
-    TKV_Path* at(int index) const;
-    const std::vector<std::unique_ptr<TKV_Path>>& shapes() const { return FShapes; }
+    // The shape at index, or null outside the list. Read-only through a const drawing; the
+    // changing forms are for drawings the caller owns (the document hands out a const one).
+    const TKV_Path* at(int index) const;
+    TKV_Path* at(int index);
+    TConstShapeRange shapes() const { return TConstShapeRange(FShapes); }
+    const std::vector<std::unique_ptr<TKV_Path>>& shapes() { return FShapes; }
     // Puts the shape on the layer and appends it; returns its index. A null shape or one whose
     // id (0 or more) the drawing already has is refused: -1, and the shape is freed.
     int add(std::unique_ptr<TKV_Path> shape, int layer);
@@ -58,7 +62,8 @@ class TShapeList {
     bool move(int curIndex, int newIndex);
     bool exchange(int index1, int index2);
     // The shape with this id; null for a negative id or an id the drawing does not have.
-    TKV_Path* findShapeByID(int id) const;
+    const TKV_Path* findShapeByID(int id) const;
+    TKV_Path* findShapeByID(int id);
     // Gives a shape of the drawing a new id. False when the shape is not in the drawing or
     // another of its shapes has that id (0 or more).
     bool updateShapeId(TKV_Path* shape, int newId);
@@ -90,7 +95,8 @@ class TShapeList {
 
     // ---- print pages ----
     const std::vector<TPrintPage>& PrintPages() const { return FPrintPages; }
-    // The page at index for changing, or null outside the list.
+    // The page at index, or null outside the list.
+    const TPrintPage* printPage(int index) const;
     TPrintPage* printPage(int index);
     int addPrintPage(const TPrintPage& page);
     bool deletePrintPage(int index);
@@ -103,7 +109,8 @@ class TShapeList {
     int addSubGroup(TShapeIdList shapeIds);
     bool deleteSubGroup(int index);
     // The shapes of the sub-group that are in the drawing, in the sub-group's order.
-    std::vector<TKV_Path*> shapesOfSubGroup(int index) const;
+    std::vector<const TKV_Path*> shapesOfSubGroup(int index) const;
+    std::vector<TKV_Path*> shapesOfSubGroup(int index);
 
     // ---- geometry revision ----
     // Moves on whenever a shape is added, taken out, reordered or renumbered, or a shape of the
@@ -137,6 +144,7 @@ class TShapeList {
     void indexShape(TKV_Path* shape);
     void unindexShape(const TKV_Path* shape);
     void rebuildIdIndex() const;
+    TKV_Path* lookUpId(int id) const;
 
     TLayer* findLayer(int layerId);
     const TLayer* findLayer(int layerId) const;

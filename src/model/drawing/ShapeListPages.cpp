@@ -2,10 +2,17 @@
 
 #include "model/drawing/ShapeListVectorOps.h"
 
-TPrintPage* TShapeList::printPage(int index)
+#include <utility>
+
+const TPrintPage* TShapeList::printPage(int index) const
 {
     return shapelistops::isIndexIn(index, FPrintPages.size()) ? &FPrintPages[std::size_t(index)]
                                                               : nullptr;
+}
+
+TPrintPage* TShapeList::printPage(int index)
+{
+    return const_cast<TPrintPage*>(std::as_const(*this).printPage(index));
 }
 
 int TShapeList::addPrintPage(const TPrintPage& page)

@@ -55,11 +55,11 @@ TRectF reachOf(const TKV_Path& shape)
     return shape.boundary().united(shape.StartPt()).united(shape.EndPt()).inflated(grow, grow);
 }
 
-TKV_Path* holeOnShapes(const std::vector<TKV_Path*>& shapes, const TPointF& c)
+const TKV_Path* holeOnShapes(const std::vector<const TKV_Path*>& shapes, const TPointF& c)
 {
-    TKV_Path* candidate = nullptr;
+    const TKV_Path* candidate = nullptr;
     float candidateValue = 0;
-    for (TKV_Path* shape : shapes) {
+    for (const TKV_Path* shape : shapes) {
         if (isOnEnd(*shape, c))
             return shape;
         const float value = nearestPieceValue(*shape, c);
@@ -73,36 +73,38 @@ TKV_Path* holeOnShapes(const std::vector<TKV_Path*>& shapes, const TPointF& c)
 
 } // namespace
 
-std::vector<TKV_Path*> getAllStitchingHoles(const TShapeList& drawing)
+std::vector<const TKV_Path*> getAllStitchingHoles(const TShapeList& drawing)
 {
-    std::vector<TKV_Path*> holes;
-    for (const auto& shape : drawing.shapes()) {
+    std::vector<const TKV_Path*> holes;
+    for (const TKV_Path* shape : drawing.shapes()) {
         if (shape->is(TShapeKind::Hole))
-            holes.push_back(shape.get());
+            holes.push_back(shape);
     }
     return holes;
 }
 
-std::vector<TKV_Path*> getSelectedStitchingHoles(const TShapeList& drawing)
+std::vector<const TKV_Path*> getSelectedStitchingHoles(const TShapeList& drawing)
 {
-    std::vector<TKV_Path*> holes;
-    for (const auto& shape : drawing.shapes()) {
+    std::vector<const TKV_Path*> holes;
+    for (const TKV_Path* shape : drawing.shapes()) {
         if (shape->is(TShapeKind::Hole) && shape->Selected())
-            holes.push_back(shape.get());
+            holes.push_back(shape);
     }
     return holes;
 }
 
-bool isHoleOnShapes(const std::vector<TKV_Path*>& shapes, const TKV_Path& hole)
+bool isHoleOnShapes(const std::vector<const TKV_Path*>& shapes, const TKV_Path& hole,
+                    const TCarrierMark& markCarrier)
 {
-    TKV_Path* carrier = holeOnShapes(shapes, hole.storedCenter());
-    if (carrier)
-        carrier->setTemp_HasStichingHole(true);
+    const TKV_Path* carrier = holeOnShapes(shapes, hole.storedCenter());
+    if (carrier && markCarrier)
+        markCarrier(*carrier);
     return carrier;
 }
 
-std::vector<TKV_Path*> getHolesOnPaths(const TShapeList& drawing,
-                                       const std::vector<TKV_Path*>& shapes)
+std::vector<const TKV_Path*> getHolesOnPaths(const TShapeList& drawing,
+                                             const std::vector<const TKV_Path*>& shapes,
+                                             const TCarrierMark& markCarrier)
 {
     std::vector<TRectF> reaches;
     reaches.reserve(shapes.size());
@@ -111,9 +113,9 @@ std::vector<TKV_Path*> getHolesOnPaths(const TShapeList& drawing,
         reaches.push_back(reachOf(*shapes[i]));
         all = i == 0 ? reaches.back() : all.united(reaches.back());
     }
-    std::vector<TKV_Path*> holes;
-    std::vector<TKV_Path*> near;
-    for (TKV_Path* hole : getAllStitchingHoles(drawing)) {
+    std::vector<const TKV_Path*> holes;
+    std::vector<const TKV_Path*> near;
+    for (const TKV_Path* hole : getAllStitchingHoles(drawing)) {
         const TPointF c = hole->storedCenter();
         if (shapes.empty() || !all.contains(c) || !drawing.layerVisible(hole->LayerID()))
             continue;
@@ -122,13 +124,13 @@ std::vector<TKV_Path*> getHolesOnPaths(const TShapeList& drawing,
             if (reaches[i].contains(c))
                 near.push_back(shapes[i]);
         }
-        if (!near.empty() && isHoleOnShapes(near, *hole))
+        if (!near.empty() && isHoleOnShapes(near, *hole, markCarrier))
             holes.push_back(hole);
     }
     return holes;
 }
 
-TAlphaColor firstThreadColor(const std::vector<TKV_Path*>& shapes, int& count)
+TAlphaColor firstThreadColor(const std::vector<const TKV_Path*>& shapes, int& count)
 {
     count = 0;
     for (const TKV_Path* shape : shapes) {
@@ -141,11 +143,11 @@ TAlphaColor firstThreadColor(const std::vector<TKV_Path*>& shapes, int& count)
     return kNoThreadColor;
 }
 
-TKV_Path* nearestHoleByStart(const TPointF& pt, const std::vector<TKV_Path*>& holes)
+const TKV_Path* nearestHoleByStart(const TPointF& pt, const std::vector<const TKV_Path*>& holes)
 {
-    TKV_Path* nearest = nullptr;
+    const TKV_Path* nearest = nullptr;
     float best = 0;
-    for (TKV_Path* hole : holes) {
+    for (const TKV_Path* hole : holes) {
         const float d = distanceOf(pt, hole->StartPt());
         if (!nearest || d < best) {
             nearest = hole;

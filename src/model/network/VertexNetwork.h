@@ -62,7 +62,7 @@ class TVertexNetwork {
     // The shapes of that route's joints, from vtx back to the start (a shape may repeat).
     // Empty for the start, for a vertex not reached, and when the drawing has lost a shape of
     // the route. The caller owns the list, not the shapes.
-    std::vector<TKV_Path*> getActualPathList(const TRouteVertex* vtx) const;
+    std::vector<const TKV_Path*> getActualPathList(const TRouteVertex* vtx) const;
 
     // Length of the stretch of shape p between two points on it. A line measures straight and
     // gives both points' distances from its start; a line, arc or curve between its own two

@@ -127,7 +127,7 @@ std::vector<const TKV_Path*> TRouteLookup::shapesThrough(const TPointF& pt) cons
             continue;
         const TRectF box = s->boundary().normalized().inflated(kOnPathBoxSlack, kOnPathBoxSlack);
         if (box.contains(pt) && s->isOnPath(pt))
-            found.push_back(s.get());
+            found.push_back(s);
     }
     return found;
 }

@@ -89,13 +89,13 @@ std::vector<const TRouteVertex*> TVertexNetwork::routeBackFrom(const TRouteVerte
     return route;
 }
 
-std::vector<TKV_Path*> TVertexNetwork::getActualPathList(const TRouteVertex* vtx) const
+std::vector<const TKV_Path*> TVertexNetwork::getActualPathList(const TRouteVertex* vtx) const
 {
-    std::vector<TKV_Path*> shapes;
+    std::vector<const TKV_Path*> shapes;
     for (const TRouteVertex* v : routeBackFrom(vtx)) {
         if (!v->MinDistJoint())
             break;
-        TKV_Path* s = FPathList.findShapeByID(v->MinDistJoint()->PathID());
+        const TKV_Path* s = FPathList.findShapeByID(v->MinDistJoint()->PathID());
         if (!s)
             return {};
         shapes.push_back(s);

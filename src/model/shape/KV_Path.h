@@ -307,11 +307,11 @@ class TKV_Path {
     void getFirstTwoPoints(TPointF& pt1, TPointF& pt2) const;
     void getLastTwoPoints(TPointF& pt1, TPointF& pt2) const;
     TRectF getMinMaxRect() const;
-    bool isAPointInsideShape(const TPointF& pt);
+    bool isAPointInsideShape(const TPointF& pt) const;
     bool isInRect(const TPointF& rp) const;
-    bool inRange(const TPointF& rsp, const TPointF& rep, bool AllowPartial);
-    bool doesItIntersectWith(TKV_Path& tp);
-    bool isIdentical(TKV_Path& p);
+    bool inRange(const TPointF& rsp, const TPointF& rep, bool AllowPartial) const;
+    bool doesItIntersectWith(const TKV_Path& tp) const;
+    bool isIdentical(const TKV_Path& p) const;
     bool fillPath() const;
     float findNearestBezierT(const TPointF& pt, TPointF& ActualPt) const;
     std::vector<std::unique_ptr<TKV_Path>> splitArc();

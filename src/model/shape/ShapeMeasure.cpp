@@ -294,9 +294,9 @@ TRectF TKV_Path::getMinMaxRect() const
     return box;
 }
 
-bool TKV_Path::isAPointInsideShape(const TPointF& pt)
+bool TKV_Path::isAPointInsideShape(const TPointF& pt) const
 {
-    return getBoundary(false).contains(pt);
+    return boundary().contains(pt);
 }
 
 bool TKV_Path::isInRect(const TPointF& rp) const
@@ -304,10 +304,10 @@ bool TKV_Path::isInRect(const TPointF& rp) const
     return TRectF::fromPoints(FStartPt, FEndPt).contains(rp);
 }
 
-bool TKV_Path::inRange(const TPointF& rsp, const TPointF& rep, bool AllowPartial)
+bool TKV_Path::inRange(const TPointF& rsp, const TPointF& rep, bool AllowPartial) const
 {
     const TRectF r = TRectF::fromPoints(rsp, rep);
-    const TRectF b = getBoundary(false);
+    const TRectF b = boundary();
     if (!AllowPartial)
         return b.Left >= r.Left && b.Right <= r.Right && b.Top >= r.Top && b.Bottom <= r.Bottom;
     // Partly inside: the box and the rectangle share at least one point. A box that spans the
@@ -316,10 +316,10 @@ bool TKV_Path::inRange(const TPointF& rsp, const TPointF& rep, bool AllowPartial
            rangesMeet(b.Top, b.Bottom, r.Top, r.Bottom);
 }
 
-bool TKV_Path::doesItIntersectWith(TKV_Path& tp)
+bool TKV_Path::doesItIntersectWith(const TKV_Path& tp) const
 {
-    const TRectF b1 = getBoundary(false);
-    const TRectF b2 = tp.getBoundary(false);
+    const TRectF b1 = boundary();
+    const TRectF b2 = tp.boundary();
     const auto apart = [](float low, float high) {
         return double(high) - double(low) > kTouchingGap;
     };
@@ -327,8 +327,9 @@ bool TKV_Path::doesItIntersectWith(TKV_Path& tp)
              apart(b2.Bottom, b1.Top));
 }
 
-bool TKV_Path::isIdentical(TKV_Path& p)
+bool TKV_Path::isIdentical(const TKV_Path& p) const
 {
+    // The centre of a dot or an arc is the stored one (GetCenter finds nothing for them).
     // Shapes of an unknown tag are never identical, so the kinds alone decide about the tags.
     if (FKind != p.FKind)
         return false;
@@ -336,7 +337,7 @@ bool TKV_Path::isIdentical(TKV_Path& p)
     case TShapeKind::Line:
         return sameEnds(*this, p) || exchangedEnds(*this, p);
     case TShapeKind::Dot:
-        return FCenter == p.GetCenter();
+        return FCenter == p.FCenter;
     case TShapeKind::Ellipse:
         return FCenter == p.FCenter && FWidth == p.FWidth && FHeight == p.FHeight &&
                FRotation == p.FRotation;
@@ -344,8 +345,7 @@ bool TKV_Path::isIdentical(TKV_Path& p)
         return FStartPt == p.FStartPt;
     case TShapeKind::Arc:
         return (sameEnds(*this, p) || exchangedEnds(*this, p)) &&
-               sameToHundredth(FCenter, p.GetCenter()) && FWidth == p.FWidth &&
-               FHeight == p.FHeight;
+               sameToHundredth(FCenter, p.FCenter) && FWidth == p.FWidth && FHeight == p.FHeight;
     case TShapeKind::Bezier:
         return sameBezier(*this, p);
     case TShapeKind::Text:

@@ -28,12 +28,12 @@ class StretchedLineTest : public HolesFixture {
         editor().Mouse().setLastMousePos(editor().View().realToScreen(mouse));
         ASSERT_TRUE(execute("actExtractAsBoxStitchLine"));
     }
-    std::vector<TKV_Path*> selectedOf(TShapeKind kind)
+    std::vector<const TKV_Path*> selectedOf(TShapeKind kind)
     {
-        std::vector<TKV_Path*> out;
-        for (const auto& s : editor().PathList().shapes())
+        std::vector<const TKV_Path*> out;
+        for (const TKV_Path* s : editor().PathList().shapes())
             if (s->Selected() && s->is(kind))
-                out.push_back(s.get());
+                out.push_back(s);
         return out;
     }
 
@@ -51,8 +51,8 @@ class StretchedLineTest : public HolesFixture {
         m_dialog.answer = values;
         extract({-1, 0});
 
-        const std::vector<TKV_Path*> lines = selectedOf(TShapeKind::Line);
-        const std::vector<TKV_Path*> made = selectedOf(TShapeKind::Hole);
+        const std::vector<const TKV_Path*> lines = selectedOf(TShapeKind::Line);
+        const std::vector<const TKV_Path*> made = selectedOf(TShapeKind::Hole);
         ASSERT_EQ(lines.size(), 1u);
         ASSERT_EQ(made.size(), 10u);
         const float baseY = bounds.Bottom + 10;
@@ -104,7 +104,7 @@ TEST_F(StretchedLineTest, ALoneHoleAtTheStartIsTurnedAlongTheLineToo)
     addLine({0, 0}, {40, 0});
     addHole({0, 0});
     extract({0, 0});
-    const std::vector<TKV_Path*> made = selectedOf(TShapeKind::Hole);
+    const std::vector<const TKV_Path*> made = selectedOf(TShapeKind::Hole);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0]->Rotation(), -90.0f);
 }
@@ -135,8 +135,8 @@ TEST(StretchWalk, FollowsTheTouchingPieceBeforeTheNearestOne)
         {{5, 35}, {5, 33}, {5, 34}},
     };
     std::vector<std::unique_ptr<TKV_Path>> owned;
-    std::vector<TKV_Path*> shapes;
-    std::vector<TKV_Path*> pool;
+    std::vector<const TKV_Path*> shapes;
+    std::vector<const TKV_Path*> pool;
     for (const Piece& p : pieces) {
         owned.push_back(std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 1, TStrokeDash::Solid, -1));
         owned.back()->drawLinePath(p.a, p.b);

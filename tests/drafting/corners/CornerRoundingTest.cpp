@@ -12,9 +12,9 @@ namespace {
 class CornerRoundingTest : public ShapeEditFixture {
   protected:
     // The drawing's one arc; null when it has none or several.
-    TKV_Path* onlyArc()
+    const TKV_Path* onlyArc()
     {
-        const std::vector<TKV_Path*> arcs = shapesOf(TShapeKind::Arc);
+        const std::vector<const TKV_Path*> arcs = shapesOf(TShapeKind::Arc);
         return arcs.size() == 1 ? arcs[0] : nullptr;
     }
     static TKV_Path* clickedAt(TKV_Path* line, const TPointF& pt)
@@ -46,7 +46,7 @@ TEST_P(CornerCaseTest, roundsTheCornerWithATangentArc)
 
     EXPECT_EQ(roundCornersOfSelectedLines(editor(), c.radius), 1);
 
-    TKV_Path* arc = onlyArc();
+    const TKV_Path* arc = onlyArc();
     ASSERT_TRUE(arc);
     EXPECT_TRUE(isNear(arc->storedCenter(), c.centre));
     EXPECT_EQ(arc->Width(), c.radius);
@@ -101,7 +101,7 @@ TEST_F(CornerRoundingTest, crossingLinesGetTheArcInTheAngleOfTheClickedArms)
 
         roundSelectedCorner(editor(), 2);
 
-        TKV_Path* arc = onlyArc();
+        const TKV_Path* arc = onlyArc();
         ASSERT_TRUE(arc);
         EXPECT_NEAR(arc->storedCenter().x, 0, 0.001);
         EXPECT_NEAR(arc->storedCenter().y, c.above ? -2.8284f : 2.8284f, 0.001);
@@ -116,7 +116,7 @@ TEST_F(CornerRoundingTest, linesCrossedAtTheirMiddlesGetAnArcWithoutAClick)
 
     roundCornersOfSelectedLines(editor(), 2);
 
-    TKV_Path* arc = onlyArc();
+    const TKV_Path* arc = onlyArc();
     ASSERT_TRUE(arc);
     EXPECT_NEAR(std::fabs(arc->storedCenter().x), 2, 0.001);
     EXPECT_NEAR(std::fabs(arc->storedCenter().y), 2, 0.001);
@@ -159,8 +159,7 @@ TEST_F(CornerRoundingTest, lineUsedUpToItsFarEndIsRemoved)
     addLine({0, 0}, {0, 20});
     TKV_Path* shortLine = addLine({0, 20}, {5, 20});
     const int shortId = shortLine->ID();
-    for (const auto& shape : editor().PathList().shapes())
-        shape->SetSelected(true);
+    selectAll();
 
     roundCornersOfSelectedLines(editor(), 5);
 
@@ -175,8 +174,7 @@ TEST_F(CornerRoundingTest, rectangleGetsFourRoundedCorners)
     addLine({40, 0}, {40, 30});
     addLine({40, 30}, {0, 30});
     addLine({0, 30}, {0, 0});
-    for (const auto& shape : editor().PathList().shapes())
-        shape->SetSelected(true);
+    selectAll();
 
     EXPECT_EQ(roundCornersOfSelectedLines(editor(), 5), 1);
 
@@ -209,7 +207,7 @@ TEST_F(CornerRoundingTest, collinearPiecesAreMergedInAStepOfTheirOwnFirst)
 
     EXPECT_EQ(undoSteps(), steps + 2);
     EXPECT_TRUE(onlyArc());
-    const std::vector<TKV_Path*> lines = shapesOf(TShapeKind::Line);
+    const std::vector<const TKV_Path*> lines = shapesOf(TShapeKind::Line);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(isNear(piece1->StartPt(), {0, 0}));
     EXPECT_TRUE(isNear(piece1->EndPt(), {0, 15}));
@@ -223,7 +221,7 @@ TEST_F(CornerRoundingTest, twoSelectedCollinearPiecesMergeIntoOneAndRoundNothing
 
     roundCornersOfSelectedLines(editor(), 5);
 
-    const std::vector<TKV_Path*> lines = shapesOf(TShapeKind::Line);
+    const std::vector<const TKV_Path*> lines = shapesOf(TShapeKind::Line);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(isNear(lines[0]->EndPt(), {0, 20}));
     EXPECT_FALSE(onlyArc());
@@ -251,7 +249,7 @@ TEST_F(CornerRoundingTest, toolRoundsTheClickedLinesOnRelease)
     EXPECT_FALSE(onlyArc());
     clickSnappedAt(editor(), {15, 20});
 
-    TKV_Path* arc = onlyArc();
+    const TKV_Path* arc = onlyArc();
     ASSERT_TRUE(arc);
     EXPECT_TRUE(isNear(arc->storedCenter(), {5, 15}));
 }
@@ -260,7 +258,7 @@ TEST(CornerPairs, hashedPairsAreThoseOfTheFullLoop)
 {
     // Lines between the points of a small grid, some meeting, some parallel, some twice.
     std::vector<std::unique_ptr<TKV_Path>> owned;
-    std::vector<TKV_Path*> lines;
+    std::vector<const TKV_Path*> lines;
     const TPointF grid[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {20, 0}, {5, 5}};
     for (const TPointF& a : grid) {
         for (const TPointF& b : grid) {

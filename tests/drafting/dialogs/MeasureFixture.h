@@ -47,7 +47,8 @@ class MeasureFixture : public ::testing::Test {
 
     TEditor& editor() { return *m_started.editor; }
     int undoSteps() { return editor().Document().undoCount(); }
-    TKV_Path& shape(int id) { return *editor().PathList().findShapeByID(id); }
+    // The shape for setting a case up: changed in place, no undo step.
+    TKV_Path& shape(int id) { return *TDocumentEdit(editor().Document()).mark(id); }
     void run(const char* action) { editor().Actions().execute(QString::fromLatin1(action)); }
 
     int addLine(TPointF a, TPointF b, bool selected = true)

@@ -26,7 +26,7 @@ class DimensionToolTest : public ::testing::Test {
     TDimensionTool& tool() { return *m_drafting.DimensionTool(); }
     void clickAt(const TPointF& mm) { clickSnappedAt(editor(), mm); }
     int shapeCount() { return editor().PathList().Count(); }
-    TKV_Path& shape(int index) { return *editor().PathList().at(index); }
+    const TKV_Path& shape(int index) { return *editor().PathList().at(index); }
     int undoSteps() { return editor().Document().undoCount(); }
 
     TStartedEditor m_started;

@@ -8,7 +8,7 @@ using HoleCountTest = HolesFixture;
 
 TEST_F(HoleCountTest, CountsTheHolesOnTheSelectedLinesOfVisibleLayers)
 {
-    editor().PathList().addLayer(1, QStringLiteral("hidden"), false);
+    TDocumentEdit(editor().Document()).addLayer(1, QStringLiteral("hidden"), false);
     addLine({0, 0}, {100, 0});
     addLine({0, 50}, {100, 50}, false); // not selected
     struct Case {
@@ -37,8 +37,8 @@ TEST_F(HoleCountTest, CountsTheHolesOnTheSelectedLinesOfVisibleLayers)
     EXPECT_EQ(m_drafting.Controls().lblNumOfStitches, QStringLiteral("# of selected holes:3  "));
 
     std::vector<int> found;
-    for (const TKV_Path* hole : getHolesOnPaths(editor().PathList(),
-                                                editor().Selection().getSelectedShapes(true, true)))
+    for (const TKV_Path* hole : holesOnMarkedLines(
+             editor().Document(), editor().Selection().getSelectedShapes(true, true)))
         found.push_back(hole->ID());
     EXPECT_EQ(found, expected);
 }
@@ -48,7 +48,10 @@ TEST_F(HoleCountTest, AHoleGoesToTheNearestOfTwoLinesAndMarksIt)
     TKV_Path* far = addLine({0, 0}, {100, 0});
     TKV_Path* near = addLine({0, 0.08f}, {100, 0.08f});
     const TKV_Path* hole = addHole({50, 0.05f});
-    EXPECT_TRUE(isHoleOnShapes({far, near}, *hole));
+    const auto mark = [this](const TKV_Path& carrier) {
+        TDocumentEdit(editor().Document()).mark(carrier.ID())->setTemp_HasStichingHole(true);
+    };
+    EXPECT_TRUE(isHoleOnShapes({far, near}, *hole, mark));
     EXPECT_FALSE(far->Temp_HasStichingHole());
     EXPECT_TRUE(near->Temp_HasStichingHole());
 }

@@ -47,13 +47,15 @@ class HolesFixture : public ::testing::Test {
         from.setNextStitchID(to.ID());
         to.setPrevStitchID(from.ID());
     }
-    TKV_Path* shape(int id) { return editor().Document().findShapeByID(id); }
+    // The shapes for setting a case up: changed in place, no undo step.
+    TKV_Path* shape(int id) { return TDocumentEdit(editor().Document()).mark(id); }
     std::vector<TKV_Path*> holes()
     {
+        TDocumentEdit marks(editor().Document());
         std::vector<TKV_Path*> out;
-        for (const auto& s : editor().PathList().shapes())
+        for (const TKV_Path* s : editor().PathList().shapes())
             if (s->is(TShapeKind::Hole))
-                out.push_back(s.get());
+                out.push_back(marks.mark(s->ID()));
         return out;
     }
     int undoSteps() { return editor().Document().undoCount(); }

@@ -52,7 +52,7 @@ class TFakeMandala : public IMandalaCopies {
 class OffsetTest : public ShapeEditFixture {
   protected:
     // The shape the offset of the selected `source` made, or null.
-    TKV_Path* offsetOf(TKV_Path* source, const TPointF& M, double distance = 3)
+    const TKV_Path* offsetOf(TKV_Path* source, const TPointF& M, double distance = 3)
     {
         const int before = editor().PathList().Count();
         source->SetSelected(true);
@@ -68,7 +68,7 @@ TEST_F(OffsetTest, slantedLineIsOffsetTowardsTheCursorWithTheCurrentPen)
     TKV_Path* line = addLine({0, 0}, {10, 10});
     const int steps = undoSteps();
 
-    TKV_Path* offset = offsetOf(line, {10, 0});
+    const TKV_Path* offset = offsetOf(line, {10, 0});
 
     ASSERT_TRUE(offset);
     EXPECT_TRUE(offset->is(TShapeKind::Line));
@@ -88,7 +88,7 @@ TEST_F(OffsetTest, circleGrowsOrShrinksByTwiceTheDistance)
         clearDrawing();
         TKV_Path* circle = addEllipse({0, 0}, 20, 20);
 
-        TKV_Path* offset = offsetOf(circle, cursor);
+        const TKV_Path* offset = offsetOf(circle, cursor);
 
         ASSERT_TRUE(offset);
         EXPECT_EQ(offset->Width(), diameter);
@@ -115,7 +115,7 @@ TEST_F(OffsetTest, arcIsOffsetOutwardsOnlyWhenTheCursorLiesBeyondIt)
         clearDrawing();
         TKV_Path* arc = addArc({0, 0}, 10, {10, 0}, {0, 10}, 90);
 
-        TKV_Path* offset = offsetOf(arc, c.cursor);
+        const TKV_Path* offset = offsetOf(arc, c.cursor);
 
         ASSERT_TRUE(offset);
         EXPECT_EQ(offset->Width(), c.radius);
@@ -153,7 +153,7 @@ TEST_F(OffsetTest, bezierTakesTheSideWhoseEndsLieNearerTheCursor)
     for (const auto& [cursor, start] :
          {std::pair{TPointF(-10, 0), TPointF(-3, 0)}, std::pair{TPointF(15, 5), TPointF(3, 0)}}) {
         clearDrawing();
-        TKV_Path* offset = offsetOf(addBezier(p0, p1, p2, p3), cursor);
+        const TKV_Path* offset = offsetOf(addBezier(p0, p1, p2, p3), cursor);
 
         ASSERT_TRUE(offset);
         EXPECT_TRUE(offset->is(TShapeKind::Bezier));
@@ -242,7 +242,7 @@ TEST_F(OffsetTest, toolClickOnEmptyCanvasMakesTheOffsetsAndKeepsThemApart)
 
     clickSnappedAt(editor(), {5, 20});
 
-    const std::vector<TKV_Path*> lines = shapesOf(TShapeKind::Line);
+    const std::vector<const TKV_Path*> lines = shapesOf(TShapeKind::Line);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(isNear(lines[1]->StartPt(), {0, 3}));
     EXPECT_NE(lines[1]->GUID(), lines[0]->GUID());
@@ -265,7 +265,7 @@ TEST_P(OuterEdgeTest, drawsFourBoundaryLinesRoundTheSelection)
 
     btnDrawOuterOffsetEdgeClick(editor());
 
-    std::vector<TKV_Path*> lines = shapesOf(TShapeKind::Line);
+    std::vector<const TKV_Path*> lines = shapesOf(TShapeKind::Line);
     lines.erase(lines.begin());
     ASSERT_EQ(lines.size(), c.corners.size());
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -25,7 +25,7 @@ class PathCommandsFixture : public ::testing::Test {
     PathCommandsFixture() { connectPaths(editor()); }
 
     TEditor& editor() { return *m_started.editor; }
-    const std::vector<std::unique_ptr<TKV_Path>>& drawing() { return editor().PathList().shapes(); }
+    TConstShapeRange drawing() { return editor().PathList().shapes(); }
 
     void clearDrawing()
     {
@@ -66,12 +66,12 @@ class PathCommandsFixture : public ::testing::Test {
         ASSERT_TRUE(editor().Actions().execute(QString::fromLatin1(action))) << action;
     }
 
-    std::vector<TKV_Path*> ofKind(TShapeKind kind)
+    std::vector<const TKV_Path*> ofKind(TShapeKind kind)
     {
-        std::vector<TKV_Path*> found;
-        for (const auto& shape : drawing())
+        std::vector<const TKV_Path*> found;
+        for (const TKV_Path* shape : drawing())
             if (shape->is(kind))
-                found.push_back(shape.get());
+                found.push_back(shape);
         return found;
     }
 

@@ -43,7 +43,7 @@ TEST_F(PathCommandsFixture, ARectangleAndAnArcJoinIntoOneTemplateAndSplitBack)
                                       {{20, 20}, {10, 20}},
                                       {{10, 20}, {10, 10}},
                                       {{10, 10}, {20, 10}}}));
-    const std::vector<TKV_Path*> curves = ofKind(TShapeKind::Bezier);
+    const std::vector<const TKV_Path*> curves = ofKind(TShapeKind::Bezier);
     ASSERT_EQ(curves.size(), 2u);
     EXPECT_EQ(curves[0]->StartPt(), TPointF(40, 10));
     EXPECT_EQ(curves[0]->EndPt(), curves[1]->StartPt());
@@ -119,15 +119,18 @@ TEST_F(PathCommandsFixture, OutsideMandalaModeOnlyTheUsedCopyGoesAndItsSetIsDiss
         addLine({0, 0}, {10, 0});
         if (explode) {
             run("actConvertToPath");
-            TKV_Path& copy = *ofKind(TShapeKind::Other).front();
+            const TKV_Path& copy = *ofKind(TShapeKind::Other).front();
             auto second = copy.createCopy();
             second->SetSelected(false);
             addThroughEdit(editor(), std::move(second));
         } else {
             addLine({0, 0}, {0, 10}, false);
         }
-        for (const auto& shape : drawing())
-            shape->setMandalaID(5);
+        {
+            TDocumentEdit marks(editor().Document());
+            for (const TKV_Path* shape : drawing())
+                marks.mark(shape->ID())->setMandalaID(5);
+        }
         run(explode ? "actSeparateTemplateIntoShapes" : "actConvertToPath");
         // The result and the other copy, which is a set no more.
         EXPECT_EQ(drawing().size(), 2u) << explode;
@@ -164,7 +167,7 @@ TEST_F(PathCommandsFixture, ArcsBecomeOneCurvePerQuarterTurn)
         const TPointF end = rotatePoint({10, 0}, {0, 0}, c.sweep);
         const int id = addArc({0, 0}, 10, {10, 0}, end, c.sweep).ID();
         run("actConvertArcToBezier");
-        const std::vector<TKV_Path*> curves = ofKind(TShapeKind::Bezier);
+        const std::vector<const TKV_Path*> curves = ofKind(TShapeKind::Bezier);
         ASSERT_EQ(curves.size(), c.curves) << c.sweep;
         EXPECT_EQ(drawing().size(), c.curves) << c.sweep;
         // The arc itself is the last piece; the others have new ids.

@@ -50,7 +50,7 @@ class ClosedOutlineFixture : public PrickingFixture {
     // The holes in drawing order follow their links all round back to the first.
     void expectRing()
     {
-        const std::vector<TKV_Path*> made = holes();
+        const std::vector<const TKV_Path*> made = holes();
         ASSERT_FALSE(made.empty());
         for (size_t i = 0; i < made.size(); ++i) {
             SCOPED_TRACE(i);
@@ -63,7 +63,7 @@ class ClosedOutlineFixture : public PrickingFixture {
     // The distances between consecutive holes, the closing one left out.
     std::vector<float> spacings()
     {
-        const std::vector<TKV_Path*> made = holes();
+        const std::vector<const TKV_Path*> made = holes();
         std::vector<float> out;
         for (size_t i = 0; i + 1 < made.size(); ++i) {
             const TPointF d = made[i + 1]->storedCenter() - made[i]->storedCenter();

@@ -23,7 +23,7 @@ TEST_F(ClosedOutlineFixture, CircleWithFixedPitchIsPrickedAllRoundInOneStep)
     const int steps = undoSteps();
     clickAt({50, 80});
 
-    const std::vector<TKV_Path*> made = holes();
+    const std::vector<const TKV_Path*> made = holes();
     // 31 steps of 4 mm leave the 32nd position 1.45 mm short of the start: no hole there.
     ASSERT_EQ(made.size(), 31u);
     // The outline's own first point (its path starts with a move to the centre).
@@ -47,7 +47,7 @@ TEST_F(ClosedOutlineFixture, AutoPitchClosesTheCircleEvenly)
     addEllipse({50, 60}, 40, 40);
     clickAt({50, 80});
 
-    const std::vector<TKV_Path*> made = holes();
+    const std::vector<const TKV_Path*> made = holes();
     ASSERT_EQ(made.size(), 31u);
     const float pitch = float(evenChord(20, 31));
     for (const float spacing : spacings())
@@ -65,7 +65,7 @@ TEST_F(ClosedOutlineFixture, RectangleOfFourLinesIsPrickedFromTheClickedSidesSta
     addRectangle({10, 20}, 40, 20);
     clickAt({30, 20});
 
-    const std::vector<TKV_Path*> made = holes();
+    const std::vector<const TKV_Path*> made = holes();
     ASSERT_EQ(made.size(), 30u);
     EXPECT_EQ(made.front()->storedCenter(), TPointF(10, 20));
     for (const TPointF corner : {TPointF(50, 20), TPointF(50, 40), TPointF(10, 40)}) {
@@ -85,7 +85,7 @@ TEST_F(ClosedOutlineFixture, EllipseIsPrickedOnItsOutlineNotAtItsCentre)
     addEllipse({50, 60}, 60, 30);
     clickAt({50, 75});
 
-    const std::vector<TKV_Path*> made = holes();
+    const std::vector<const TKV_Path*> made = holes();
     ASSERT_GT(made.size(), 25u);
     for (const TKV_Path* hole : made) {
         const TPointF c = hole->storedCenter();
@@ -160,19 +160,19 @@ TEST_F(ClosedOutlineFixture, OpenOrBranchedChainsAreLeftAlone)
 
 TEST_F(ClosedOutlineFixture, ClosedChainSearch)
 {
-    TKV_Path& a = [this]() -> TKV_Path& {
+    const TKV_Path& a = [this]() -> const TKV_Path& {
         addLine({10, 20}, {30, 20});
         return *editor().PathList().shapes().back();
     }();
     addLine({40, 50}, {30, 20}); // reversed: joins a's end with its end
     addLine({40, 50}, {10, 20});
-    TKV_Path& open = [this]() -> TKV_Path& {
+    const TKV_Path& open = [this]() -> const TKV_Path& {
         addLine({60, 20}, {80, 20});
         return *editor().PathList().shapes().back();
     }();
     addLine({80, 20}, {80, 40});
     TKV_Path& loop = addBezier({10, 70}, {40, 60}, {40, 90}, {10, 70});
-    TKV_Path& branched = [this]() -> TKV_Path& {
+    const TKV_Path& branched = [this]() -> const TKV_Path& {
         addLine({120, 20}, {140, 20});
         return *editor().PathList().shapes().back();
     }();
@@ -181,11 +181,11 @@ TEST_F(ClosedOutlineFixture, ClosedChainSearch)
     addLine({130, 40}, {130, 60});
 
     const TSnapping& snapping = editor().Snapping();
-    const std::vector<TKV_Path*> triangle = findClosedChain(snapping, a);
+    const std::vector<const TKV_Path*> triangle = findClosedChain(snapping, a);
     ASSERT_EQ(triangle.size(), 3u);
     EXPECT_EQ(triangle.front(), &a);
     EXPECT_TRUE(findClosedChain(snapping, open).empty());
-    EXPECT_EQ(findClosedChain(snapping, loop), std::vector<TKV_Path*>{&loop});
+    EXPECT_EQ(findClosedChain(snapping, loop), std::vector<const TKV_Path*>{&loop});
     EXPECT_TRUE(findClosedChain(snapping, branched).empty());
 }
 

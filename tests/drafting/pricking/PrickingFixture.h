@@ -54,12 +54,12 @@ class PrickingFixture : public ::testing::Test {
     }
     void clickAt(const TPointF& mm, TShiftState shift = {}) { clickSnappedAt(editor(), mm, shift); }
 
-    std::vector<TKV_Path*> holes()
+    std::vector<const TKV_Path*> holes()
     {
-        std::vector<TKV_Path*> out;
-        for (const auto& shape : editor().PathList().shapes()) {
+        std::vector<const TKV_Path*> out;
+        for (const TKV_Path* shape : editor().PathList().shapes()) {
             if (shape->Kind() == TShapeKind::Hole)
-                out.push_back(shape.get());
+                out.push_back(shape);
         }
         return out;
     }

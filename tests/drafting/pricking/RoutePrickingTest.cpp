@@ -69,7 +69,7 @@ TEST_F(RoutePrickingTest, AutoPitchSpreadsTheHolesOverTheWholeRoute)
     EXPECT_EQ(at.back(), TPointF(41, 30));
     EXPECT_EQ(controls().lblLength, QStringLiteral("Auto pitch: 4.100mm  "));
     // One chain from the first hole to the last.
-    const std::vector<TKV_Path*> made = holes();
+    const std::vector<const TKV_Path*> made = holes();
     for (size_t i = 0; i + 1 < made.size(); ++i)
         EXPECT_EQ(made[i]->NextStitchID(), made[i + 1]->ID());
 }
@@ -81,7 +81,7 @@ TEST_F(RoutePrickingTest, AutoPitchPutsTheLastHoleOnTheEndOfAnLRoute)
     line({30, 30}, {30, 51});
     clickAt({0, 30});
     clickAt({30, 51});
-    const std::vector<TKV_Path*> made = holes();
+    const std::vector<const TKV_Path*> made = holes();
     ASSERT_GT(made.size(), 10u);
     EXPECT_EQ(made.front()->storedCenter(), TPointF(0, 30));
     EXPECT_EQ(made.back()->storedCenter(), TPointF(30, 51));

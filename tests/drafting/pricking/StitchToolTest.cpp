@@ -32,7 +32,7 @@ TEST_F(PrickingFixture, FourBladesLayEveryPitchInOneChain)
     EXPECT_EQ(holeXs(), (Xs{0, 4, 8, 12, 16, 20, 24, 28}));
     EXPECT_EQ(undoSteps(), steps + 2);
 
-    const std::vector<TKV_Path*> made = holes();
+    const std::vector<const TKV_Path*> made = holes();
     for (size_t i = 0; i < made.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(made[i]->Rotation(), -90.0f);
@@ -51,7 +51,7 @@ TEST_F(PrickingFixture, ANewRunFarFromTheLastHoleStartsANewChain)
     editor().sbToolsClick(TStitchTool::toolName());
     clickAt({100, 0});
     clickAt({88, 0});
-    const std::vector<TKV_Path*> made = holes();
+    const std::vector<const TKV_Path*> made = holes();
     ASSERT_EQ(made.size(), 8u);
     EXPECT_EQ(made[3]->NextStitchID(), -1);
     EXPECT_EQ(made[4]->storedCenter(), TPointF(100, 0));
@@ -82,7 +82,7 @@ TEST_F(PrickingFixture, PressVariants)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
-        for (TKV_Path* hole : holes()) {
+        for (const TKV_Path* hole : holes()) {
             TDocumentEdit edit(editor().Document());
             edit.remove(hole->ID());
         }
@@ -187,9 +187,9 @@ TEST_F(PrickingFixture, ChoosingAnotherIronDuringARunMovesTheReachCircle)
 
 TEST_F(PrickingFixture, ReachCircleCrossesShapesOfAnIndependentActiveLayer)
 {
-    TShapeList& drawing = editor().PathList();
-    ASSERT_NE(drawing.addLayer(1, QStringLiteral("Independent"), true), TShapeList::kNoLayer);
-    ASSERT_TRUE(drawing.setIsIndependentLayer(1, true));
+    TDocumentEdit layers(editor().Document());
+    ASSERT_NE(layers.addLayer(1, QStringLiteral("Independent"), true), TShapeList::kNoLayer);
+    ASSERT_TRUE(layers.setIsIndependentLayer(1, true));
     editor().Layers().setActiveLayer(1);
     addLine({0, 20}, {100, 20});
     useBlades(4);

@@ -3,6 +3,7 @@
 #include "drafting/stitchchains/StitchChainsHookup.h"
 #include "editor/StartedEditor.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/document/DocumentReplace.h"
 #include "platform/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ class StitchChainsTest : public ::testing::Test {
     }
 
     TEditor& editor() { return *m_started.editor; }
-    TShapeList& drawing() { return editor().PathList(); }
+    const TShapeList& drawing() { return editor().PathList(); }
 
     // Holes at these x (mm, on y = 5) made as a hole maker does: added, then linked.
     std::vector<int> prick(const std::vector<float>& xs)
@@ -37,7 +38,8 @@ class StitchChainsTest : public ::testing::Test {
         edit.commit();
         return ids;
     }
-    TKV_Path& hole(int id) { return *drawing().findShapeByID(id); }
+    // The hole for setting a case up: changed in place, no undo step.
+    TKV_Path& hole(int id) { return *TDocumentEdit(editor().Document()).mark(id); }
 
     std::vector<const TCanvasEntry*> paintedThreads(const TPaintTarget& target)
     {
@@ -116,8 +118,10 @@ TEST_F(StitchChainsTest, TheLastStitchCountsOnlyWhileItIsAHoleOfTheDrawing)
     EXPECT_EQ(hole(next).PrevStitchID(), -1);
 
     // A hole of another drawing that has its id is not it either.
-    drawing().clearAll();
-    drawing().add(makeHole(next, TPointF(2, 5)), 0);
+    {
+        TDocumentReplace other(editor().Document(), TDocumentReplace::open());
+        other.drawing().add(makeHole(next, TPointF(2, 5)), 0);
+    }
     EXPECT_EQ(chains.lastStitch(), nullptr);
 }
 

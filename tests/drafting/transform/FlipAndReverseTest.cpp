@@ -102,7 +102,7 @@ TEST_F(FlipAndReverseTest, ReversedPathIsOneUndoStep)
     expectNear(drawing().findShapeByID(lineId)->StartPt(), {0, 0});
     // Nothing to reverse: no step.
     editor().Selection().deselectAll();
-    drawing().findShapeByID(ellipseId)->SetSelected(true);
+    TDocumentEdit(editor().Document()).mark(ellipseId)->SetSelected(true);
     const int before = undoSteps();
     run("actReversePath");
     EXPECT_EQ(undoSteps(), before);

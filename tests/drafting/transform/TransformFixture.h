@@ -21,7 +21,7 @@ class TransformFixture : public ::testing::Test {
 
     TEditor& editor() { return *m_started.editor; }
     TFakeEditorHost& host() { return m_started.host; }
-    TShapeList& drawing() { return editor().PathList(); }
+    const TShapeList& drawing() { return editor().PathList(); }
     int undoSteps() { return editor().Document().undoCount(); }
     QString statusText() { return editor().Status().labels().lblStatus; }
     bool run(const char* action) { return editor().Actions().execute(QString::fromLatin1(action)); }

@@ -49,12 +49,12 @@ class ShapeEditFixture : public ::testing::Test {
         return addShape(std::move(curve));
     }
 
-    std::vector<TKV_Path*> shapesOf(TShapeKind kind)
+    std::vector<const TKV_Path*> shapesOf(TShapeKind kind)
     {
-        std::vector<TKV_Path*> out;
-        for (const auto& shape : editor().PathList().shapes()) {
+        std::vector<const TKV_Path*> out;
+        for (const TKV_Path* shape : editor().PathList().shapes()) {
             if (shape->is(kind))
-                out.push_back(shape.get());
+                out.push_back(shape);
         }
         return out;
     }
@@ -66,10 +66,18 @@ class ShapeEditFixture : public ::testing::Test {
             edit.remove(editor().PathList().at(0)->ID());
         edit.commit();
     }
-    void select(std::initializer_list<TKV_Path*> shapes)
+    void selectAll()
     {
-        for (TKV_Path* shape : shapes)
-            shape->SetSelected(true);
+        TDocumentEdit marks(editor().Document());
+        for (const TKV_Path* shape : editor().PathList().shapes())
+            marks.mark(shape->ID())->SetSelected(true);
+    }
+    // Selected as a click selects them: a mark, no undo step.
+    void select(std::initializer_list<const TKV_Path*> shapes)
+    {
+        TDocumentEdit marks(editor().Document());
+        for (const TKV_Path* shape : shapes)
+            marks.mark(shape->ID())->SetSelected(true);
     }
 
     TDrafting m_drafting;

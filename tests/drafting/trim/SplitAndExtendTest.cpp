@@ -50,7 +50,7 @@ TEST_F(SplitAndExtendTest, altClickSplitsASelectedBezierInOneStep)
 
     clickSnappedAt(editor(), {15, 15}, TShiftStateFlag::Alt);
 
-    const std::vector<TKV_Path*> curves = shapesOf(TShapeKind::Bezier);
+    const std::vector<const TKV_Path*> curves = shapesOf(TShapeKind::Bezier);
     ASSERT_EQ(curves.size(), 2u);
     EXPECT_TRUE(curves[0]->Selected() && curves[1]->Selected());
     EXPECT_TRUE(isNear(curves[0]->EndPt(), curves[1]->StartPt()));

@@ -71,7 +71,7 @@ TEST_F(TrimTest, arcLosesTheClickedPieceAndKeepsItsTurningDirection)
 
     ASSERT_TRUE(handleTrimToolClick(editor(), {7.0711f, 7.0711f}));
 
-    const std::vector<TKV_Path*> arcs = shapesOf(TShapeKind::Arc);
+    const std::vector<const TKV_Path*> arcs = shapesOf(TShapeKind::Arc);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_TRUE(isNear(arcs[0]->StartPt(), {0, 10}));
     EXPECT_TRUE(isNear(arcs[0]->EndPt(), {-10, 0}));
@@ -88,7 +88,7 @@ TEST_F(TrimTest, arcPieceLongerThanHalfTheCircleGoesTheLongWay)
 
     ASSERT_TRUE(handleTrimToolClick(editor(), {9.3969f, 3.4202f}));
 
-    const std::vector<TKV_Path*> arcs = shapesOf(TShapeKind::Arc);
+    const std::vector<const TKV_Path*> arcs = shapesOf(TShapeKind::Arc);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_TRUE(isNear(arcs[0]->StartPt(), {7.0711f, 7.0711f}, 0.01f));
     EXPECT_NEAR(arcs[0]->SweepAngle(), 255, 0.1);
@@ -102,7 +102,7 @@ TEST_F(TrimTest, circleKeepsTheArcWithoutTheClick)
     ASSERT_TRUE(handleTrimToolClick(editor(), {0, 10}));
 
     EXPECT_TRUE(shapesOf(TShapeKind::Ellipse).empty());
-    const std::vector<TKV_Path*> arcs = shapesOf(TShapeKind::Arc);
+    const std::vector<const TKV_Path*> arcs = shapesOf(TShapeKind::Arc);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_TRUE(arcs[0]->isOnPath({0, -10}));
     EXPECT_FALSE(arcs[0]->isOnPath({0, 10}));
@@ -208,7 +208,7 @@ TEST_F(TrimTest, bezierKeepsItsIdForThePartBeforeTheCutAndMakesANewOneAfterIt)
 
         ASSERT_TRUE(handleTrimToolClick(editor(), bezierPointAt(kCurveP0, kCurveP1, kCurveP2, kCurveP3, c.clickT)));
 
-        const std::vector<TKV_Path*> curves = shapesOf(TShapeKind::Bezier);
+        const std::vector<const TKV_Path*> curves = shapesOf(TShapeKind::Bezier);
         ASSERT_EQ(curves.size(), 1u);
         EXPECT_EQ(curves[0]->ID() == id, c.keepsId);
         EXPECT_TRUE(isNear(curves[0]->StartPt(), c.start, 0.01f));

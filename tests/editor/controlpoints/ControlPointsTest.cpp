@@ -25,7 +25,8 @@ class ControlPointsTest : public ::testing::Test {
     }
 
     TEditor& editor() { return *m_started.editor; }
-    TKV_Path& shape(int id) { return *editor().Document().findShapeByID(id); }
+    // The shape for setting a case up: changed in place, no undo step.
+    TKV_Path& shape(int id) { return *TDocumentEdit(editor().Document()).mark(id); }
     int undoSteps() { return editor().Document().undoCount(); }
     int addCurve(TPointF start, TPointF cp1, TPointF cp2, TPointF end, bool selected)
     {
@@ -168,8 +169,7 @@ TEST_F(ControlPointsTest, JointCommandsFromThePopupSetTheJointHandle)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
         shape(joint).drawBezierPath({20, 20}, {30, 20}, {35, 30}, {40, 20});
-        editor().Document().deleteIntersectionsOfShape(joint);
-        editor().Document().calcIntersectionsOfShape(shape(joint));
+        TDocumentEdit(editor().Document()).refindIntersections(joint);
         press({15, 10}, {}, TMouseButton::Right);
         release({15, 10}, {}, TMouseButton::Right);
         ASSERT_EQ(m_started.host.popups.last(), QStringLiteral("pmForBezierControlPoints"));

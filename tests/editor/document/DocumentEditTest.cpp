@@ -1,6 +1,7 @@
 #include "editor/document/DocumentEdit.h"
 
 #include "editor/document/Document.h"
+#include "editor/document/DocumentReplace.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -27,7 +28,7 @@ class DocumentEditTest : public ::testing::Test {
   protected:
     DocumentEditTest()
     {
-        doc.takeUndoSnapshot();
+        TDocumentReplace(doc, TDocumentReplace::startup()).finish();
         doc.setObserver(&observer);
     }
 
@@ -106,26 +107,31 @@ TEST_F(DocumentEditTest, RemovedShapesTakeTheirIntersectionsAlong)
 
 TEST_F(DocumentEditTest, HiddenAndIndependentLayersAndHolesMeetNothing)
 {
-    TShapeList& drawing = doc.PathList();
-    const int hidden = drawing.addLayer(-1, QString(), true);
-    const int independent = drawing.addLayer(-1, QString(), true);
-    drawing.setLayerVisible(hidden, false);
-    drawing.setIsIndependentLayer(independent, true);
+    const TShapeList& drawing = doc.PathList();
+    int hidden = 0;
     {
         TDocumentEdit edit(doc);
+        hidden = edit.addLayer(-1, QString(), true);
+        const int independent = edit.addLayer(-1, QString(), true);
+        edit.setLayerVisible(hidden, false);
+        edit.setIsIndependentLayer(independent, true);
         edit.add(straightLine({0, 0}, {10, 10}), hidden);
         edit.add(straightLine({0, 2}, {10, 12}), independent);
         auto hole = straightLine({5, 0}, {5, 10});
         hole->setShapeType(QStringLiteral("S_HOLE"));
         edit.add(std::move(hole), 0);
     }
-    doc.Intersections().Clear();
+    {
+        TDocumentEdit edit(doc);
+        for (const TKV_Path* shape : drawing.shapes())
+            edit.forgetIntersections(shape->ID());
+    }
     // A new line on layer 0 crosses all three.
     TDocumentEdit edit(doc);
     edit.add(straightLine({0, 10}, {10, 0}), 0);
     edit.commit();
     EXPECT_TRUE(doc.Intersections().isEmpty());
-    drawing.setLayerVisible(hidden, true);
+    TDocumentEdit(doc).setLayerVisible(hidden, true);
     TDocumentEdit again(doc);
     again.change(drawing.at(3)->ID());
     again.commit();

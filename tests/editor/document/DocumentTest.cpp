@@ -1,5 +1,6 @@
 #include "editor/document/Document.h"
 
+#include "editor/document/DocumentReplace.h"
 #include "platform/Clock.h"
 
 #include "common/TestSupport.h"
@@ -28,9 +29,17 @@ TEST(DocumentIds, ShapesAndGroupsShareOneGrowingCounter)
     EXPECT_EQ(group, 2);
     EXPECT_EQ(second, 3);
 
-    doc.setLastID(41);
+    // Loading a drawing whose largest id is 41, then an empty one.
+    {
+        TDocumentReplace load(doc, TDocumentReplace::open());
+        load.drawing().add(makeShape(41), 0);
+        load.renumber();
+    }
     EXPECT_EQ(doc.getNewID(), 42);
-    doc.setLastID(0);
+    {
+        TDocumentReplace load(doc, TDocumentReplace::open());
+        load.renumber();
+    }
     EXPECT_EQ(doc.getNewID(), 1);
 }
 
@@ -38,8 +47,11 @@ TEST(DocumentIds, FindsShapesOfTheDrawingById)
 {
     TDocument doc;
     EXPECT_EQ(doc.findShapeByID(1), nullptr);
-    doc.PathList().add(makeShape(7), 0);
-    doc.PathList().add(makeShape(3), 0);
+    {
+        TDocumentReplace load(doc, TDocumentReplace::open());
+        load.drawing().add(makeShape(7), 0);
+        load.drawing().add(makeShape(3), 0);
+    }
     ASSERT_NE(doc.findShapeByID(3), nullptr);
     EXPECT_EQ(doc.findShapeByID(3)->ID(), 3);
     EXPECT_EQ(doc.findShapeByID(7), doc.PathList().at(0));

@@ -2,6 +2,7 @@
 
 #include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/document/DocumentReplace.h"
 #include "model/drawing/ShapeBoxIndex.h"
 #include "model/intersections/IntersectionFinder.h"
 
@@ -258,7 +259,7 @@ TEST(IntersectionRecalc, BroadPhaseAgreesWithEveryPairOnADenseDrawing)
 TEST(IntersectionBookkeeping, EditsKeepTheListInStep)
 {
     TDocument doc;
-    doc.takeUndoSnapshot();
+    TDocumentReplace(doc, TDocumentReplace::startup()).finish();
     const auto expectInStep = [&doc](const char* step) {
         TIntersections fresh;
         recalcIntersections(doc.PathList(), fresh);

@@ -12,12 +12,18 @@ TEST(RecalcIntersectionsCommand, FindsEveryRecordShowsThemAndIsOneStep)
 {
     TStartedEditor started;
     TEditor& editor = *started.editor;
-    TShapeList& drawing = editor.PathList();
-    const int hidden = drawing.addLayer(-1, {}, true);
-    drawing.setLayerVisible(hidden, false);
-    addTo(drawing, line({0, 0}, {10, 10}), hidden);
-    addTo(drawing, line({0, 10}, {10, 0}));
-    editor.Document().calcIntersectionsOfShape(*drawing.at(1));
+    // The line on the hidden layer first, then the one that would cross it.
+    for (const bool onHidden : {true, false}) {
+        TDocumentEdit edit(editor.Document());
+        if (onHidden) {
+            const int hidden = edit.addLayer(-1, {}, true);
+            edit.setLayerVisible(hidden, false);
+            edit.add(line({0, 0}, {10, 10}), hidden);
+        } else {
+            edit.add(line({0, 10}, {10, 0}), 0);
+        }
+        edit.commit();
+    }
     ASSERT_TRUE(editor.Document().Intersections().isEmpty());
     editor.Display().setShow_intersections(false);
     const int steps = editor.Document().undoCount();

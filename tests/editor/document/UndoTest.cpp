@@ -1,5 +1,7 @@
 #include "editor/document/Document.h"
 
+#include "editor/document/DocumentEdit.h"
+#include "editor/document/DocumentReplace.h"
 #include "platform/Clock.h"
 
 #include "common/TestSupport.h"
@@ -45,28 +47,26 @@ class RecordingObserver : public TDocumentObserver {
 // A document as the editor starts it: the empty drawing is the first snapshot, unchanged.
 class UndoTest : public ::testing::Test {
   protected:
-    UndoTest()
-    {
-        doc.takeUndoSnapshot();
-        doc.setChanged(false);
-    }
+    UndoTest() { TDocumentReplace(doc, TDocumentReplace::startup()).finish(); }
 
-    // A new selected line, as a drawing tool adds it, without the snapshot.
-    TKV_Path* addLine(TPointF from, TPointF to, int layer = 0)
+    // A new selected line, as a drawing tool adds it: one undo step.
+    TKV_Path* drawLine(TPointF from, TPointF to, int layer = 0)
     {
-        auto line =
-            std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 1.0f, TStrokeDash::Solid, doc.getNewID());
+        auto line = std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 1.0f, TStrokeDash::Solid, -1);
         line->drawLinePath(from, to);
         line->SetSelected(true);
-        TKV_Path* added = line.get();
-        doc.PathList().add(std::move(line), layer);
+        TDocumentEdit edit(doc);
+        TKV_Path* added = edit.add(std::move(line), layer);
+        edit.commit();
         return added;
     }
-    TKV_Path* drawLine(TPointF from, TPointF to)
+    // The wheel turns or scales the line (`notch`) without a snapshot; the step waits.
+    void wheelLine(int id, TPointF from, TPointF to, TWheelNotch notch)
     {
-        TKV_Path* line = addLine(from, to);
-        doc.takeUndoSnapshot();
-        return line;
+        TDocumentEdit edit(doc);
+        edit.change(id)->drawLinePath(from, to);
+        edit.commitWithoutSnapshot();
+        edit.countWheelNotch(notch, notch == TWheelNotch::Rotate ? 3 : 1);
     }
 
     std::vector<int> shapeIds() const
@@ -110,8 +110,7 @@ TEST_F(UndoTest, FollowsTheHistoryThroughChangesUndoAndRedo)
         } else if (action == "redo") {
             restored = doc.redo();
         } else if (action == "reload") {
-            doc.clearUndoList();
-            doc.takeUndoSnapshot();
+            TDocumentReplace(doc, {.keepDrawing = true}).finish();
         }
         SCOPED_TRACE(action + " -> ids " + std::to_string(step.ids.size()));
         EXPECT_EQ(restored, step.restored);
@@ -128,8 +127,7 @@ TEST_F(UndoTest, FollowsTheHistoryThroughChangesUndoAndRedo)
 TEST_F(UndoTest, UndoRecordsAPendingWheelChangeFirstAndUndoesIt)
 {
     drawLine({0, 0}, {10, 0});
-    doc.findShapeByID(1)->drawLinePath({0, 0}, {0, 10}); // turned by the wheel
-    doc.setRequireSnapshotRotate(3);
+    wheelLine(1, {0, 0}, {0, 10}, TWheelNotch::Rotate); // turned by the wheel, 3 notches
 
     ASSERT_TRUE(doc.undo());
     EXPECT_EQ(doc.RequireSnapshotRotate(), 0);
@@ -148,8 +146,7 @@ TEST_F(UndoTest, RedoKeepsAPendingWheelChange)
     drawLine({0, 0}, {10, 0});
     drawLine({0, 5}, {10, 5});
     ASSERT_TRUE(doc.undo());
-    doc.findShapeByID(1)->drawLinePath({0, 0}, {20, 0}); // scaled by the wheel
-    doc.setRequireSnapshotScale(1);
+    wheelLine(1, {0, 0}, {20, 0}, TWheelNotch::Scale); // scaled by the wheel
 
     EXPECT_FALSE(doc.redo());
     EXPECT_EQ(doc.RequireSnapshotScale(), 0);
@@ -163,11 +160,11 @@ TEST_F(UndoTest, RedoKeepsAPendingWheelChange)
 
 TEST_F(UndoTest, FlushRecordsOnlyWhenAWheelChangeIsPending)
 {
-    doc.flushPendingSnapshot();
+    TDocumentEdit(doc).recordPending();
     EXPECT_EQ(doc.undoCount(), 1);
-    doc.setRequireSnapshotRotate(-2);
-    doc.setRequireSnapshotScale(1);
-    doc.flushPendingSnapshot();
+    TDocumentEdit(doc).countWheelNotch(TWheelNotch::Rotate, -2);
+    TDocumentEdit(doc).countWheelNotch(TWheelNotch::Scale, 1);
+    TDocumentEdit(doc).recordPending();
     EXPECT_EQ(doc.undoCount(), 2);
     EXPECT_EQ(doc.RequireSnapshotRotate(), 0);
     EXPECT_EQ(doc.RequireSnapshotScale(), 0);
@@ -189,9 +186,13 @@ TEST_F(UndoTest, UndoDeselectsAndRedoKeepsTheRecordedSelection)
 TEST_F(UndoTest, KeepsThePrintPages)
 {
     drawLine({0, 0}, {10, 0});
-    const std::vector<TPrintPage> pages = {{{0, 0}, true, 0}, {{800, 0}, false, 2}};
-    doc.PathList().setPrintPages(pages);
-    doc.PathList().addSubGroup({1});
+    {
+        // Pages {(0, 0) printed, scale 0} and {(800, 0) not printed, scale 2}; one sub-group.
+        TDocumentEdit edit(doc);
+        edit.clearPrintPagesInfo();
+        edit.addPrintPage({{800, 0}, false, 2});
+        edit.addSubGroup({1});
+    }
 
     ASSERT_TRUE(doc.undo());
     ASSERT_EQ(doc.PathList().PrintPages().size(), 2u);
@@ -211,7 +212,7 @@ TEST_F(UndoTest, DrawingCountsAsChangedAfterUndoAndRedo)
     drawLine({0, 0}, {10, 0});
     doc.setChanged(false); // saved
     const QDateTime savedAt = TClock::now();
-    doc.PathList().setLastSavedTime(savedAt);
+    TDocumentEdit(doc).setLastSavedTime(savedAt);
     drawLine({0, 5}, {10, 5});
 
     for (const bool isUndo : {true, false}) {
@@ -226,51 +227,64 @@ TEST_F(UndoTest, DrawingCountsAsChangedAfterUndoAndRedo)
     }
 }
 
-// Records hold shape ids; a restore keeps those whose two shapes are in the restored drawing.
-TEST_F(UndoTest, RestoresIntersectionsWhoseShapesExist)
+// Records hold shape ids; a restore keeps those whose two shapes are in the restored drawing. The
+// snapshots are taken of a drawing and records of the test's own, so that a record can name a
+// shape the drawing lacks; restoring the first is the undo, the second the redo.
+TEST(UndoSnapshot, RestoresIntersectionsWhoseShapesExist)
 {
-    addLine({0, 0}, {10, 10});
-    addLine({0, 10}, {10, 0});
-    addLine({20, 0}, {20, 10});
-    TIntersections& icts = doc.Intersections();
+    TShapeList drawing;
+    int id = 0;
+    for (const auto& [from, to] :
+         {std::pair<TPointF, TPointF>{{0, 0}, {10, 10}}, {{0, 10}, {10, 0}}, {{20, 0}, {20, 10}}}) {
+        auto line = std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 1.0f, TStrokeDash::Solid, ++id);
+        line->drawLinePath(from, to);
+        drawing.add(std::move(line), 0);
+    }
+    TIntersections icts;
     icts.Add({{5, 5}, 1, 2, true});
     icts.Add({{10, 10}, 1, 3, false});
     icts.Add({{7, 7}, 1, 99, true}); // its second shape is not in the drawing
-    doc.takeUndoSnapshot();
+    const TUndoSnapshot before(drawing, icts);
 
     // Line 3 is deleted.
     icts.removeOfShape(3);
-    doc.PathList().remove(doc.findShapeByID(3));
-    doc.takeUndoSnapshot();
+    drawing.remove(drawing.findShapeByID(3));
+    const TUndoSnapshot after(drawing, icts);
     ASSERT_EQ(icts.Count(), 2);
 
-    ASSERT_TRUE(doc.undo());
+    before.restoreInto(drawing, icts, true);
     ASSERT_EQ(icts.Count(), 2);
     EXPECT_EQ(icts.at(0).PathID2, 2);
     EXPECT_TRUE(icts.at(0).IsCrossing);
     EXPECT_EQ(icts.at(1).PathID2, 3);
     for (const TIntersection& ict : icts) {
-        EXPECT_NE(doc.findShapeByID(ict.PathID1), nullptr);
-        EXPECT_NE(doc.findShapeByID(ict.PathID2), nullptr);
+        EXPECT_NE(drawing.findShapeByID(ict.PathID1), nullptr);
+        EXPECT_NE(drawing.findShapeByID(ict.PathID2), nullptr);
     }
 
-    ASSERT_TRUE(doc.redo());
+    after.restoreInto(drawing, icts, false);
     ASSERT_EQ(icts.Count(), 1);
     EXPECT_EQ(icts.at(0).Point, TPointF(5, 5));
 }
 
 TEST_F(UndoTest, RestoresLayersAndTheShapesOnThem)
 {
-    TShapeList& drawing = doc.PathList();
-    const int second = drawing.addLayer(-1, {}, true);
-    drawing.setLayerName(second, QStringLiteral("Lining"));
-    drawing.setLayerVisible(second, false);
-    drawing.setIsIndependentLayer(second, true);
-    addLine({0, 0}, {10, 0}, second);
-    doc.takeUndoSnapshot();
-    drawing.deleteLayer(second);
-    drawing.remove(doc.findShapeByID(1));
-    doc.takeUndoSnapshot();
+    const TShapeList& drawing = doc.PathList();
+    int second = 0;
+    {
+        TDocumentEdit edit(doc);
+        second = edit.addLayer(-1, {}, true);
+        edit.setLayerName(second, QStringLiteral("Lining"));
+        edit.setLayerVisible(second, false);
+        edit.setIsIndependentLayer(second, true);
+    }
+    drawLine({0, 0}, {10, 0}, second);
+    {
+        TDocumentEdit edit(doc);
+        edit.deleteLayer(second);
+        edit.remove(1);
+        edit.commit();
+    }
 
     ASSERT_TRUE(doc.undo());
     ASSERT_EQ(drawing.Layers().size(), 2u);
@@ -286,11 +300,12 @@ TEST_F(UndoTest, ChangingARestoredShapeLeavesTheSnapshotIntact)
     drawLine({0, 0}, {10, 0});
     drawLine({0, 5}, {10, 5});
     ASSERT_TRUE(doc.undo());
-    doc.findShapeByID(1)->editData().Translate(100, 0);
+    // Changed in place, past the edit path, so that nothing records the change.
+    TDocumentEdit(doc).mark(1)->editData().Translate(100, 0);
     ASSERT_TRUE(doc.redo());
     EXPECT_EQ(doc.findShapeByID(1)->Data().Points(0).Point, TPointF(0, 0));
 
-    doc.findShapeByID(1)->editData().Translate(0, 100);
+    TDocumentEdit(doc).mark(1)->editData().Translate(0, 100);
     ASSERT_TRUE(doc.undo());
     EXPECT_EQ(doc.findShapeByID(1)->Data().Points(0).Point, TPointF(0, 0));
 }
@@ -300,7 +315,7 @@ TEST_F(UndoTest, TellsTheEditorAroundSnapshotsAndRestores)
     RecordingObserver observer(doc);
     doc.setObserver(&observer);
     drawLine({0, 0}, {10, 0});
-    doc.setRequireSnapshotRotate(1);
+    TDocumentEdit(doc).countWheelNotch(TWheelNotch::Rotate, 1);
     doc.undo();
     doc.redo();
     doc.redo(); // nothing to redo: no calls

@@ -68,7 +68,8 @@ class DragFixture : public ::testing::Test {
 
     int undoSteps() { return document().undoCount(); }
     int intersectionCount() { return document().Intersections().Count(); }
-    TKV_Path& byId(int id) { return *document().findShapeByID(id); }
+    // The shape for setting a case up: changed in place, no undo step.
+    TKV_Path& byId(int id) { return *TDocumentEdit(document()).mark(id); }
 
     TStartedEditor m_started;
 };

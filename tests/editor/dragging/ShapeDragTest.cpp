@@ -165,7 +165,7 @@ TEST_F(ShapeDragTest, MovedShapesAreFoundWhereTheyAreWhileTheDragRuns)
     moveTo({15, 30});
     EXPECT_EQ(document().shapeIndex().revision(), indexRevision);
     EXPECT_EQ(editor().StaticRevision(), staticRevision);
-    const std::vector<TKV_Path*> hits = editor().Snapping().findShapesAtScreenPos(
+    const std::vector<const TKV_Path*> hits = editor().Snapping().findShapesAtScreenPos(
         editor().PathList(), false, false, false, true, 150, 300);
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits.front()->ID(), id);

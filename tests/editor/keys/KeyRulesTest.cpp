@@ -117,7 +117,7 @@ TEST_F(KeyRulesTest, ShiftIsRememberedUntilItIsReleased)
 
 TEST_F(KeyRulesTest, KeyReleaseRecordsAWheelTurnAsOneUndoStep)
 {
-    editor().Document().setRequireSnapshotRotate(3);
+    TDocumentEdit(editor().Document()).countWheelNotch(TWheelNotch::Rotate, 3);
     const int steps = undoSteps();
     editor().FormKeyUp(Qt::Key_Control, QChar(), {});
     editor().FormKeyUp(Qt::Key_Control, QChar(), {});

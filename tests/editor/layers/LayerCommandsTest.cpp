@@ -198,7 +198,8 @@ TEST_F(TLayerCommandsTest, WithEveryLayerHiddenARebuiltListActivatesTheFirstLaye
     editor().lbLayersChangeCheck(0, false);
     editor().lbLayersChangeCheck(1, false);
     editor().lbLayersChangeCheck(2, false);
-    drawing().deleteLayer(2); // as an undo to a drawing without the active layer would
+    TDocumentEdit(editor().Document())
+        .deleteLayer(2); // as an undo to a drawing without the active layer would
     editor().updateLayerList();
     EXPECT_EQ(activeLayer(), 0);
 }
@@ -206,7 +207,7 @@ TEST_F(TLayerCommandsTest, WithEveryLayerHiddenARebuiltListActivatesTheFirstLaye
 TEST_F(TLayerCommandsTest, MergingAndFlatteningMoveShapesWithTheirIntersections)
 {
     makeLayers(3, 0);
-    drawing().setIsIndependentLayer(1, true);
+    TDocumentEdit(editor().Document()).setIsIndependentLayer(1, true);
     const TKV_Path& a = addLine({0, 5}, {20, 5}, 0);
     const TKV_Path& b = addLine({10, 0}, {10, 10}, 1);
     const TKV_Path& c = addLine({15, 0}, {15, 10}, 2);
@@ -249,7 +250,7 @@ TEST_F(TLayerCommandsTest, AnIndependentLayerIsMarkedInItsRowAndMeetsNoOtherLaye
 TEST_F(TLayerCommandsTest, SelectedShapesMoveToTheLayerBelowWhichBecomesActive)
 {
     makeLayers(2, 0);
-    drawing().setIsIndependentLayer(1, true);
+    TDocumentEdit(editor().Document()).setIsIndependentLayer(1, true);
     TKV_Path& a = addLine({0, 5}, {20, 5}, 0);
     TKV_Path& b = addLine({10, 0}, {10, 10}, 0);
     ASSERT_EQ(recordsOf(a.ID()), 1);

@@ -16,7 +16,7 @@ class LayerFixture : public SelectionFixture {
             addLayer();
         editor().Layers().setActiveLayer(drawing().Layers()[std::size_t(activeIndex)].ID);
         editor().updateLayerList();
-        editor().takeUndoSnapshot();
+        recordStep(editor());
     }
     bool run(const char* action) { return editor().Actions().execute(QLatin1String(action)); }
     bool enabled(const char* action) { return editor().Actions().isEnabled(QLatin1String(action)); }

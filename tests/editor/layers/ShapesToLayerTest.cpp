@@ -94,13 +94,13 @@ class TFollowLayerCopies : public IMandalaCopies {
   public:
     void updateMandalaCopies(TDocumentEdit& edit, const std::vector<int>& changedIds) override
     {
-        TShapeList& drawing = edit.document().PathList();
+        const TShapeList& drawing = edit.document().PathList();
         for (const int id : changedIds) {
             const TKV_Path* changed = drawing.findShapeByID(id);
             if (!changed || changed->MandalaID() == 0)
                 continue;
             std::vector<int> siblings;
-            for (const auto& shape : drawing.shapes()) {
+            for (const TKV_Path* shape : drawing.shapes()) {
                 if (shape->MandalaID() == changed->MandalaID() && shape->ID() != id &&
                     shape->LayerID() != changed->LayerID())
                     siblings.push_back(shape->ID());
@@ -116,7 +116,7 @@ TEST_F(TShapesToLayerTest, MandalaCopiesMovedAlongFindTheirIntersectionsOnTheNew
     TFollowLayerCopies copies;
     editor().Document().setMandalaCopies(&copies);
     makeLayers(2, 0);
-    drawing().setIsIndependentLayer(1, true);
+    TDocumentEdit(editor().Document()).setIsIndependentLayer(1, true);
     const TKV_Path& target = addLine({30, 0}, {30, 20}, 1);
     TKV_Path& m1 = addLine({0, 5}, {10, 5}, 0);
     TKV_Path& m2 = addLine({25, 10}, {35, 10}, 0);

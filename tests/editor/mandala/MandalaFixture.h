@@ -28,15 +28,15 @@ class MandalaFixture : public ::testing::Test {
     }
 
     int shapeCount() { return editor().PathList().Count(); }
-    TKV_Path& shape(int index) { return *editor().PathList().at(index); }
+    const TKV_Path& shape(int index) { return *editor().PathList().at(index); }
     int undoSteps() { return editor().Document().undoCount(); }
     // The shapes of the set, by section.
-    std::vector<TKV_Path*> setOf(int setId)
+    std::vector<const TKV_Path*> setOf(int setId)
     {
-        std::vector<TKV_Path*> out;
-        for (const auto& s : editor().PathList().shapes()) {
+        std::vector<const TKV_Path*> out;
+        for (const TKV_Path* s : editor().PathList().shapes()) {
             if (s->MandalaID() == setId)
-                out.push_back(s.get());
+                out.push_back(s);
         }
         std::sort(out.begin(), out.end(), [](const TKV_Path* a, const TKV_Path* b) {
             return a->MandalaSectionID() < b->MandalaSectionID();

@@ -16,7 +16,7 @@ TEST_F(MandalaFixture, ALineDrawnInSectionOneBecomesSixLines)
 
     ASSERT_EQ(shapeCount(), 6);
     EXPECT_EQ(undoSteps(), before + 1) << "one step for the whole set";
-    const std::vector<TKV_Path*> set = setOf(shape(0).MandalaID());
+    const std::vector<const TKV_Path*> set = setOf(shape(0).MandalaID());
     ASSERT_EQ(set.size(), 6u);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
@@ -51,7 +51,7 @@ TEST_F(MandalaFixture, CirclesOnTheCentreBecomeArcsAndEllipsesStayEllipses)
             mandala().createMandalaCopies(edit, *ellipse, false);
             edit.commit();
         }
-        const std::vector<TKV_Path*> set = setOf(first);
+        const std::vector<const TKV_Path*> set = setOf(first);
         ASSERT_EQ(set.size(), 6u);
         for (int i = 0; i < 6; ++i) {
             const TKV_Path& s = *set[i];
@@ -82,7 +82,7 @@ TEST_F(MandalaFixture, EditingOneCopyRemakesTheOthersAndMissingOnesWithNewIds)
         edit.change(leaderId)->drawLinePath(polar(30, 5), polar(30, 25));
         edit.commit();
     }
-    const std::vector<TKV_Path*> set = setOf(setId);
+    const std::vector<const TKV_Path*> set = setOf(setId);
     ASSERT_EQ(set.size(), 6u);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
@@ -129,7 +129,7 @@ TEST_F(MandalaFixture, MirroringSwapsTheOffsetsAcrossTheSectionMiddle)
 
     ASSERT_EQ(shapeCount(), 8);
     EXPECT_EQ(undoSteps(), steps + 1);
-    const std::vector<TKV_Path*> set = setOf(shape(4).MandalaID());
+    const std::vector<const TKV_Path*> set = setOf(shape(4).MandalaID());
     ASSERT_EQ(set.size(), 4u);
     expectNearPoint(set[0]->StartPt(), {2, 10});
     expectNearPoint(set[0]->EndPt(), {5, 20});
@@ -154,7 +154,7 @@ TEST_F(MandalaFixture, TemplateCopiesTurnWithTheirSection)
         mandala().createMandalaCopies(edit, *path, true);
         edit.commit();
     }
-    const std::vector<TKV_Path*> set = setOf(first);
+    const std::vector<const TKV_Path*> set = setOf(first);
     ASSERT_EQ(set.size(), 4u);
     // A quarter turn clockwise: the copy below the centre has its right-angle corner turned with
     // it. (The template's centre lies on a section boundary, so its section may be either.)
@@ -176,7 +176,11 @@ TEST_F(MandalaFixture, SkippedIntersectionsLeaveCopiesWithoutAny)
     for (const bool skip : {true, false}) {
         SCOPED_TRACE(skip ? "skipped" : "found");
         editor().Controls().chkMandala_NoIntersectionCalc = skip;
-        editor().Document().Intersections().Clear();
+        {
+            TDocumentEdit clear(editor().Document());
+            for (const TKV_Path* shape : editor().PathList().shapes())
+                clear.forgetIntersections(shape->ID());
+        }
         auto line = newTestShape();
         line->drawLinePath({0, 10}, {0, 20});
         TDocumentEdit edit(editor().Document());

@@ -46,7 +46,7 @@ TEST_F(RightClickMenuTest, OpensOverSelectedShapesAndNamesTheOneUnderTheMouse)
 TEST_F(RightClickMenuTest, WithoutASelectionOnlyAShapeOfAnotherLayerOpensIt)
 {
     addLine(10, 0, false);
-    const int layer = editor().PathList().addLayer(-1, QString(), true);
+    const int layer = TDocumentEdit(editor().Document()).addLayer(-1, QString(), true);
     addLine(30, layer, false);
 
     rightClick(300, 100);

@@ -14,15 +14,17 @@ constexpr TAlphaColor kBlue = 0xFF0000FF;
 
 class CanvasPaintingTest : public ::testing::Test {
   protected:
-
+    // Added through the edit path: the lines' meeting points are found as they come.
     TKV_Path& addLine(TPointF a, TPointF b, int pallet = 0, int layer = 0)
     {
-        auto line = std::make_unique<TKV_Path>(pallet, 0xFF00FFFFu, 1.5f, TStrokeDash::Solid,
-                                               m_editor->getNewID());
+        auto line = std::make_unique<TKV_Path>(pallet, 0xFF00FFFFu, 1.5f, TStrokeDash::Solid, -1);
         line->drawLinePath(a, b);
-        TKV_Path& ref = *line;
-        m_editor->PathList().add(std::move(line), layer);
-        return ref;
+        return addThroughEdit(*m_editor, std::move(line), layer);
+    }
+    int addLayer() { return TDocumentEdit(m_editor->Document()).addLayer(-1, QString(), true); }
+    void setLayerVisible(int layer, bool visible)
+    {
+        TDocumentEdit(m_editor->Document()).setLayerVisible(layer, visible);
     }
 
     // The strokes of the shapes: the lines drawn at full opacity (grid lines have 0.4).
@@ -43,9 +45,9 @@ class CanvasPaintingTest : public ::testing::Test {
 
 TEST_F(CanvasPaintingTest, PaintsBackgroundGridShapesIntersectionsAndScaleBarInOrder)
 {
-    TKV_Path& a = addLine({0, 0}, {20, 20});
-    TKV_Path& b = addLine({0, 20}, {20, 0});
-    m_editor->Document().Intersections().Add({{10, 10}, a.ID(), b.ID(), true});
+    addLine({0, 0}, {20, 20});
+    addLine({0, 20}, {20, 0}); // crossing the first at (10, 10)
+    ASSERT_EQ(m_editor->Document().Intersections().Count(), 1);
     m_editor->Display().setShow_intersections(true);
 
     TRecordingCanvas canvas(800, 600);
@@ -118,11 +120,11 @@ TEST_F(CanvasPaintingTest, HiddenLineTypesAndLayersAreNotPainted)
     addLine({0, 5}, {10, 5}, 2);
     // Out of range: painted by the entry that matches its stroke (entry #1's colour and dash).
     addLine({0, 10}, {10, 10}, 77);
-    const int layer = m_editor->PathList().addLayer(-1, QString(), true);
+    const int layer = addLayer();
     addLine({0, 15}, {10, 15}, 2, layer);
 
     m_editor->Pallets().togglePalletVisible(0);
-    m_editor->PathList().setLayerVisible(layer, false);
+    setLayerVisible(layer, false);
     TRecordingCanvas canvas(800, 600);
     m_editor->paintStaticLayers(canvas);
     const auto strokes = shapeStrokes(canvas);
@@ -147,16 +149,14 @@ TEST_F(CanvasPaintingTest, AShapeCrossingTheViewIsPaintedThoughNoCornerIsInIt)
 
 TEST_F(CanvasPaintingTest, IntersectionDotsByKindAndHiddenWithTheirLayer)
 {
-    TKV_Path& a = addLine({0, 0}, {20, 20});
-    TKV_Path& b = addLine({0, 20}, {20, 0});
-    TKV_Path& c = addLine({20, 20}, {40, 20});
-    const int layer = m_editor->PathList().addLayer(-1, QString(), true);
-    TKV_Path& d = addLine({40, 0}, {40, 40}, 0, layer);
-    TIntersections& list = m_editor->Document().Intersections();
-    list.Add({{10, 10}, a.ID(), b.ID(), true});
-    list.Add({{20, 20}, a.ID(), c.ID(), false});
-    list.Add({{40, 20}, c.ID(), d.ID(), false});
-    m_editor->PathList().setLayerVisible(layer, false);
+    // a and b cross at (10, 10); c joins a at (20, 20); c ends on d at (40, 20).
+    addLine({0, 0}, {20, 20});
+    addLine({0, 20}, {20, 0});
+    addLine({20, 20}, {40, 20});
+    const int layer = addLayer();
+    addLine({40, 0}, {40, 40}, 0, layer);
+    ASSERT_EQ(m_editor->Document().Intersections().Count(), 3);
+    setLayerVisible(layer, false);
     m_editor->Display().setShow_intersections(true);
 
     TRecordingCanvas canvas(800, 600);
@@ -170,9 +170,9 @@ TEST_F(CanvasPaintingTest, IntersectionDotsByKindAndHiddenWithTheirLayer)
 
 TEST_F(CanvasPaintingTest, WarningBannersStackFromTheTopLeft)
 {
-    TShapeList& drawing = m_editor->PathList();
-    drawing.setLayerVisible(0, false);
-    drawing.setIsIndependentLayer(0, true);
+    TDocumentEdit edit(m_editor->Document());
+    edit.setLayerVisible(0, false);
+    edit.setIsIndependentLayer(0, true);
     TRecordingCanvas canvas(800, 600);
     m_editor->paintOverlays(canvas);
     const auto boxes = canvas.entriesOf(TCanvasCall::FillRect);
@@ -233,9 +233,9 @@ TEST_F(CanvasPaintingTest, RulerStartsAtTheSnapPoint)
 
 TEST_F(CanvasPaintingTest, PixelsOfAPaintedImage)
 {
-    TKV_Path& a = addLine({20, 20}, {40, 40});
-    TKV_Path& b = addLine({20, 40}, {40, 20});
-    m_editor->Document().Intersections().Add({{30, 30}, a.ID(), b.ID(), true});
+    addLine({20, 20}, {40, 40});
+    addLine({20, 40}, {40, 20}); // crossing the first at (30, 30)
+    ASSERT_EQ(m_editor->Document().Intersections().Count(), 1);
     m_editor->Display().setShow_intersections(true);
 
     QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);

@@ -64,8 +64,11 @@ TEST(PaintSteps, ContributedBannersStackInRankAndSayNothingWhileOff)
     editor.Painter().addBanner(
         bannerrank::LayerMove + 1,
         {0xFF0000FFu, 6, [&] { return modeOn ? QStringLiteral("Fake mode") : QString(); }});
-    editor.PathList().setLayerVisible(0, false);
-    editor.PathList().setIsIndependentLayer(0, true);
+    {
+        TDocumentEdit edit(editor.Document());
+        edit.setLayerVisible(0, false);
+        edit.setIsIndependentLayer(0, true);
+    }
 
     const auto bannerTexts = [&] {
         TRecordingCanvas canvas(800, 600);

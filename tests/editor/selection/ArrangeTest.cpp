@@ -38,7 +38,7 @@ TEST_F(ArrangeTest, SendToBackAndBringToFrontKeepOrReverseTheOrderOfTheSelection
     EXPECT_EQ(undoSteps(), steps + 2);
 
     editor().Selection().deselectAll();
-    drawing().findShapeByID(a)->SetSelected(true);
+    select({drawing().findShapeByID(a)});
     orderSelection(editor(), TShapeOrder::BringToFront);
     EXPECT_EQ(undoSteps(), steps + 2) << "already in front: no change, no undo step";
 }

@@ -8,7 +8,7 @@ class ClipboardTest : public SelectionFixture {
   protected:
     TClipboard& clipboard() { return editor().Selection().Clipboard(); }
     bool run(const char* action) { return editor().Actions().execute(QString::fromLatin1(action)); }
-    TKV_Path& last() { return *drawing().at(drawing().Count() - 1); }
+    const TKV_Path& last() { return *drawing().at(drawing().Count() - 1); }
 };
 
 void expectLine(const TKV_Path& line, TPointF start, TPointF end)

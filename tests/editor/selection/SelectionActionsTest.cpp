@@ -28,7 +28,7 @@ TEST_F(SelectionActionsTest, SelectAllTakesTheVisibleShapesOfTheActiveLayer)
     EXPECT_EQ(selectedIds(), std::vector<int>{visible});
 
     editor().Selection().deselectAll();
-    drawing().setLayerVisible(0, false);
+    TDocumentEdit(editor().Document()).setLayerVisible(0, false);
     ASSERT_TRUE(run("actSelectAll"));
     EXPECT_TRUE(selectedIds().empty()) << "the active layer is hidden";
 }

@@ -18,7 +18,7 @@ class SelectionFixture : public ::testing::Test {
 
     TEditor& editor() { return *m_started.editor; }
     TFakeEditorHost& host() { return m_started.host; }
-    TShapeList& drawing() { return editor().PathList(); }
+    const TShapeList& drawing() { return editor().PathList(); }
     int undoSteps() { return editor().Document().undoCount(); }
 
     // ---- shapes ----
@@ -41,8 +41,9 @@ class SelectionFixture : public ::testing::Test {
     }
     int addLayer(bool visible = true)
     {
-        const int layer = drawing().addLayer(-1, QString(), true);
-        drawing().setLayerVisible(layer, visible);
+        TDocumentEdit edit(editor().Document());
+        const int layer = edit.addLayer(-1, QString(), true);
+        edit.setLayerVisible(layer, visible);
         return layer;
     }
     // Gives the shape the pen of a palette entry that no other shape has, and hides the entry.
@@ -71,10 +72,12 @@ class SelectionFixture : public ::testing::Test {
             ids.push_back(shape->ID());
         return ids;
     }
-    void select(std::initializer_list<TKV_Path*> shapes)
+    // Selected as a click selects them: a mark, no undo step.
+    void select(std::initializer_list<const TKV_Path*> shapes)
     {
-        for (TKV_Path* shape : shapes)
-            shape->SetSelected(true);
+        TDocumentEdit marks(editor().Document());
+        for (const TKV_Path* shape : shapes)
+            marks.mark(shape->ID())->SetSelected(true);
     }
 
     // ---- the mouse, in canvas pixels ----

@@ -42,7 +42,7 @@ TEST_F(RangeSelectionTest, TheBandTakesWhatLiesWhollyInsideByTheModifiersOfTheDr
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         editor().Selection().deselectAll();
-        drawing().findShapeByID(outside)->SetSelected(true);
+        select({drawing().findShapeByID(outside)});
         const int steps = undoSteps();
         drag({50, 50}, {400, 250}, c.shift);
         EXPECT_EQ(selectedIds(), c.expected);

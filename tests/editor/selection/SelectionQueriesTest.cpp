@@ -20,11 +20,12 @@ TEST_F(SelectionQueriesTest, GroupsAndMandalaSetsAreListedInDrawingOrder)
 
     EXPECT_EQ(getGroupIDs(drawing()), (std::vector<int>{9, 4}));
     EXPECT_EQ(getSelectedGroupIDs(drawing()), (std::vector<int>{4, 9}));
-    EXPECT_EQ(getShapesOfGroup(drawing(), 9), (std::vector<TKV_Path*>{&a, &c}));
-    EXPECT_EQ(getMandalaItems(drawing(), 2), (std::vector<TKV_Path*>{&b, &d}));
+    EXPECT_EQ(getShapesOfGroup(drawing(), 9), (std::vector<const TKV_Path*>{&a, &c}));
+    EXPECT_EQ(getMandalaItems(drawing(), 2), (std::vector<const TKV_Path*>{&b, &d}));
     EXPECT_EQ(countSelectedShapesOfType(drawing(), shapetype::Hole), 1);
-    EXPECT_TRUE(setGroupSelected(drawing(), 9, true));
-    EXPECT_FALSE(setGroupSelected(drawing(), 9, true)) << "nothing left to change";
+    TDocumentEdit marks(editor().Document());
+    EXPECT_TRUE(setGroupSelected(marks, 9, true));
+    EXPECT_FALSE(setGroupSelected(marks, 9, true)) << "nothing left to change";
     EXPECT_TRUE(a.Selected());
     const TPointF centre = getCenterOfShapes({&a, &d});
     EXPECT_NEAR(centre.x, 5, 1e-4);

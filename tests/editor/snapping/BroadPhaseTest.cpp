@@ -17,9 +17,10 @@ class BroadPhaseTest : public SnappingFixture {
         std::mt19937 random(20250101u);
         const auto coordinate = [&] { return float(int(random() % 241u)) * 0.25f; };
         const auto point = [&] { return TPointF(coordinate(), coordinate()); };
-        const int secondLayer = drawing().addLayer(-1, {}, true);
-        const int hiddenLayer = drawing().addLayer(-1, {}, true);
-        drawing().setLayerVisible(hiddenLayer, false);
+        TDocumentEdit layers(editor().Document());
+        const int secondLayer = layers.addLayer(-1, {}, true);
+        const int hiddenLayer = layers.addLayer(-1, {}, true);
+        layers.setLayerVisible(hiddenLayer, false);
         TPalletList& pallets = editor().PalletList();
         const TDrawPallet& hiddenEntry = *pallets.at(5);
         for (int n = 0; n < count; ++n) {
@@ -91,7 +92,7 @@ class BroadPhaseTest : public SnappingFixture {
     TShapeList copyOfDrawing()
     {
         TShapeList copy;
-        for (const auto& s : drawing().shapes()) {
+        for (const TKV_Path* s : drawing().shapes()) {
             auto c = s->createCopy();
             EXPECT_EQ(c->Selected(), s->Selected());
             copy.add(std::move(c), s->LayerID());
@@ -99,7 +100,8 @@ class BroadPhaseTest : public SnappingFixture {
         return copy;
     }
 
-    static std::vector<int> clickedIndexesOf(const std::vector<TKV_Path*>& shapes)
+    template <class TShape>
+    static std::vector<int> clickedIndexesOf(const std::vector<TShape*>& shapes)
     {
         std::vector<int> indexes;
         for (const TKV_Path* s : shapes)
@@ -145,13 +147,13 @@ TEST_F(BroadPhaseTest, AnswersAsTheLoopOverEveryShape)
             const TKV_Path* nearest = nullptr;
             TPointF nearestGrip;
             double nearestDistance = 0;
-            for (const auto& s : drawing().shapes()) {
+            for (const TKV_Path* s : drawing().shapes()) {
                 if (!drawing().layerVisible(s->LayerID()))
                     continue;
                 for (const TPointF& g : s->getControlPoints(true, false)) {
                     const double d = std::hypot(double(g.x) - pt.x, double(g.y) - pt.y);
                     if (!nearest || d < nearestDistance) {
-                        nearest = s.get();
+                        nearest = s;
                         nearestGrip = g;
                         nearestDistance = d;
                     }

@@ -67,8 +67,8 @@ TEST_F(PointQueriesTest, ShapesEndingAtAJoint)
 TEST_F(PointQueriesTest, TangentSnapPointsFromOutsideOnAndInsideACircle)
 {
     addCircle({0, 0}, 20);
-    const int hiddenLayer = drawing().addLayer(-1, {}, true);
-    drawing().setLayerVisible(hiddenLayer, false);
+    const int hiddenLayer = addLayer();
+    setLayerVisible(hiddenLayer, false);
     addCircle({0, 0}, 30, hiddenLayer);
     auto ellipse = newShape();
     ellipse->drawEllipsePath({0, 0}, 40, 30);
@@ -111,11 +111,11 @@ TEST_F(PointQueriesTest, GripPointsNearAPointAreThoseOfTheNearestShapeThinned)
     EXPECT_TRUE(isOtherOrText);
 
     // Selected shapes offer none while shapes or ends are dragged; hidden layers never.
-    drawing().at(1)->SetSelected(true);
+    setUp(drawing().at(1)->ID()).SetSelected(true);
     snapping().Gestures().EdgeDragging = true;
     EXPECT_EQ(snapping().getGripPointsNear({5, 8}, isOtherOrText).size(), 3u);
     snapping().Gestures().EdgeDragging = false;
-    drawing().setLayerVisible(0, false);
+    setLayerVisible(0, false);
     EXPECT_TRUE(snapping().getGripPointsNear({5, 8}, isOtherOrText).empty());
 }
 

@@ -6,8 +6,8 @@ class ShapePickingTest : public SnappingFixture {
   protected:
     enum TSetting { Plain, Move, Click };
 
-    std::vector<TKV_Path*> at(TPointF pt, TSetting setting, bool includeOther = false,
-                              bool allLayers = false)
+    std::vector<const TKV_Path*> at(TPointF pt, TSetting setting, bool includeOther = false,
+                                    bool allLayers = false)
     {
         return snapping().findShapesAt(drawing(), setting == Move, pt, setting == Click,
                                        includeOther, allLayers);
@@ -88,7 +88,7 @@ TEST_F(ShapePickingTest, DotsByCentreEllipsesAtTheCentreTextsAndTemplatesInside)
 
 TEST_F(ShapePickingTest, HiddenLineTypesAndLayersAndOtherLayersAreNotHit)
 {
-    const int otherLayer = drawing().addLayer(-1, {}, true);
+    const int otherLayer = addLayer();
     TKV_Path& hiddenType = addLine({0, 0}, {10, 0});
     TKV_Path& fromCatalog = addLine({0, 10}, {10, 10});
     TKV_Path& onOtherLayer = addLine({0, 20}, {10, 20}, otherLayer);
@@ -105,7 +105,7 @@ TEST_F(ShapePickingTest, HiddenLineTypesAndLayersAndOtherLayersAreNotHit)
     EXPECT_EQ(idsOf(at({5, 10}, Plain)), std::vector<int>{fromCatalog.ID()});
     EXPECT_TRUE(at({5, 20}, Plain).empty());
     EXPECT_EQ(idsOf(at({5, 20}, Plain, false, true)), std::vector<int>{onOtherLayer.ID()});
-    drawing().setLayerVisible(otherLayer, false);
+    setLayerVisible(otherLayer, false);
     EXPECT_TRUE(at({5, 20}, Plain, false, true).empty());
 }
 
@@ -125,7 +125,7 @@ TEST_F(ShapePickingTest, AClickAmongSeveralShapesKeepsTheNearestAndThoseEndingAt
 
 TEST_F(ShapePickingTest, ScreenPositionsOtherLayersAndTheSelection)
 {
-    const int otherLayer = drawing().addLayer(-1, {}, true);
+    const int otherLayer = addLayer();
     TKV_Path& mine = addLine({0, 10}, {100, 10});
     TKV_Path& theirs = addLine({0, 10.2f}, {100, 10.2f}, otherLayer);
     // A point 5 pixels beside the line on the canvas, converted without snapping.

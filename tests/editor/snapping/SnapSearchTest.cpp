@@ -93,7 +93,7 @@ TEST_F(SnapSearchTest, WhatEachShapeOffers)
     bezier->drawBezierPath({0, 0}, {3, 5}, {7, 5}, {10, 0});
     add(std::move(bezier));
     auto text = addPolyline({{20, 0}, {30, 0}, {30, 5}, {20, 5}, {20, 0}}, shapetype::Text).ID();
-    drawing().findShapeByID(text)->setTextRadius(4);
+    setUp(text).setTextRadius(4);
     addPolyline({{40, 0}, {50, 0}});
     TKV_Path& hole = addPolyline({{60, 0}, {60.5f, 0}}, shapetype::Hole);
     hole.setCenter({60, 10});

@@ -16,7 +16,7 @@ class SnappingFixture : public ::testing::Test {
 
     TEditor& editor() { return *m_started.editor; }
     TSnapping& snapping() { return editor().Snapping(); }
-    TShapeList& drawing() { return editor().PathList(); }
+    const TShapeList& drawing() { return editor().PathList(); }
 
     static std::unique_ptr<TKV_Path> newShape() { return newTestShape(kColor); }
     TKV_Path& add(std::unique_ptr<TKV_Path> shape, int layer = 0)
@@ -51,8 +51,16 @@ class SnappingFixture : public ::testing::Test {
         return add(std::move(shape), layer);
     }
 
+    int addLayer() { return TDocumentEdit(editor().Document()).addLayer(-1, {}, true); }
+    void setLayerVisible(int layer, bool visible)
+    {
+        TDocumentEdit(editor().Document()).setLayerVisible(layer, visible);
+    }
+    // The shape for setting a case up: changed in place, no undo step.
+    TKV_Path& setUp(int id) { return *TDocumentEdit(editor().Document()).mark(id); }
+
     // Ids of shapes, for comparing answers.
-    static std::vector<int> idsOf(const std::vector<TKV_Path*>& shapes)
+    template <class TShape> static std::vector<int> idsOf(const std::vector<TShape*>& shapes)
     {
         std::vector<int> ids;
         for (const TKV_Path* s : shapes)

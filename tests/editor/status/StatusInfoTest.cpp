@@ -25,11 +25,11 @@ TEST_F(StatusInfoTest, TheStatusLineShowsTheMouseOrSnapPointAndPendingWheelSteps
     EXPECT_EQ(changes, 1) << "the same text is not shown again";
 
     editor().Snap().setSticky({3, 4});
-    editor().Document().setRequireSnapshotRotate(3);
+    TDocumentEdit(editor().Document()).countWheelNotch(TWheelNotch::Rotate, 3);
     editor().Status().updateStatusLine(125, 302.5f);
     EXPECT_EQ(labels().lblStatus, QStringLiteral("Scale 10, Pos: (3, 4)<Sticky>;  Rotate: 3"));
     editor().Snap().clearSticky();
-    editor().Document().setRequireSnapshotRotate(0);
+    TDocumentEdit(editor().Document()).countWheelNotch(TWheelNotch::Rotate, -3);
 }
 
 TEST_F(StatusInfoTest, TheLabelsFollowTheSelection)

@@ -22,7 +22,7 @@ class TextEditingTest : public DrawingToolFixture {
         controls().edText = typed;
         text().edTextChange();
     }
-    TKV_Path* edited() { return editor().Document().findShapeByID(text().EditingTextId()); }
+    const TKV_Path* edited() { return editor().Document().findShapeByID(text().EditingTextId()); }
 };
 
 TEST_F(TextEditingTest, ATypedTextJoinsTheDrawingAndEachCommitIsOneUndoStep)
@@ -36,7 +36,7 @@ TEST_F(TextEditingTest, ATypedTextJoinsTheDrawingAndEachCommitIsOneUndoStep)
     const int steps = undoSteps();
     commit(QStringLiteral(" Wallet "));
     ASSERT_EQ(shapeCount(), 1);
-    TKV_Path& shape = lastShape();
+    const TKV_Path& shape = lastShape();
     EXPECT_TRUE(shape.is(TShapeKind::Text));
     EXPECT_EQ(shape.Text(), QStringLiteral("Wallet"));
     EXPECT_TRUE(shape.Selected());

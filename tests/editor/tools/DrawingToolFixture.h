@@ -22,8 +22,8 @@ class DrawingToolFixture : public ::testing::Test {
     }
 
     int shapeCount() { return editor().PathList().Count(); }
-    TKV_Path& shape(int index) { return *editor().PathList().at(index); }
-    TKV_Path& lastShape() { return shape(shapeCount() - 1); }
+    const TKV_Path& shape(int index) { return *editor().PathList().at(index); }
+    const TKV_Path& lastShape() { return shape(shapeCount() - 1); }
     int undoSteps() { return editor().Document().undoCount(); }
 
     TStartedEditor m_started;

@@ -62,7 +62,7 @@ TEST_F(DrawingToolsTest, TwoClicksMakeALineInThePenSelectedAloneInOneStep)
     EXPECT_EQ(shapeCount(), 0);
     clickAt({10, 3});
     ASSERT_EQ(shapeCount(), 1);
-    TKV_Path& first = lastShape();
+    const TKV_Path& first = lastShape();
     EXPECT_TRUE(first.is(TShapeKind::Line));
     EXPECT_EQ(first.StartPt(), (TPointF{0, 0}));
     EXPECT_EQ(first.EndPt(), (TPointF{10, 3}));
@@ -245,7 +245,7 @@ TEST_F(DrawingToolsTest, AnArcByRadiusPullsTheEndAndTheThirdClickPicksTheSide)
         clickAt({20, 0});
         EXPECT_EQ(shapeCount(), side > 0 ? 0 : 1);
         clickAt({5, 8 * side});
-        TKV_Path& arc = lastShape();
+        const TKV_Path& arc = lastShape();
         ASSERT_TRUE(arc.is(TShapeKind::Arc));
         expectNear(arc.EndPt(), {10, 0});
         EXPECT_EQ(arc.Width(), 5);
@@ -278,7 +278,7 @@ TEST_F(DrawingToolsTest, ThreeCollinearPointsDropTheThird)
 
     clickAt({5, -5});
     ASSERT_EQ(shapeCount(), 1);
-    TKV_Path& arc = lastShape();
+    const TKV_Path& arc = lastShape();
     EXPECT_TRUE(arc.is(TShapeKind::Arc));
     expectNear(arc.storedCenter(), {5, 0}, 0.01f);
     EXPECT_NEAR(arc.Width(), 5, 0.01);
@@ -295,7 +295,7 @@ TEST_F(DrawingToolsTest, ABezierTakesFourClicksAndTheFifthStartsAnother)
     for (const TPointF& p : clicks)
         clickAt(p);
     ASSERT_EQ(shapeCount(), 1);
-    TKV_Path& curve = lastShape();
+    const TKV_Path& curve = lastShape();
     EXPECT_TRUE(curve.is(TShapeKind::Bezier));
     EXPECT_EQ(curve.StartPt(), clicks[0]);
     EXPECT_EQ(curve.BezierCp1(), clicks[1]);

@@ -2,6 +2,8 @@
 #include "editor/ui/CanvasWidget.h"
 #include "editor/ui/SidePanel.h"
 
+#include "editor/StartedEditor.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -81,7 +83,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirShortcutsAndStates)
     // Not part of this build yet: shown, but disabled.
     EXPECT_FALSE(window.action(QStringLiteral("actSaveProject"))->isEnabled());
 
-    window.editor().takeUndoSnapshot();
+    recordStep(window.editor());
     EXPECT_TRUE(window.action(QStringLiteral("actUndo"))->isEnabled());
 }
 
@@ -90,7 +92,7 @@ TEST_F(MainWindowTest, ClosingAChangedDrawingAsksFirst)
     TfrmTandrel window(environment());
     window.start();
     window.show();
-    window.editor().takeUndoSnapshot();
+    recordStep(window.editor());
 
     answerNextMessage(QMessageBox::Cancel);
     EXPECT_FALSE(window.close());

@@ -115,8 +115,8 @@ TEST(PrintedSheetTest, TilingAndPrintingInsideTheAreaMaskTheMarginsAndOnlyTilesA
 {
     TStartedEditor started;
     TPrintLayout layout;
-    started.editor->PathList().clearPrintPagesInfo();
-    layout.setProject(&started.editor->PathList());
+    TDocumentEdit(started.editor->Document()).clearPrintPagesInfo();
+    layout.setProject(&started.editor->Document());
     layout.setPaper({210, 297, 15, 15, 15, 15});
     layout.layout(210, 297);
     const struct {

@@ -213,7 +213,7 @@ TEST_F(PrintingTest, FailuresAndEmptyJobsAreReported)
             while (layout.pageCount() < 3)
                 layout.addPage();
             for (int i = 0; i < layout.pageCount(); ++i)
-                editor.PathList().printPage(i)->Target = !c.allOff;
+                TDocumentEdit(editor.Document()).printPage(i)->Target = !c.allOff;
         };
         editor.Timers().fire(TPrinting::printTimerName());
         EXPECT_EQ(dialogs.sheets, c.sheets);

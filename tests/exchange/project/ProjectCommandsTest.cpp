@@ -57,7 +57,7 @@ TEST_F(ProjectCommands, AFailedSaveSaysSoAndKeepsNameAndChanges)
 TEST_F(ProjectCommands, SaveOpenRoundTripThroughTheCommands)
 {
     addLine({0, 0}, {10, 0}, 0);
-    editor->PathList().addLayer(3, QStringLiteral("Stitches"), true);
+    TDocumentEdit(editor->Document()).addLayer(3, QStringLiteral("Stitches"), true);
     addLine({0, 5}, {10, 5}, 3);
     const QString path = pathIn(QStringLiteral("bag.kvd"));
     host.fileNames = {path};
@@ -80,7 +80,8 @@ TEST_F(ProjectCommands, SaveOpenRoundTripThroughTheCommands)
 TEST_F(ProjectCommands, NewProjectKeepsTheIdsGoing)
 {
     addLine({0, 0}, {10, 0});
-    document().setLastID(120);
+    while (document().LastID() < 120) // ids taken up to 120
+        document().getNewID();
     host.answers = {TMsgDlgBtn::No};
     EXPECT_TRUE(run("actNewProject"));
     EXPECT_EQ(editor->PathList().Count(), 0);
@@ -133,8 +134,9 @@ TEST_F(ProjectCommands, ClearAllCanBeUndone)
 TEST_F(ProjectCommands, ATemporaryMarkIsNotSaved)
 {
     addLine({0, 0}, {10, 0});
-    const TKV_Path& mark = addLine({0, 5}, {10, 5});
-    document().setTransient(mark, true);
+    auto mark = std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 1.0f, TStrokeDash::Solid, -1);
+    mark->drawLinePath({0, 5}, {10, 5});
+    TDocumentEdit(document()).addTransient(std::move(mark), 0);
     host.fileNames = {pathIn(QStringLiteral("marked.kvd"))};
     ASSERT_TRUE(run("actSaveProject"));
 

@@ -1,4 +1,5 @@
 // The bytes of project files: golden files, and a load and save that changes nothing.
+#include "editor/document/DocumentReplace.h"
 #include "exchange/project/ProjectFixture.h"
 #include "exchange/project/ProjectWriter.h"
 #include "model/drawing/ShapeList.h"
@@ -37,7 +38,9 @@ class ProjectFileBytes : public ProjectFixture {
     // Japanese characters, hidden and independent.
     void drawSmallDrawing()
     {
-        TShapeList& drawing = editor->PathList();
+        // Put in place on the started drawing (which has no print page yet), as a load does.
+        TDocumentReplace install(editor->Document(), {.keepDrawing = true});
+        TShapeList& drawing = install.drawing();
         drawing.addLayer(1, QStringLiteral("Back/内側"), false);
         drawing.setIsIndependentLayer(1, true);
         TPrickingIron* iron =

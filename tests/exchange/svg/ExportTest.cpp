@@ -232,8 +232,9 @@ TEST_F(ExportCommandTest, ChoicesThatLeaveNothingWriteNoFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.svg"));
-    const int hidden = editor().PathList().addLayer(-1, QString(), true);
-    editor().PathList().setLayerVisible(hidden, false);
+    TDocumentEdit layers(editor().Document());
+    const int hidden = layers.addLayer(-1, QString(), true);
+    layers.setLayerVisible(hidden, false);
     auto shape = newTestShape();
     shape->drawLinePath(p(0, 0), p(5, 5));
     addThroughEdit(editor(), std::move(shape), hidden);
@@ -248,14 +249,14 @@ TEST_F(ExportCommandTest, ChoicesThatLeaveNothingWriteNoFile)
         SCOPED_TRACE(c.name);
         line(p(0, 0), p(1, 1)); // visible, not selected
         if (!c.edit)
-            editor().PathList().setLayerVisible(0, false);
+            TDocumentEdit(editor().Document()).setLayerVisible(0, false);
         dialog.edit = c.edit;
         e.host.messages.clear();
         e.host.fileNames = {path};
         command.actExportAsDXFExecute();
         EXPECT_EQ(e.host.messages, QStringList{"There is nothing to export."});
         EXPECT_FALSE(QFile::exists(path));
-        editor().PathList().setLayerVisible(0, true);
+        TDocumentEdit(editor().Document()).setLayerVisible(0, true);
     }
 }
 

@@ -47,9 +47,9 @@ class ImportFixture : public ::testing::Test {
     std::vector<const TKV_Path*> shapesOf(TShapeKind kind)
     {
         std::vector<const TKV_Path*> out;
-        for (const auto& s : drawing().shapes())
+        for (const TKV_Path* s : drawing().shapes())
             if (s->is(kind))
-                out.push_back(s.get());
+                out.push_back(s);
         return out;
     }
 

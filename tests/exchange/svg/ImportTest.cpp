@@ -147,7 +147,7 @@ TEST_F(ImportTest, RefusedTransformsAddNothing)
 
 TEST_F(ImportTest, TakenApartOrKeptWholeSelectedOnTheActiveLayerInOneUndoStep)
 {
-    const int layer = editor().PathList().addLayer(-1, QString(), true);
+    const int layer = TDocumentEdit(editor().Document()).addLayer(-1, QString(), true);
     editor().Layers().setActiveLayer(layer);
     const QByteArray square = svg("<g><path d=\"M0,0 L10,0 L10,10 L0,10 Z\"/></g>");
     const int undo = editor().Document().undoCount();

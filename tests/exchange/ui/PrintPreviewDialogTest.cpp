@@ -30,10 +30,9 @@ TEST(PrintPreviewDialog, LaysOutThePagesAndKeepsTheOptionsItWasClosedWith)
     auto line = newTestShape();
     line->drawLinePath({0, 0}, {100, 50});
     addThroughEdit(*started.editor, std::move(line));
-    TShapeList& drawing = started.editor->PathList();
-    drawing.clearPrintPagesInfo();
+    TDocumentEdit(started.editor->Document()).clearPrintPagesInfo();
     TPrintLayout layout;
-    layout.setProject(&drawing);
+    layout.setProject(&started.editor->Document());
     layout.setBoundary({-5, -5, 110, 60});
 
     TfrmPreview preview(*started.editor);

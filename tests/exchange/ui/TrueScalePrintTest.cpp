@@ -61,8 +61,8 @@ struct TrueScalePrintTest : ::testing::Test {
         line->drawLinePath({-100, kLineY}, {500, kLineY});
         line->setThickness(6);
         addThroughEdit(editor, std::move(line));
-        editor.PathList().clearPrintPagesInfo();
-        layout.setProject(&editor.PathList());
+        TDocumentEdit(editor.Document()).clearPrintPagesInfo();
+        layout.setProject(&editor.Document());
         layout.setBoundary({0, 0, 400, 300});
     }
 
@@ -164,7 +164,7 @@ TEST_F(TrueScalePrintTest, CheckScaleMeasuresItsCalibratedLengthOnPaper)
         {true, {101, 99}, 101.01, 99.01},
     };
     for (const auto& c : cases) {
-        editor.PathList().clearPrintPagesInfo();
+        TDocumentEdit(editor.Document()).clearPrintPagesInfo();
         const std::vector<QImage> sheets = print(c.landscape, c.calibration);
         ASSERT_EQ(sheets.size(), 2u);
         const TPaperSetup& paper = layout.Paper();
@@ -180,7 +180,7 @@ TEST_F(TrueScalePrintTest, CheckScaleMeasuresItsCalibratedLengthOnPaper)
 TEST_F(TrueScalePrintTest, MarginsAreWhiteUnlessShapesOutsideArePrinted)
 {
     for (const bool intoMargin : {true, false}) {
-        editor.PathList().clearPrintPagesInfo();
+        TDocumentEdit(editor.Document()).clearPrintPagesInfo();
         layout.Options().chkPrintIntoMergin = intoMargin;
         // The snap marker under the mouse belongs to the screen, not to paper.
         editor.Snap().setSticky({100, 100});

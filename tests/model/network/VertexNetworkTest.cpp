@@ -202,7 +202,7 @@ TEST(VertexNetwork, BuildsTheVerticesAndShapesOfTheRoute)
     EXPECT_TRUE(samePoints(allVertexPoints(net), {{0, 0}, {10, 0}, {10, 10}}))
         << describe(allVertexPoints(net));
     EXPECT_EQ(net.Joints().size(), 2u);
-    const std::vector<TKV_Path*> route = net.getActualPathList(net.EndVertex());
+    const std::vector<const TKV_Path*> route = net.getActualPathList(net.EndVertex());
     ASSERT_EQ(route.size(), 2u);
     EXPECT_EQ(route[0]->ID(), 2); // from the goal back: the vertical line, then the horizontal
     EXPECT_EQ(route[1]->ID(), 1);

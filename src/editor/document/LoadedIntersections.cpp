@@ -1,4 +1,4 @@
-#include "exchange/project/LoadedIntersections.h"
+#include "editor/document/LoadedIntersections.h"
 
 #include "editor/document/IntersectionBookkeeping.h"
 #include "model/drawing/ShapeBoxIndex.h"
@@ -14,7 +14,7 @@ namespace {
 // decides which shapes meet.
 constexpr float kCandidateMargin = 1.0f;
 
-bool isFinite(const TRectF& box)
+bool hasFiniteEdges(const TRectF& box)
 {
     return std::isfinite(box.Left) && std::isfinite(box.Top) && std::isfinite(box.Right) &&
            std::isfinite(box.Bottom);
@@ -34,7 +34,7 @@ bool calcLoadedIntersections(const TShapeList& drawing, TIntersections& list)
         const TKV_Path& shape = *drawing.at(j);
         earlier.clear();
         const TRectF reach = TShapeBoxIndex::reachBoxOf(shape);
-        if (isFinite(reach)) {
+        if (hasFiniteEdges(reach)) {
             index.query(reach.inflated(kCandidateMargin, kCandidateMargin), candidates);
             for (const int i : candidates) {
                 if (i >= j)
