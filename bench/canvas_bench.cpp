@@ -5,6 +5,10 @@
 // hit-tested) with the repaint it asks for (the overlays over the cached static layers, which
 // leave the dragged shapes out), beside the same move followed by a full repaint. Before timing
 // the drag checks that its moves rebuild neither the static layers nor the broad phase.
+#include "editor/document/Document.h"
+#include "editor/selection/Selection.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewTransform.h"
 #include "support/BenchEditor.h"
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"

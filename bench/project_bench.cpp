@@ -1,5 +1,6 @@
 // Saving and loading a project of 10,000 shapes, the load with its intersections and repairs,
 // beside the bare parse of the same bytes by QJsonDocument.
+#include "editor/document/Document.h"
 #include "support/BenchEditor.h"
 #include "support/GeneratedShapes.h"
 #include "support/TimingReporter.h"

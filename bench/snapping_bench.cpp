@@ -6,6 +6,14 @@
 // word. Before timing, both must give the same answers at every mouse position (the same shapes
 // in the same order, the same clicked segments, the same snap point); the program stops
 // otherwise. The times per move are printed side by side.
+#include "editor/document/Document.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/snapping/Snapping.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewTransform.h"
 #include "support/BenchEditor.h"
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"

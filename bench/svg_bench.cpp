@@ -2,6 +2,7 @@
 // painted canvas; and the intersections of the imported shapes through the broad phase beside
 // the plain loop over every earlier shape. Before timing, the two give the same records in the
 // same order.
+#include "editor/document/Document.h"
 #include "support/BenchEditor.h"
 #include "support/TimingReporter.h"
 

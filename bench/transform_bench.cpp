@@ -5,6 +5,7 @@
 // compares each turned shape with every shape of the drawing. Before timing, both must leave
 // exactly the same shapes and the same records in the same order; the program stops otherwise.
 // The times are printed side by side.
+#include "editor/document/Document.h"
 #include "support/BenchEditor.h"
 #include "support/DrawingGenerator.h"
 #include "support/GeneratedShapes.h"

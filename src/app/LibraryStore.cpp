@@ -3,6 +3,8 @@
 #include "drafting/Drafting.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/settings/AppDataFolders.h"
+#include "model/log/DebugLog.h"
 
 void TLibraryStore::attach(TEditor& editor)
 {

@@ -1,20 +1,40 @@
 #include "editor/Editor.h"
 
+#include "editor/EditorControls.h"
 #include "editor/EditorHost.h"
 #include "editor/EditorServices.h"
 #include "editor/controlpoints/ControlPointsHookup.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/dragging/Dragging.h"
+#include "editor/keys/KeyRules.h"
+#include "editor/language/Language.h"
+#include "editor/layers/LayerModes.h"
 #include "editor/layers/LayerActions.h"
+#include "editor/mandala/Mandala.h"
 #include "editor/mandala/MandalaHookup.h"
+#include "editor/mouse/MouseDispatcher.h"
 #include "editor/mouse/RightClickMenu.h"
 #include "editor/mouse/ViewGestures.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/pallets/Pallets.h"
 #include "editor/ruler/RulerHookup.h"
+#include "editor/selection/Selection.h"
+#include "editor/settings/AppDataFolders.h"
+#include "editor/settings/KV_Options.h"
 #include "editor/settings/OptionsDialogPort.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/snapping/Snapping.h"
+#include "editor/status/StatusInfo.h"
+#include "editor/text/TextEditing.h"
 #include "editor/text/TextHookup.h"
 #include "editor/tools/DrawingTools.h"
 #include "editor/tools/SelectTool.h"
 #include "editor/tools/ToolSwitch.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/PanelVisibility.h"
+#include "editor/view/ViewTransform.h"
+#include "model/log/DebugLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +47,20 @@ constexpr int kAutoSaveIntervalMs = 1000;
 } // namespace
 
 TEditor::TEditor(IEditorHost& host, TEditorEnvironment environment)
-    : FHost(host), FEnvironment(std::move(environment))
+    : FHost(host), FEnvironment(std::move(environment)),
+      FLanguage(std::make_unique<TLanguage>()), FOptions(std::make_unique<TKV_Options>()),
+      FFolders(std::make_unique<TAppDataFolders>()),
+      FControls(std::make_unique<TEditorControls>()),
+      FDebug(std::make_unique<TKV_Debug>(QStringLiteral("tandrel_debug.txt"))),
+      FView(std::make_unique<TViewTransform>()), FDisplay(std::make_unique<TDisplayToggles>(*this)),
+      FPanels(std::make_unique<TPanelVisibility>(*this)),
+      FPallets(std::make_unique<TPallets>(*this)), FLayers(std::make_unique<TLayerModes>(*this)),
+      FSelection(std::make_unique<TSelection>(*this)), FSnap(std::make_unique<TSnapState>()),
+      FSnapping(std::make_unique<TSnapping>(*this)),
+      FMouse(std::make_unique<TMouseDispatcher>(*this)),
+      FPainter(std::make_unique<TCanvasPainter>(*this)),
+      FStatus(std::make_unique<TStatusInfo>(*this)), FText(std::make_unique<TTextEditing>(*this)),
+      FKeys(std::make_unique<TKeyRules>(*this)), FMandala(std::make_unique<TMandala>(*this))
 {
     registerActions();
     registerMenus();
@@ -46,13 +79,13 @@ void TEditor::connectAreas()
     addDrawingTools(*this);
     FTools.setSwitchListener([this](ITool& pressed) { applyToolSwitch(*this, pressed); });
     addViewGestures(*this);
-    FPallets.addBanner(FPainter);
-    FLayers.addBanners(FPainter);
+    FPallets->addBanner(*FPainter);
+    FLayers->addBanners(*FPainter);
     connectSnapping(*this);
     connectDragging(*this);
     addRightClickMenu(*this);
     connectSelection(*this);
-    FSelection.Clipboard().setPasteDragStarter([this] { beginPasteDrag(*this); });
+    FSelection->Clipboard().setPasteDragStarter([this] { beginPasteDrag(*this); });
     connectLayers(*this);
     connectStatus(*this);
     connectText(*this);
@@ -80,24 +113,24 @@ void TEditor::updateCaption(const QString& fileName)
 
 void TEditor::setLanguage(const QString& code)
 {
-    FOptions.FLangID = code;
+    FOptions->FLangID = code;
     if (FDocument)
         TDocumentEdit(*FDocument).setLangID(code);
-    FLanguage.setLangID(code);
+    FLanguage->setLangID(code);
 }
 
 void TEditor::actOpenOptionsExecute()
 {
     // On OK the dialog has written its values into the settings and the controls.
     IOptionsDialog* dialog = FDialogs.find<IOptionsDialog>();
-    if (dialog && dialog->editOptions(FOptions, FControls))
+    if (dialog && dialog->editOptions(*FOptions, *FControls))
         FHost.refreshControls();
 }
 
 void TEditor::actResetViewExecute()
 {
-    FView.viewAll(FDocument->PathList(), float(FCanvasWidth), float(FCanvasHeight));
-    FStatus.updateStatusLine(FMouse.LastMousePos().x, FMouse.LastMousePos().y);
+    FView->viewAll(FDocument->PathList(), float(FCanvasWidth), float(FCanvasHeight));
+    FStatus->updateStatusLine(FMouse->LastMousePos().x, FMouse->LastMousePos().y);
     repaintCanvas();
     FHost.updateActionStates();
 }
@@ -110,9 +143,9 @@ void TEditor::pboxResize(int width, int height)
 
 void TEditor::pboxMouseMove(TShiftState shift, float x, float y)
 {
-    FPanels.updateSideBarOnCanvasMouseMove();
-    FMouse.pboxMouseMove(shift, x, y);
-    FStatus.updateStatusLine(x, y);
+    FPanels->updateSideBarOnCanvasMouseMove();
+    FMouse->pboxMouseMove(shift, x, y);
+    FStatus->updateStatusLine(x, y);
 }
 
 void TEditor::TimerAutoSaveTimer()
@@ -152,7 +185,7 @@ bool TEditor::confirmSaveProject()
 
 QString TEditor::getAutoSaveFileName() const
 {
-    return QDir(FFolders.FAppDataPath)
+    return QDir(FFolders->FAppDataPath)
         .filePath(QStringLiteral("autosave_") + FRandomStr + QStringLiteral(".tmp"));
 }
 
@@ -172,13 +205,13 @@ void TEditor::snapshotTaken()
 
 void TEditor::drawingEdited()
 {
-    FText.drawingChanged();
+    FText->drawingChanged();
     repaintCanvas();
 }
 
 void TEditor::beforeRestore(TRestoreKind kind)
 {
-    FText.endTextEditing();
+    FText->endTextEditing();
     if (kind == TRestoreKind::Undo)
         FTools.pressed().cancel();
 }
@@ -187,9 +220,9 @@ void TEditor::afterRestore(TRestoreKind)
 {
     // Restored shapes may sit elsewhere than the boxes kept for their groups, and the first
     // selection may be gone.
-    FSelection.resetGroupBoundaries();
-    FSelection.setFirstSelection(-1);
-    FLayers.updateLayerList();
+    FSelection->resetGroupBoundaries();
+    FSelection->setFirstSelection(-1);
+    FLayers->updateLayerList();
     repaintCanvas();
     FHost.updateActionStates();
 }

@@ -2,44 +2,48 @@
 
 #include "editor/ActionRegistry.h"
 #include "editor/DialogPorts.h"
-#include "editor/EditorControls.h"
 #include "editor/KeyRepeatGuard.h"
 #include "editor/MenuRegistry.h"
 #include "editor/ShiftState.h"
 #include "editor/TimerRegistry.h"
 #include "editor/ToolRegistry.h"
-#include "editor/document/Document.h"
-#include "editor/document/RecalcIntersectionsCommand.h"
-#include "editor/keys/KeyRules.h"
-#include "editor/language/Language.h"
-#include "editor/layers/LayerCommands.h"
-#include "editor/layers/LayerModes.h"
-#include "editor/mandala/Mandala.h"
-#include "editor/mouse/MouseDispatcher.h"
-#include "editor/paint/CanvasPainter.h"
-#include "editor/pallets/Pallets.h"
-#include "editor/selection/Selection.h"
-#include "editor/settings/AppDataFolders.h"
-#include "editor/settings/KV_Options.h"
-#include "editor/snapping/SnapState.h"
-#include "editor/snapping/Snapping.h"
-#include "editor/status/NumberBoxEdits.h"
-#include "editor/status/StatusInfo.h"
-#include "editor/text/TextEditing.h"
-#include "editor/view/DisplayToggles.h"
-#include "editor/view/PanelVisibility.h"
-#include "editor/view/ViewTransform.h"
-#include "model/log/DebugLog.h"
+#include "editor/document/DocumentObserver.h"
+#include "editor/mouse/MouseEvent.h"
+#include "model/language/MultiLang.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IEditorHost;
 class IProjectFiles;
 class ILibraryStore;
 class TCanvas;
+class TShapeList;
+// The areas the editor owns; each file that works with an area includes its header.
+class TAppDataFolders;
+class TCanvasPainter;
+class TDisplayToggles;
+class TDocument;
+class TKV_Debug;
+class TKV_Options;
+class TKeyRules;
+class TLanguage;
+class TLayerModes;
+class TMandala;
+class TMouseDispatcher;
+class TPalletList;
+class TPallets;
+class TPanelVisibility;
+class TSelection;
+class TSnapState;
+class TSnapping;
+class TStatusInfo;
+class TTextEditing;
+class TViewTransform;
+struct TEditorControls;
 
 // What the program hands the editor at start: where the per-user folder lies, the command line,
 // and the system facts start-up asks for. Tests point them at temporary folders and fixed values.
@@ -89,30 +93,30 @@ class TEditor : private TDocumentObserver {
     // The drawing, its intersections and undo; made at the end of start-up.
     TDocument& Document() { return *FDocument; }
     const TDocument& Document() const { return *FDocument; }
-    const TShapeList& PathList() const { return FDocument->PathList(); }
-    TViewTransform& View() { return FView; }
-    const TViewTransform& View() const { return FView; }
-    TDisplayToggles& Display() { return FDisplay; }
-    const TDisplayToggles& Display() const { return FDisplay; }
-    TPanelVisibility& Panels() { return FPanels; }
-    TPallets& Pallets() { return FPallets; }
-    const TPallets& Pallets() const { return FPallets; }
-    TPalletList& PalletList() { return FPallets.list(); }
-    const TPalletList& PalletList() const { return FPallets.list(); }
-    TLayerModes& Layers() { return FLayers; }
-    const TLayerModes& Layers() const { return FLayers; }
-    TSelection& Selection() { return FSelection; }
-    const TSelection& Selection() const { return FSelection; }
-    TSnapState& Snap() { return FSnap; }
-    const TSnapState& Snap() const { return FSnap; }
-    TSnapping& Snapping() { return FSnapping; }
-    const TSnapping& Snapping() const { return FSnapping; }
+    const TShapeList& PathList() const;
+    TViewTransform& View() { return *FView; }
+    const TViewTransform& View() const { return *FView; }
+    TDisplayToggles& Display() { return *FDisplay; }
+    const TDisplayToggles& Display() const { return *FDisplay; }
+    TPanelVisibility& Panels() { return *FPanels; }
+    TPallets& Pallets() { return *FPallets; }
+    const TPallets& Pallets() const { return *FPallets; }
+    TPalletList& PalletList();
+    const TPalletList& PalletList() const;
+    TLayerModes& Layers() { return *FLayers; }
+    const TLayerModes& Layers() const { return *FLayers; }
+    TSelection& Selection() { return *FSelection; }
+    const TSelection& Selection() const { return *FSelection; }
+    TSnapState& Snap() { return *FSnap; }
+    const TSnapState& Snap() const { return *FSnap; }
+    TSnapping& Snapping() { return *FSnapping; }
+    const TSnapping& Snapping() const { return *FSnapping; }
     TToolRegistry& Tools() { return FTools; }
     const TToolRegistry& Tools() const { return FTools; }
-    TMouseDispatcher& Mouse() { return FMouse; }
-    const TMouseDispatcher& Mouse() const { return FMouse; }
-    TCanvasPainter& Painter() { return FPainter; }
-    const TCanvasPainter& Painter() const { return FPainter; }
+    TMouseDispatcher& Mouse() { return *FMouse; }
+    const TMouseDispatcher& Mouse() const { return *FMouse; }
+    TCanvasPainter& Painter() { return *FPainter; }
+    const TCanvasPainter& Painter() const { return *FPainter; }
     TActionRegistry& Actions() { return FActions; }
     const TActionRegistry& Actions() const { return FActions; }
     TMenuRegistry& Menus() { return FMenus; }
@@ -120,25 +124,25 @@ class TEditor : private TDocumentObserver {
     TTimerRegistry& Timers() { return FTimers; }
     const TTimerRegistry& Timers() const { return FTimers; }
     TDialogPorts& Dialogs() { return FDialogs; }
-    TKV_Options& Options() { return FOptions; }
-    const TKV_Options& Options() const { return FOptions; }
-    TEditorControls& Controls() { return FControls; }
-    const TEditorControls& Controls() const { return FControls; }
-    TKeyRules& Keys() { return FKeys; }
-    TTextEditing& Text() { return FText; }
-    const TTextEditing& Text() const { return FText; }
-    TLanguage& Language() { return FLanguage; }
-    const QString& LangID() const { return FLanguage.LangID(); }
-    const TAppDataFolders& Folders() const { return FFolders; }
-    TKV_Debug& Debug() { return FDebug; }
-    TStatusInfo& Status() { return FStatus; }
-    const TStatusInfo& Status() const { return FStatus; }
-    TMandala& Mandala() { return FMandala; }
-    const TMandala& Mandala() const { return FMandala; }
+    TKV_Options& Options() { return *FOptions; }
+    const TKV_Options& Options() const { return *FOptions; }
+    TEditorControls& Controls() { return *FControls; }
+    const TEditorControls& Controls() const { return *FControls; }
+    TKeyRules& Keys() { return *FKeys; }
+    TTextEditing& Text() { return *FText; }
+    const TTextEditing& Text() const { return *FText; }
+    TLanguage& Language() { return *FLanguage; }
+    const QString& LangID() const;
+    const TAppDataFolders& Folders() const { return *FFolders; }
+    TKV_Debug& Debug() { return *FDebug; }
+    TStatusInfo& Status() { return *FStatus; }
+    const TStatusInfo& Status() const { return *FStatus; }
+    TMandala& Mandala() { return *FMandala; }
+    const TMandala& Mandala() const { return *FMandala; }
 
     // ---- document state ----
-    int getNewID() { return FDocument->getNewID(); }
-    void setChanged(bool value) { FDocument->setChanged(value); }
+    int getNewID();
+    void setChanged(bool value);
     // The caption for a project file (folders stripped), or the program's name alone.
     void updateCaption(const QString& fileName);
 
@@ -146,17 +150,15 @@ class TEditor : private TDocumentObserver {
     // Makes `code` the language of the program, the settings and new layers, then tells the
     // language's listeners once (TLanguage::addListener), so that captions follow it.
     void setLanguage(const QString& code);
-    QString translate(const QString& key, const QString& english) const
-    {
-        return FLanguage.translate(key, english);
-    }
+    // The phrase of `key` in the current language; `english` when there is none.
+    QString translate(const QString& key, const QString& english) const;
 
     // ---- commands ----
-    void actUndoExecute() { FDocument->undo(); }
-    void actRedoExecute() { FDocument->redo(); }
+    void actUndoExecute();
+    void actRedoExecute();
     void actOpenOptionsExecute();
     void actCloseExecute();
-    void btnRecalcIntersectionsClick() { recalcIntersectionsCommand(*this); }
+    void btnRecalcIntersectionsClick();
     // "View All": fits the drawing into the canvas.
     void actResetViewExecute();
     // A tool button was pressed.
@@ -167,62 +169,43 @@ class TEditor : private TDocumentObserver {
     void pboxResize(int width, int height);
     int CanvasWidth() const { return FCanvasWidth; }
     int CanvasHeight() const { return FCanvasHeight; }
-    void pboxPaint(TCanvas& canvas) const { FPainter.pboxPaint(canvas); }
-    void paintStaticLayers(TCanvas& canvas) const { FPainter.paintStaticLayers(canvas); }
-    void paintOverlays(TCanvas& canvas) const { FPainter.paintOverlays(canvas); }
-    quint64 StaticRevision() const { return FPainter.StaticRevision(); }
+    void pboxPaint(TCanvas& canvas) const;
+    void paintStaticLayers(TCanvas& canvas) const;
+    void paintOverlays(TCanvas& canvas) const;
+    quint64 StaticRevision() const;
     // Asks for a repaint of everything / of the overlays only.
-    void repaintCanvas() { FPainter.repaintCanvas(); }
-    void repaintOverlays() { FPainter.repaintOverlays(); }
-    void pboxMouseDown(TMouseButton button, TShiftState shift, float x, float y)
-    {
-        FMouse.pboxMouseDown(button, shift, x, y);
-    }
+    void repaintCanvas();
+    void repaintOverlays();
+    void pboxMouseDown(TMouseButton button, TShiftState shift, float x, float y);
     // Also shows the position in the status line.
     void pboxMouseMove(TShiftState shift, float x, float y);
-    void pboxMouseUp(TMouseButton button, TShiftState shift, float x, float y)
-    {
-        FMouse.pboxMouseUp(button, shift, x, y);
-    }
-    void pboxDblClick() { FMouse.pboxDblClick(); }
-    void pboxMouseWheel(TShiftState shift, int wheelDelta)
-    {
-        FMouse.pboxMouseWheel(shift, wheelDelta);
-        FStatus.updateStatusLine(FMouse.LastMousePos().x, FMouse.LastMousePos().y);
-    }
+    void pboxMouseUp(TMouseButton button, TShiftState shift, float x, float y);
+    void pboxDblClick();
+    void pboxMouseWheel(TShiftState shift, int wheelDelta);
     // Keys that Qt's shortcuts and the focused control left alone (Qt key codes). True when a
     // rule applied.
-    bool FormKeyDown(int key, QChar keyChar, TShiftState shift)
-    {
-        return FKeys.FormKeyDown(key, keyChar, shift);
-    }
-    void FormKeyUp(int key, QChar keyChar, TShiftState shift)
-    {
-        FKeys.FormKeyUp(key, keyChar, shift);
-    }
+    bool FormKeyDown(int key, QChar keyChar, TShiftState shift);
+    void FormKeyUp(int key, QChar keyChar, TShiftState shift);
     // The autosave timer's run (the timer "TimerAutoSave"): the project files save when due.
     void TimerAutoSaveTimer();
 
     // ---- line-type palettes ----
-    void pbPalletMouseDown(int index, TShiftState shift)
-    {
-        FPallets.pbPalletMouseDown(index, shift);
-    }
-    void pbPalletDblClick(int index) { FPallets.pbPalletDblClick(index); }
-    void btnEditPaletteClick() { FPallets.btnEditPaletteClick(); }
+    void pbPalletMouseDown(int index, TShiftState shift);
+    void pbPalletDblClick(int index);
+    void btnEditPaletteClick();
 
     // ---- display toggles, background and the panels around the canvas ----
-    void actShowHideGridExecute() { FDisplay.actShowHideGridExecute(); }
-    void actShowHideTracingsExecute() { FDisplay.actShowHideTracingsExecute(); }
-    void actShowHideDimensionLinesExecute() { FDisplay.actShowHideDimensionLinesExecute(); }
-    void actShowHideStitchingSimulatorExecute() { FDisplay.actShowHideStitchingSimulatorExecute(); }
-    void actShowHidePrintAreasExecute() { FDisplay.actShowHidePrintAreasExecute(); }
-    void actShowHideScaleExecute() { FDisplay.actShowHideScaleExecute(); }
-    void actSetGridBackgroundBlackExecute() { FDisplay.setBackgroundMode(true); }
-    void actSetGridBackgroundWhiteExecute() { FDisplay.setBackgroundMode(false); }
-    void sbCloseTutorialPanelClick() { FPanels.sbCloseTutorialPanelClick(); }
-    void sbCloseDemoPanelClick() { FPanels.sbCloseDemoPanelClick(); }
-    void CalloutPanel1MouseEnter() { FPanels.CalloutPanel1MouseEnter(); }
+    void actShowHideGridExecute();
+    void actShowHideTracingsExecute();
+    void actShowHideDimensionLinesExecute();
+    void actShowHideStitchingSimulatorExecute();
+    void actShowHidePrintAreasExecute();
+    void actShowHideScaleExecute();
+    void actSetGridBackgroundBlackExecute();
+    void actSetGridBackgroundWhiteExecute();
+    void sbCloseTutorialPanelClick();
+    void sbCloseDemoPanelClick();
+    void CalloutPanel1MouseEnter();
 
     // ---- helpers shared by several commands ----
     bool isRepeatedTooSoon(const QString& name, qint64 ms)
@@ -239,33 +222,20 @@ class TEditor : private TDocumentObserver {
 
     // ---- layers (the commands run as actions "actLayer_...") ----
     // The layer panel shows the drawing's layers again; the active layer stays when it is there.
-    void updateLayerList() { FLayers.updateLayerList(); }
-    void lbLayersChange(int index) { TLayerCommands(*this).lbLayersChange(index); }
-    void lbLayersChangeCheck(int index, bool checked)
-    {
-        TLayerCommands(*this).lbLayersChangeCheck(index, checked);
-    }
-    void lbLayersDblClick(int index) { TLayerCommands(*this).lbLayersDblClick(index); }
-    void chkHighlightActiveLayerClick() { TLayerCommands(*this).chkHighlightActiveLayerClick(); }
+    void updateLayerList();
+    void lbLayersChange(int index);
+    void lbLayersChangeCheck(int index, bool checked);
+    void lbLayersDblClick(int index);
+    void chkHighlightActiveLayerClick();
 
     // ---- status line, shape info and number boxes ----
     // The information labels follow the selection; the window runs it with every refresh of
     // the action states.
-    void updateActionStates()
-    {
-        if (FDocument)
-            FStatus.updateSelectionLabels();
-    }
+    void updateActionStates();
     // Enter in a number box of the tools' panels (see ::nbLineLengthKeyDown).
-    std::optional<double> nbLineLengthKeyDown(const QString& boxName, const QString& text)
-    {
-        return ::nbLineLengthKeyDown(*this, boxName, text);
-    }
+    std::optional<double> nbLineLengthKeyDown(const QString& boxName, const QString& text);
     // A number box of the tools' panels lost the focus (see ::commitNumberBox).
-    std::optional<double> commitNumberBox(const QString& boxName, const QString& text)
-    {
-        return ::commitNumberBox(*this, boxName, text);
-    }
+    std::optional<double> commitNumberBox(const QString& boxName, const QString& text);
 
   private:
     void registerActions();
@@ -287,31 +257,32 @@ class TEditor : private TDocumentObserver {
     bool FDestroyed = false;
 
     TKeyRepeatGuard FKeyRepeatGuard;
-    TLanguage FLanguage;
+    std::unique_ptr<TLanguage> FLanguage;
     QString FRandomStr;
-    TKV_Options FOptions;
-    TAppDataFolders FFolders;
-    TEditorControls FControls;
+    std::unique_ptr<TKV_Options> FOptions;
+    std::unique_ptr<TAppDataFolders> FFolders;
+    std::unique_ptr<TEditorControls> FControls;
     TActionRegistry FActions;
     TMenuRegistry FMenus;
     TTimerRegistry FTimers;
     TDialogPorts FDialogs;
-    TKV_Debug FDebug{QStringLiteral("tandrel_debug.txt")};
-    TViewTransform FView;
-    TDisplayToggles FDisplay{*this};
-    TPanelVisibility FPanels{*this};
-    TPallets FPallets{*this};
-    TLayerModes FLayers{*this};
-    TSelection FSelection{*this};
-    TSnapState FSnap;
-    TSnapping FSnapping{*this};
+    std::unique_ptr<TKV_Debug> FDebug;
+    std::unique_ptr<TViewTransform> FView;
+    // The areas below are built in this order, each with the editor it serves.
+    std::unique_ptr<TDisplayToggles> FDisplay;
+    std::unique_ptr<TPanelVisibility> FPanels;
+    std::unique_ptr<TPallets> FPallets;
+    std::unique_ptr<TLayerModes> FLayers;
+    std::unique_ptr<TSelection> FSelection;
+    std::unique_ptr<TSnapState> FSnap;
+    std::unique_ptr<TSnapping> FSnapping;
     TToolRegistry FTools;
-    TMouseDispatcher FMouse{*this};
-    TCanvasPainter FPainter{*this};
-    TStatusInfo FStatus{*this};
-    TTextEditing FText{*this};
-    TKeyRules FKeys{*this};
-    TMandala FMandala{*this};
+    std::unique_ptr<TMouseDispatcher> FMouse;
+    std::unique_ptr<TCanvasPainter> FPainter;
+    std::unique_ptr<TStatusInfo> FStatus;
+    std::unique_ptr<TTextEditing> FText;
+    std::unique_ptr<TKeyRules> FKeys;
+    std::unique_ptr<TMandala> FMandala;
     int FCanvasWidth = 0;
     int FCanvasHeight = 0;
     // Made at the end of start-up.

@@ -4,7 +4,9 @@
 // shown disabled.
 #include "editor/Editor.h"
 
+#include "editor/document/Document.h"
 #include "editor/tools/SelectTool.h"
+#include "editor/view/DisplayToggles.h"
 
 namespace {
 
@@ -98,8 +100,8 @@ void TEditor::registerActions()
         TEditorAction& action =
             *FActions.findForChange(dark ? QStringLiteral("actSetGridBackgroundBlack")
                                          : QStringLiteral("actSetGridBackgroundWhite"));
-        action.execute = [this, dark] { FDisplay.setBackgroundMode(dark); };
-        action.checked = [this, dark] { return FDisplay.IsBlackBackgroundMode() == dark; };
+        action.execute = [this, dark] { FDisplay->setBackgroundMode(dark); };
+        action.checked = [this, dark] { return FDisplay->IsBlackBackgroundMode() == dark; };
         action.group = QStringLiteral("background");
     }
 }

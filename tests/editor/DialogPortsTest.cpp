@@ -1,5 +1,7 @@
 #include "editor/StartedEditor.h"
 #include "editor/pallets/EditPalletDialogPort.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/settings/KV_Options.h"
 #include "editor/settings/OptionsDialogPort.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,11 @@
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/EditorServices.h"
 #include "editor/FakeEditorHost.h"
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/settings/KV_Options.h"
 #include "editor/settings/SettingsFile.h"
 #include "editor/settings/StartupChoices.h"
 

@@ -2,7 +2,10 @@
 
 #include "editor/Editor.h"
 #include "editor/FakeEditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/view/ViewTransform.h"
 #include "model/shape/KV_Path.h"
 
 #include <QTemporaryDir>

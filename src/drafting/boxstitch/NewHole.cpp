@@ -3,6 +3,8 @@
 #include "drafting/irons/PrickingIrons.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/view/DisplayToggles.h"
 #include "model/shape/KV_Path.h"
 
 TPrickingIron* currentIronOrSay(TEditor& editor, const TPrickingIrons& irons)

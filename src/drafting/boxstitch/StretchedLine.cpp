@@ -7,7 +7,12 @@
 #include "drafting/pricking/StitchControls.h"
 #include "drafting/pricking/StitchDirection.h"
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/selection/Selection.h"
+#include "editor/snapping/Snapping.h"
 #include "model/holes/HolesOnPaths.h"
 #include "model/shape/KV_Path.h"
 

@@ -3,6 +3,8 @@
 #include "drafting/corners/CornerRounding.h"
 #include "editor/Editor.h"
 #include "editor/selection/ClickSelection.h"
+#include "editor/selection/Selection.h"
+#include "editor/settings/KV_Options.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "drafting/dialogs/LineAxisCommand.h"
 
 #include "editor/Editor.h"
+#include "editor/keys/KeyRules.h"
 #include "editor/keys/SelectionTransforms.h"
 #include "editor/mouse/RightClickMenu.h"
 #include "model/geometry/Geometry.h"

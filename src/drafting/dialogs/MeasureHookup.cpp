@@ -5,6 +5,7 @@
 #include "drafting/dialogs/MoveCopyCommand.h"
 #include "drafting/dialogs/ShapeSizeCommand.h"
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "model/shape/KV_Path.h"
 
 #include <algorithm>

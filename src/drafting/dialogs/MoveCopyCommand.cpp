@@ -1,6 +1,7 @@
 #include "drafting/dialogs/MoveCopyCommand.h"
 
 #include "editor/Editor.h"
+#include "editor/selection/Selection.h"
 
 #include <cmath>
 

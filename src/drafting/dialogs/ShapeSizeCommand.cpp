@@ -2,8 +2,10 @@
 
 #include "drafting/dialogs/ShapeSizeDialog.h"
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/IntersectionQueries.h"
+#include "editor/selection/Selection.h"
 #include "model/geometry/Geometry.h"
 #include "model/shape/KV_Path.h"
 #include "platform/NumberText.h"

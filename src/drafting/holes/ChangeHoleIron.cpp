@@ -4,6 +4,7 @@
 #include "drafting/irons/PrickingIronLibrary.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "model/holes/HolesOnPaths.h"
 #include "model/shape/KV_Path.h"

@@ -9,6 +9,11 @@
 #include "drafting/holes/StitchOrder.h"
 #include "drafting/holes/ThreadColor.h"
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
+#include "editor/document/Document.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/selection/Selection.h"
+#include "editor/view/ViewTransform.h"
 #include "model/holes/HolesOnPaths.h"
 
 #include <memory>

@@ -3,7 +3,9 @@
 #include "drafting/pricking/StitchControls.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/selection/Selection.h"
 #include "model/holes/HolesOnPaths.h"
 #include "model/shape/KV_Path.h"
 

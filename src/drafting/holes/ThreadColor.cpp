@@ -1,7 +1,9 @@
 #include "drafting/holes/ThreadColor.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/selection/Selection.h"
 #include "model/holes/HolesOnPaths.h"
 #include "model/shape/KV_Path.h"
 

@@ -2,7 +2,11 @@
 
 #include "drafting/offsets/CurveEndSnap.h"
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/selection/Selection.h"
 #include "model/offsets/OffsetCandidates.h"
 #include "model/shape/KV_Path.h"
 

@@ -2,6 +2,7 @@
 
 #include "editor/tools/Tool.h"
 #include "model/offsets/OffsetCandidates.h"
+#include "model/shape/KV_Path.h"
 
 #include <vector>
 

@@ -2,7 +2,10 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/pallets/Pallets.h"
 #include "editor/view/ViewBoundary.h"
 #include "model/geometry/Geometry.h"
 #include "model/shape/KV_Path.h"

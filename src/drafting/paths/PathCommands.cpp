@@ -1,8 +1,13 @@
 #include "drafting/paths/PathCommands.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/pallets/Pallets.h"
 #include "editor/selection/DeleteCommands.h"
+#include "editor/selection/Selection.h"
 #include "editor/selection/SelectionQueries.h"
 #include "model/paths/ExplodePathData.h"
 #include "model/paths/ShapesToPath.h"

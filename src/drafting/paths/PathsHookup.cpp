@@ -3,6 +3,7 @@
 #include "drafting/dialogs/MeasureHookup.h"
 #include "drafting/paths/PathCommands.h"
 #include "editor/Editor.h"
+#include "model/drawing/ShapeList.h"
 #include "model/shape/KV_Path.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "drafting/stitchchains/StitchLinks.h"
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "model/geometry/Geometry.h"
 

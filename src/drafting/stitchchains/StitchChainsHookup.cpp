@@ -2,6 +2,7 @@
 
 #include "drafting/stitchchains/StitchChains.h"
 #include "editor/Editor.h"
+#include "editor/paint/CanvasPainter.h"
 
 #include <memory>
 

@@ -1,6 +1,11 @@
 #include "drafting/stitchchains/StitchPattern.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
+#include "editor/document/Document.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/settings/KV_Options.h"
+#include "editor/view/ViewTransform.h"
 #include "platform/Canvas.h"
 
 namespace {

@@ -2,6 +2,11 @@
 
 #include "drafting/symmetry/LineSymmetry.h"
 #include "editor/Editor.h"
+#include "editor/keys/KeyRules.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/selection/Selection.h"
+#include "model/drawing/ShapeList.h"
 
 #include <memory>
 

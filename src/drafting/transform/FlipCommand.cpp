@@ -1,8 +1,11 @@
 #include "drafting/transform/FlipCommand.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/selection/Selection.h"
 #include "editor/selection/SelectionQueries.h"
+#include "editor/view/DisplayToggles.h"
 #include "model/shape/KV_Path.h"
 #include "model/transform/ShapeFlip.h"
 

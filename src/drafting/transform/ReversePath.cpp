@@ -1,6 +1,7 @@
 #include "drafting/transform/ReversePath.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "model/shape/KV_Path.h"
 

@@ -2,7 +2,9 @@
 
 #include "drafting/transform/TransformRun.h"
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/EditorHost.h"
+#include "editor/selection/Selection.h"
 #include "model/shape/KV_Path.h"
 #include "model/transform/ShapeRotation.h"
 

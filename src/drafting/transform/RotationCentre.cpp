@@ -1,8 +1,14 @@
 #include "drafting/transform/RotationCentre.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/selection/Selection.h"
 #include "editor/selection/SelectionQueries.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/snapping/Snapping.h"
+#include "editor/view/ViewTransform.h"
 #include "model/shape/KV_Path.h"
 
 std::optional<TPointF> fixRotationCentre(TEditor& editor,

@@ -3,6 +3,7 @@
 #include "drafting/transform/TransformRun.h"
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/selection/Selection.h"
 #include "editor/selection/SelectionQueries.h"
 #include "model/shape/KV_Path.h"
 #include "model/transform/ShapeScaling.h"

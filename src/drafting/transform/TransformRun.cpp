@@ -2,7 +2,10 @@
 
 #include "drafting/transform/RotationCentre.h"
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/selection/Selection.h"
+#include "editor/status/StatusInfo.h"
 #include "model/shape/KV_Path.h"
 
 #include <algorithm>

@@ -8,6 +8,10 @@
 #include "drafting/transform/TransformQuestions.h"
 #include "drafting/transform/WheelTransforms.h"
 #include "editor/Editor.h"
+#include "editor/keys/KeyRules.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/selection/Selection.h"
+#include "editor/snapping/Snapping.h"
 
 #include <memory>
 

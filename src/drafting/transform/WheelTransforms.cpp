@@ -3,7 +3,9 @@
 #include "drafting/transform/RotateCommand.h"
 #include "drafting/transform/ScaleCommand.h"
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/mouse/MouseDispatcher.h"
 
 namespace {
 

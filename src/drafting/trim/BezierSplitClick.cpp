@@ -1,7 +1,10 @@
 #include "drafting/trim/BezierSplitClick.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/snapping/Snapping.h"
 #include "model/shape/KV_Path.h"
 #include "model/trim/BezierSplit.h"
 

@@ -1,7 +1,9 @@
 #include "drafting/trim/LineExtension.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/selection/Selection.h"
 #include "model/geometry/Geometry.h"
 #include "model/intersections/IntersectionFinder.h"
 #include "model/shape/KV_Path.h"

@@ -2,9 +2,12 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/IntersectionQueries.h"
+#include "editor/layers/LayerModes.h"
 #include "editor/selection/DeleteCommands.h"
+#include "editor/snapping/Snapping.h"
 #include "model/geometry/Geometry.h"
 #include "model/shape/KV_Path.h"
 #include "model/trim/ArcTrim.h"

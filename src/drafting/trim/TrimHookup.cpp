@@ -4,6 +4,8 @@
 #include "drafting/trim/LineExtension.h"
 #include "drafting/trim/TrimTool.h"
 #include "editor/Editor.h"
+#include "editor/selection/Selection.h"
+#include "model/shape/KV_Path.h"
 
 void connectTrimming(TEditor& editor)
 {

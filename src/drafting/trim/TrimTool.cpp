@@ -3,6 +3,7 @@
 #include "drafting/trim/TrimCommand.h"
 #include "editor/Editor.h"
 #include "editor/WaitCursor.h"
+#include "editor/selection/Selection.h"
 
 void TTrimTool::activate()
 {

@@ -2,6 +2,7 @@
 
 #include "drafting/dimensions/DimensionTool.h"
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/ui/ExpressionNumberBox.h"
 #include "editor/ui/GuardedCall.h"
 #include "editor/ui/NamedWidgets.h"

@@ -3,6 +3,7 @@
 #include "drafting/Drafting.h"
 #include "drafting/stitchchains/StitchChains.h"
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/ui/GuardedCall.h"
 #include "editor/ui/NamedWidgets.h"
 

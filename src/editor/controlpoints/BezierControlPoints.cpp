@@ -2,7 +2,9 @@
 
 #include "editor/Editor.h"
 #include "editor/controlpoints/JointHandles.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/view/ViewTransform.h"
 #include "model/geometry/Geometry.h"
 #include "model/shape/KV_Path.h"
 

@@ -3,6 +3,10 @@
 #include "editor/Editor.h"
 #include "editor/controlpoints/BezierControlPoints.h"
 #include "editor/controlpoints/ControlPointState.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/snapping/Snapping.h"
+#include "editor/view/ViewTransform.h"
 
 TControlPointDragGesture::TControlPointDragGesture(TEditor& editor,
                                                    std::shared_ptr<TControlPointState> state)

@@ -6,6 +6,7 @@
 #include "editor/controlpoints/ControlPointGesture.h"
 #include "editor/controlpoints/ControlPointPainting.h"
 #include "editor/controlpoints/ControlPointState.h"
+#include "editor/mouse/MouseDispatcher.h"
 
 #include <memory>
 

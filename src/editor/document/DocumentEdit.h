@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/document/Document.h"
+
 #include <QDateTime>
 #include <QString>
 #include <memory>

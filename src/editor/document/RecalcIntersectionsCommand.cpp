@@ -2,7 +2,9 @@
 
 #include "editor/Editor.h"
 #include "editor/WaitCursor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/view/DisplayToggles.h"
 
 void recalcIntersectionsCommand(TEditor& editor)
 {

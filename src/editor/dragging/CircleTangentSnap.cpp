@@ -1,6 +1,8 @@
 #include "editor/dragging/CircleTangentSnap.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
+#include "editor/view/ViewTransform.h"
 #include "model/geometry/Geometry.h"
 #include "model/geometry/PerpendicularFoot.h"
 #include "model/shape/KV_Path.h"

@@ -1,9 +1,16 @@
 #include "editor/dragging/DragGestures.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/dragging/EdgeDrag.h"
 #include "editor/dragging/EdgeDragState.h"
 #include "editor/dragging/Grabbing.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/selection/Selection.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/snapping/Snapping.h"
+#include "editor/view/DisplayToggles.h"
 #include "model/shape/KV_Path.h"
 
 #include <algorithm>

@@ -5,6 +5,10 @@
 #include "editor/dragging/DragGestures.h"
 #include "editor/dragging/EdgeDragPoints.h"
 #include "editor/dragging/EdgeDragState.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/selection/Selection.h"
+#include "editor/snapping/Snapping.h"
 
 #include <memory>
 

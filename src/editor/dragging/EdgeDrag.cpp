@@ -1,9 +1,13 @@
 #include "editor/dragging/EdgeDrag.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/dragging/EdgeDragPoints.h"
 #include "editor/dragging/EdgeDragState.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/view/DisplayToggles.h"
 #include "model/shape/KV_Path.h"
 
 #include <cmath>

@@ -2,6 +2,9 @@
 
 #include "editor/Editor.h"
 #include "editor/dragging/EdgeDragState.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/view/ViewTransform.h"
 #include "model/geometry/Geometry.h"
 #include "model/shape/KV_Path.h"
 

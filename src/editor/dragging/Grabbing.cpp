@@ -1,6 +1,11 @@
 #include "editor/dragging/Grabbing.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/selection/Selection.h"
+#include "editor/snapping/Snapping.h"
+#include "editor/view/ViewTransform.h"
 #include "model/shape/KV_Path.h"
 
 #include <algorithm>

@@ -1,9 +1,16 @@
 #include "editor/dragging/ShapeDrag.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/dragging/CircleTangentSnap.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/selection/Selection.h"
 #include "editor/selection/ShapeMoves.h"
+#include "editor/snapping/Snapping.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewTransform.h"
 #include "model/geometry/Geometry.h"
 #include "model/shape/KV_Path.h"
 

@@ -1,12 +1,23 @@
 #include "editor/keys/KeyRules.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/keys/SelectionTransforms.h"
+#include "editor/mandala/Mandala.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/pallets/Pallets.h"
 #include "editor/selection/Alignment.h"
 #include "editor/selection/DeleteCommands.h"
+#include "editor/selection/Selection.h"
+#include "editor/settings/KV_Options.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/text/TextEditing.h"
 #include "editor/tools/SelectTool.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewTransform.h"
 
 #include <Qt>
 #include <algorithm>

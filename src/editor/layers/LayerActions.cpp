@@ -1,7 +1,9 @@
 #include "editor/layers/LayerActions.h"
 
 #include "editor/Editor.h"
+#include "editor/keys/KeyRules.h"
 #include "editor/layers/LayerCommands.h"
+#include "editor/layers/LayerModes.h"
 
 #include <functional>
 

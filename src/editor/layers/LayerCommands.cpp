@@ -1,10 +1,16 @@
 #include "editor/layers/LayerCommands.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/RecalcIntersectionsCommand.h"
+#include "editor/layers/LayerModes.h"
 #include "editor/layers/ShapesToLayer.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/selection/Selection.h"
+#include "editor/snapping/Snapping.h"
 
 #include <vector>
 

@@ -1,8 +1,11 @@
 #include "editor/layers/ShapesToLayer.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/layers/LayerModes.h"
 #include "editor/selection/CopyIds.h"
+#include "editor/selection/Selection.h"
 
 #include <algorithm>
 

@@ -1,12 +1,19 @@
 #include "editor/mandala/Mandala.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/layers/LayerModes.h"
 #include "editor/mandala/MandalaControls.h"
 #include "editor/mandala/MandalaMirror.h"
 #include "editor/mandala/MandalaUpdate.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/selection/Selection.h"
+#include "editor/snapping/Snapping.h"
 #include "editor/tools/SelectTool.h"
+#include "editor/view/ViewTransform.h"
 #include "model/shape/KV_Path.h"
 
 #include <algorithm>

@@ -1,8 +1,15 @@
 #include "editor/mandala/MandalaHookup.h"
 
 #include "editor/Editor.h"
+#include "editor/mandala/Mandala.h"
 #include "editor/mandala/MandalaPainting.h"
 #include "editor/mandala/MandalaTools.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/selection/Selection.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewTransform.h"
 #include "model/shape/KV_Path.h"
 
 namespace {

@@ -1,14 +1,17 @@
 #include "editor/mandala/MandalaTools.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/mandala/Mandala.h"
+#include "editor/selection/Selection.h"
 #include "editor/tools/ArcTool.h"
 #include "editor/tools/BezierTool.h"
 #include "editor/tools/CircleTool.h"
 #include "editor/tools/LineTool.h"
 #include "editor/tools/RectTool.h"
 #include "editor/tools/SelectTool.h"
+#include "editor/view/ViewTransform.h"
 #include "model/shape/KV_Path.h"
 
 namespace {

@@ -1,6 +1,10 @@
 #include "editor/mouse/MouseDispatcher.h"
 
 #include "editor/Editor.h"
+#include "editor/settings/KV_Options.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewTransform.h"
 
 #include <cmath>
 

@@ -2,6 +2,10 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/selection/Selection.h"
+#include "editor/snapping/Snapping.h"
 
 #include <algorithm>
 

@@ -1,6 +1,9 @@
 #include "editor/mouse/ViewGestures.h"
 
 #include "editor/Editor.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/view/ViewTransform.h"
 
 namespace {
 

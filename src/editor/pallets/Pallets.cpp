@@ -3,7 +3,9 @@
 #include "editor/DialogPorts.h"
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/paint/CanvasPainter.h"
 #include "editor/pallets/EditPalletDialogPort.h"
 #include "editor/pallets/PalletSelectionEdits.h"
 

@@ -1,8 +1,14 @@
 #include "editor/ruler/RulerHookup.h"
 
 #include "editor/Editor.h"
+#include "editor/keys/KeyRules.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/paint/CanvasPainter.h"
 #include "editor/ruler/RulerPainting.h"
 #include "editor/ruler/RulerRoute.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewTransform.h"
 
 #include <memory>
 

@@ -1,9 +1,11 @@
 #include "editor/selection/Alignment.h"
 
 #include "editor/Editor.h"
-#include "editor/document/DocumentEdit.h"
-#include "editor/selection/ShapeMoves.h"
 #include "editor/WaitCursor.h"
+#include "editor/document/Document.h"
+#include "editor/document/DocumentEdit.h"
+#include "editor/selection/Selection.h"
+#include "editor/selection/ShapeMoves.h"
 #include "editor/view/ViewBoundary.h"
 
 #include <unordered_map>

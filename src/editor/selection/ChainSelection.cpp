@@ -2,8 +2,13 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/selection/Selection.h"
 #include "editor/selection/SelectionQueries.h"
+#include "editor/snapping/Snapping.h"
 #include "model/geometry/Geometry.h"
 
 #include <algorithm>

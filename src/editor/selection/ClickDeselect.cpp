@@ -2,6 +2,9 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/selection/Selection.h"
+#include "editor/settings/KV_Options.h"
 
 void addClickDeselect(TEditor& editor)
 {

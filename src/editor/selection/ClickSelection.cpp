@@ -2,11 +2,18 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/pallets/Pallets.h"
 #include "editor/selection/DeleteCommands.h"
 #include "editor/selection/Groups.h"
+#include "editor/selection/Selection.h"
 #include "editor/selection/SelectionQueries.h"
+#include "editor/snapping/Snapping.h"
 #include "editor/tools/SelectTool.h"
+#include "editor/view/DisplayToggles.h"
 
 std::vector<const TKV_Path*> findShapesUnderClick(TEditor& editor, const TCanvasClick& click)
 {

@@ -3,12 +3,18 @@
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/WaitCursor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/mouse/MouseDispatcher.h"
 #include "editor/selection/CopyIds.h"
 #include "editor/selection/DeleteCommands.h"
+#include "editor/selection/Selection.h"
 #include "editor/selection/SelectionQueries.h"
 #include "editor/selection/ShapeMoves.h"
 #include "editor/tools/SelectTool.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewTransform.h"
 
 #include <algorithm>
 

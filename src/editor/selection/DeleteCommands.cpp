@@ -2,8 +2,11 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/layers/LayerModes.h"
 #include "editor/selection/DuplicateSearch.h"
+#include "editor/selection/Selection.h"
 
 #include <algorithm>
 

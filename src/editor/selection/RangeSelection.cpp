@@ -2,8 +2,10 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/mouse/MouseDispatcher.h"
 #include "editor/selection/Groups.h"
 #include "editor/selection/SelectCommands.h"
+#include "editor/view/DisplayToggles.h"
 #include "platform/Canvas.h"
 
 #include <QRectF>

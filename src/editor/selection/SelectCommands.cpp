@@ -2,8 +2,13 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/selection/Selection.h"
 #include "editor/selection/SelectionQueries.h"
+#include "editor/view/ViewTransform.h"
 
 void actSelectAllExecute(TEditor& editor)
 {

@@ -2,6 +2,7 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 
 #include <algorithm>

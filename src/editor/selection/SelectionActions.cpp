@@ -5,7 +5,9 @@
 #include "editor/selection/DeleteCommands.h"
 #include "editor/selection/Groups.h"
 #include "editor/selection/SelectCommands.h"
+#include "editor/selection/Selection.h"
 #include "editor/selection/ShapeOrder.h"
+#include "model/shape/KV_Path.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "editor/selection/ShapeMoves.h"
 
 #include "editor/Editor.h"
+#include "editor/view/DisplayToggles.h"
 #include "model/shape/KV_Path.h"
 
 void moveShape(TEditor& editor, TKV_Path& shape, const TPointF& d)

@@ -1,7 +1,9 @@
 #include "editor/selection/ShapeOrder.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/selection/Selection.h"
 #include "editor/selection/SelectionQueries.h"
 
 namespace {

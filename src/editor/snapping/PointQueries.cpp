@@ -1,6 +1,9 @@
 // Points of the drawing near a point: shape ends, intersections, grip points, tangent points.
+#include "editor/document/Document.h"
 #include "editor/snapping/PickGeometry.h"
+#include "editor/snapping/SnapState.h"
 #include "editor/snapping/Snapping.h"
+#include "editor/view/ViewTransform.h"
 
 #include "editor/Editor.h"
 #include "model/geometry/Geometry.h"

@@ -1,6 +1,9 @@
 // Which shapes lie under a point.
+#include "editor/document/Document.h"
+#include "editor/layers/LayerModes.h"
 #include "editor/snapping/PickGeometry.h"
 #include "editor/snapping/Snapping.h"
+#include "editor/view/ViewTransform.h"
 
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"

@@ -1,6 +1,13 @@
 #include "editor/snapping/SnapHighlights.h"
 
 #include "editor/Editor.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/settings/KV_Options.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/snapping/Snapping.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewTransform.h"
 #include "model/geometry/Geometry.h"
 #include "platform/Canvas.h"
 

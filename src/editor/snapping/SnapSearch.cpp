@@ -1,6 +1,11 @@
 // The snap search: the target nearest a canvas point within a radius.
+#include "editor/document/Document.h"
+#include "editor/paint/CanvasPainter.h"
 #include "editor/snapping/PickGeometry.h"
+#include "editor/snapping/SnapState.h"
 #include "editor/snapping/Snapping.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewTransform.h"
 
 #include "editor/Editor.h"
 #include "editor/tools/SelectTool.h"

@@ -4,6 +4,9 @@
 #include "editor/snapping/Snapping.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/pallets/Pallets.h"
 
 #include <cmath>
 #include <numeric>

@@ -1,6 +1,10 @@
 #include "editor/snapping/Snapping.h"
 
 #include "editor/Editor.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/view/ViewTransform.h"
 
 void connectSnapping(TEditor& editor)
 {

@@ -1,8 +1,11 @@
 #include "editor/status/NumberBoxEdits.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/selection/Selection.h"
 #include "editor/tools/PanelRanges.h"
 #include "model/expressions/ExpressionParser.h"
 

@@ -1,9 +1,14 @@
 #include "editor/status/StatusInfo.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
+#include "editor/paint/CanvasPainter.h"
 #include "editor/paint/ShapePaintContext.h"
+#include "editor/selection/Selection.h"
+#include "editor/snapping/SnapState.h"
 #include "editor/status/ShapeInfoTexts.h"
 #include "editor/tools/ToolGeometry.h"
+#include "editor/view/ViewTransform.h"
 #include "model/geometry/Geometry.h"
 #include "platform/NumberText.h"
 

@@ -1,8 +1,10 @@
 #include "editor/text/FontList.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/EditorHost.h"
 #include "editor/text/FontListDialogPort.h"
+#include "editor/text/TextEditing.h"
 
 #include <algorithm>
 

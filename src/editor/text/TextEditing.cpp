@@ -1,8 +1,12 @@
 #include "editor/text/TextEditing.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/pallets/Pallets.h"
 #include "editor/text/TextRanges.h"
 #include "editor/text/TextTool.h"
 #include "model/shape/KV_Path.h"

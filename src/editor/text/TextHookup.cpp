@@ -1,7 +1,11 @@
 #include "editor/text/TextHookup.h"
 
 #include "editor/Editor.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/selection/Selection.h"
 #include "editor/text/FontList.h"
+#include "editor/text/TextEditing.h"
 #include "editor/text/TextTool.h"
 
 namespace {

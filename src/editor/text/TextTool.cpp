@@ -2,6 +2,8 @@
 
 #include "editor/Editor.h"
 #include "editor/selection/ClickSelection.h"
+#include "editor/selection/Selection.h"
+#include "editor/text/TextEditing.h"
 
 TToolTraits TTextTool::traits() const
 {

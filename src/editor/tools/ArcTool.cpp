@@ -1,9 +1,11 @@
 #include "editor/tools/ArcTool.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/EditorHost.h"
 #include "editor/status/StatusInfo.h"
 #include "editor/tools/PanelRanges.h"
+#include "editor/view/DisplayToggles.h"
 #include "model/geometry/Geometry.h"
 #include "model/shape/KV_Path.h"
 #include "platform/Canvas.h"

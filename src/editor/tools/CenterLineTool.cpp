@@ -2,6 +2,9 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorControls.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/selection/Selection.h"
+#include "editor/snapping/Snapping.h"
 #include "editor/tools/CenterLines.h"
 #include "editor/tools/MarkingPreview.h"
 #include "model/geometry/Geometry.h"

@@ -1,6 +1,7 @@
 #include "editor/tools/CircleTool.h"
 
 #include "editor/Editor.h"
+#include "editor/mouse/MouseDispatcher.h"
 #include "editor/tools/ToolGeometry.h"
 #include "model/geometry/Geometry.h"
 #include "model/shape/ArcBeziers.h"

@@ -1,6 +1,7 @@
 #include "editor/tools/DotTool.h"
 
 #include "editor/Editor.h"
+#include "editor/view/DisplayToggles.h"
 #include "model/shape/KV_Path.h"
 
 TKV_Path* TDotTool::handleDotToolClick(const TPointF& point, bool selectNew)

@@ -1,6 +1,9 @@
 #include "editor/tools/LineTool.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/snapping/Snapping.h"
 #include "editor/tools/ToolGeometry.h"
 
 namespace {

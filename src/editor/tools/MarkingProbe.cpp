@@ -1,8 +1,12 @@
 #include "editor/tools/MarkingProbe.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/IntersectionBookkeeping.h"
 #include "editor/document/IntersectionQueries.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/snapping/Snapping.h"
 #include "model/geometry/Geometry.h"
 #include "model/shape/KV_Path.h"
 

@@ -1,6 +1,7 @@
 #include "editor/tools/RectTool.h"
 
 #include "editor/Editor.h"
+#include "editor/mouse/MouseDispatcher.h"
 #include "editor/tools/ToolGeometry.h"
 #include "platform/Canvas.h"
 

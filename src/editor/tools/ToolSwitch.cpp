@@ -1,7 +1,11 @@
 #include "editor/tools/ToolSwitch.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/EditorHost.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/text/TextEditing.h"
+#include "editor/view/DisplayToggles.h"
 
 void applyToolSwitch(TEditor& editor, const ITool& pressed)
 {

@@ -1,8 +1,10 @@
 #include "editor/ui/CanvasWidget.h"
 
 #include "editor/Editor.h"
+#include "editor/paint/CanvasPainter.h"
 #include "editor/ui/GuardedCall.h"
 #include "editor/ui/QtEventValues.h"
+#include "editor/view/ViewTransform.h"
 #include "platform/PainterCanvas.h"
 
 #include <QMouseEvent>

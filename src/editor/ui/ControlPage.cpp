@@ -1,6 +1,7 @@
 #include "editor/ui/ControlPage.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/tools/PanelRanges.h"
 #include "editor/ui/ExpressionNumberBox.h"
 #include "editor/ui/GuardedCall.h"

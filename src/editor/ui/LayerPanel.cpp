@@ -1,8 +1,11 @@
 #include "editor/ui/LayerPanel.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/layers/LayerListItems.h"
+#include "editor/layers/LayerModes.h"
 #include "editor/ui/GuardedCall.h"
 #include "editor/ui/NamedWidgets.h"
 

@@ -1,5 +1,8 @@
 #include "editor/ui/MainWindow.h"
 
+#include "editor/EditorControls.h"
+#include "editor/document/Document.h"
+#include "editor/language/Language.h"
 #include "editor/ui/CanvasWidget.h"
 #include "editor/ui/Captions.h"
 #include "editor/ui/DrawingToolPages.h"

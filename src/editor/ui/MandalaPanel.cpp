@@ -1,6 +1,8 @@
 #include "editor/ui/MandalaPanel.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
+#include "editor/mandala/Mandala.h"
 #include "editor/ui/ExpressionNumberBox.h"
 #include "editor/ui/GuardedCall.h"
 #include "editor/ui/NamedWidgets.h"

@@ -2,10 +2,12 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/pallets/Pallets.h"
 #include "editor/ui/GuardedCall.h"
 #include "editor/ui/NamedWidgets.h"
 #include "editor/ui/PalletPanel.h"
 #include "editor/ui/QtEventValues.h"
+#include "editor/view/DisplayToggles.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

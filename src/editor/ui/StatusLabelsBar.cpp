@@ -1,6 +1,7 @@
 #include "editor/ui/StatusLabelsBar.h"
 
 #include "editor/Editor.h"
+#include "editor/status/StatusInfo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

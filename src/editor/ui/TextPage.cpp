@@ -1,6 +1,8 @@
 #include "editor/ui/TextPage.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
+#include "editor/text/TextEditing.h"
 #include "editor/text/TextRanges.h"
 #include "editor/ui/ExpressionNumberBox.h"
 #include "editor/ui/GuardedCall.h"

@@ -1,7 +1,13 @@
 #include "editor/view/DisplayToggles.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/EditorHost.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/settings/KV_Options.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/view/ViewTransform.h"
 
 namespace {
 // A function key reaches its command through the shortcut and the key handler alike.

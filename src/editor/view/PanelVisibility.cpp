@@ -1,6 +1,7 @@
 #include "editor/view/PanelVisibility.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/EditorHost.h"
 
 void TPanelVisibility::sbCloseTutorialPanelClick()

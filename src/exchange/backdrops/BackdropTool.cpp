@@ -1,6 +1,9 @@
 #include "exchange/backdrops/BackdropTool.h"
 
 #include "editor/Editor.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/selection/Selection.h"
+#include "editor/view/ViewTransform.h"
 #include "exchange/backdrops/TracingBackdrops.h"
 
 namespace {

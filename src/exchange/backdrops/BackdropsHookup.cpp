@@ -1,6 +1,8 @@
 #include "exchange/backdrops/BackdropsHookup.h"
 
 #include "editor/Editor.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/paint/CanvasPainter.h"
 #include "exchange/backdrops/BackdropTool.h"
 #include "exchange/backdrops/TracingBackdrops.h"
 

@@ -1,8 +1,11 @@
 #include "exchange/backdrops/TracingBackdrops.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/EditorHost.h"
 #include "editor/WaitCursor.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewTransform.h"
 #include "exchange/backdrops/BackdropSources.h"
 #include "platform/FileNames.h"
 #include "platform/NumberText.h"

@@ -2,9 +2,12 @@
 
 #include "editor/Editor.h"
 #include "editor/WaitCursor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/paint/CanvasPainter.h"
+#include "editor/settings/KV_Options.h"
 #include "editor/tools/SelectTool.h"
+#include "editor/view/DisplayToggles.h"
 #include "editor/view/ViewBoundary.h"
 #include "exchange/print/PrintJob.h"
 #include "exchange/print/PrintPagePainter.h"

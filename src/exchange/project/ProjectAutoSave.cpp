@@ -3,7 +3,11 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/settings/AppDataFolders.h"
+#include "editor/settings/KV_Options.h"
+#include "editor/status/StatusInfo.h"
 #include "platform/Clock.h"
 
 #include <QFile>

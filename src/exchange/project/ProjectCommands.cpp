@@ -2,9 +2,15 @@
 #include "exchange/project/ProjectFiles.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/DocumentReplace.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/selection/Selection.h"
+#include "editor/text/TextEditing.h"
 #include "exchange/project/ProjectFileDialogs.h"
 
 #include <QScopedValueRollback>

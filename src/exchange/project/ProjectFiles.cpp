@@ -2,7 +2,9 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/status/StatusInfo.h"
 #include "exchange/project/ProjectFileDialogs.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"

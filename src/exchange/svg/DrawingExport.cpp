@@ -1,7 +1,10 @@
 #include "exchange/svg/DrawingExport.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewBoundary.h"
 #include "exchange/svg/DxfDocument.h"
 #include "exchange/svg/ExportSelection.h"
 #include "exchange/svg/SvgDocument.h"

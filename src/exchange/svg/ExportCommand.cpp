@@ -2,6 +2,8 @@
 
 #include "editor/Editor.h"
 #include "editor/WaitCursor.h"
+#include "editor/document/Document.h"
+#include "editor/settings/KV_Options.h"
 #include "exchange/svg/DrawingExport.h"
 #include "platform/AtomicFile.h"
 

@@ -2,7 +2,9 @@
 
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/pallets/Pallets.h"
 #include "editor/selection/SelectionQueries.h"
+#include "editor/view/DisplayToggles.h"
 #include "exchange/svg/ExportChoices.h"
 
 #include <unordered_map>

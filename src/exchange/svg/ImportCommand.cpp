@@ -2,7 +2,11 @@
 
 #include "editor/Editor.h"
 #include "editor/WaitCursor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/selection/Selection.h"
 #include "exchange/svg/ImportedShapes.h"
 #include "exchange/svg/SvgFileReader.h"
 #include "exchange/svg/SvgNumbers.h"

@@ -1,6 +1,7 @@
 #include "exchange/ui/BackdropPage.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorControls.h"
 #include "editor/ui/ExpressionNumberBox.h"
 #include "editor/ui/GuardedCall.h"
 #include "editor/ui/NamedWidgets.h"

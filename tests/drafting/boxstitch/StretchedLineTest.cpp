@@ -1,7 +1,10 @@
 #include "drafting/boxstitch/LengthAdjust.h"
 #include "drafting/boxstitch/StretchWalk.h"
 #include "drafting/holes/HolesFixture.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/selection/Selection.h"
 #include "editor/view/ViewBoundary.h"
+#include "editor/view/ViewTransform.h"
 
 
 namespace {

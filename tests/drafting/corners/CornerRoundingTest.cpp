@@ -2,6 +2,7 @@
 
 #include "drafting/corners/CornerRounding.h"
 #include "drafting/corners/CornerTool.h"
+#include "editor/document/Document.h"
 #include "model/corners/LinePairs.h"
 #include "model/geometry/Geometry.h"
 

@@ -1,5 +1,7 @@
 #include "drafting/dialogs/LineAxisCommand.h"
 #include "drafting/dialogs/MeasureFixture.h"
+#include "editor/document/Document.h"
+#include "editor/selection/Selection.h"
 
 #include "model/geometry/Geometry.h"
 

@@ -4,6 +4,7 @@
 #include "drafting/dialogs/MoveCopyDialog.h"
 #include "drafting/dialogs/ShapeSizeDialog.h"
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 #include "drafting/Drafting.h"
 #include "drafting/dimensions/DimensionTool.h"
+#include "editor/EditorControls.h"
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
 #include "model/shape/KV_Path.h"
 
 #include <gtest/gtest.h>

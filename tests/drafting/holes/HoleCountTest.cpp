@@ -1,5 +1,7 @@
 #include "drafting/holes/HoleCount.h"
 #include "drafting/holes/HolesFixture.h"
+#include "editor/document/Document.h"
+#include "editor/selection/Selection.h"
 #include "model/holes/HolesOnPaths.h"
 
 namespace {

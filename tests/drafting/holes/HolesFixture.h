@@ -2,6 +2,7 @@
 
 #include "drafting/Drafting.h"
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "model/irons/PrickingIron.h"
 #include "model/shape/KV_Path.h"

@@ -1,6 +1,8 @@
 #include "drafting/holes/HolesFixture.h"
 #include "drafting/holes/StitchOrder.h"
 #include "drafting/stitchchains/StitchLinks.h"
+#include "editor/document/Document.h"
+#include "editor/settings/KV_Options.h"
 
 #include <Qt>
 

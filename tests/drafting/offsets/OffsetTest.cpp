@@ -4,6 +4,10 @@
 #include "drafting/offsets/OffsetShapes.h"
 #include "drafting/offsets/OffsetTool.h"
 #include "drafting/offsets/OuterOffsetEdge.h"
+#include "editor/document/Document.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/status/StatusInfo.h"
+#include "editor/view/ViewTransform.h"
 #include "model/offsets/LineOffset.h"
 #include "platform/RecordingCanvas.h"
 

@@ -2,6 +2,7 @@
 
 #include "drafting/paths/PathsHookup.h"
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
 #include "platform/Clock.h"
 
 #include <gtest/gtest.h>

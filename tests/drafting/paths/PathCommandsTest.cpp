@@ -1,5 +1,7 @@
 #include "drafting/paths/PathCommandsFixture.h"
 
+#include "editor/document/Document.h"
+#include "editor/mouse/MouseDispatcher.h"
 #include "model/geometry/Geometry.h"
 
 #include <set>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drafting/pricking/PrickingFixture.h"
+#include "editor/EditorControls.h"
 
 #include <cmath>
 

@@ -1,5 +1,6 @@
 #include "drafting/pricking/ClosedChain.h"
 #include "drafting/pricking/ClosedOutlineFixture.h"
+#include "editor/snapping/Snapping.h"
 #include "editor/tools/SelectTool.h"
 #include "model/geometry/Geometry.h"
 

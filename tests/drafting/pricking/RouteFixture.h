@@ -2,6 +2,8 @@
 
 #include "drafting/pricking/ClosedOutlineFixture.h"
 #include "drafting/pricking/RoutePitch.h"
+#include "editor/document/Document.h"
+#include "editor/layers/LayerModes.h"
 #include "model/geometry/Geometry.h"
 
 // How far apart two computed points may lie and still count as the same (mm).

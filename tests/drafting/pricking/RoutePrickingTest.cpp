@@ -1,5 +1,6 @@
 #include "drafting/pricking/RouteFixture.h"
 
+#include "editor/document/Document.h"
 #include "model/geometry/Geometry.h"
 
 namespace {

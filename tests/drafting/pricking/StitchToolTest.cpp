@@ -1,5 +1,9 @@
 #include "drafting/pricking/PrickingFixture.h"
 #include "drafting/pricking/StitchDirection.h"
+#include "editor/document/Document.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/view/ViewTransform.h"
 #include "model/geometry/Geometry.h"
 #include "platform/RecordingCanvas.h"
 

@@ -1,9 +1,13 @@
-#include "drafting/stitchchains/StitchChains.h"
 #include "drafting/stitchchains/HoleFixture.h"
+#include "drafting/stitchchains/StitchChains.h"
 #include "drafting/stitchchains/StitchChainsHookup.h"
+#include "editor/EditorControls.h"
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/DocumentReplace.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/settings/KV_Options.h"
 #include "platform/RecordingCanvas.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 #include "drafting/transform/TransformFixture.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
+#include "editor/selection/Selection.h"
 #include "model/transform/HoleRebuild.h"
 
 #include <limits>

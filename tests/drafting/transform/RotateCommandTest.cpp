@@ -1,6 +1,9 @@
 #include "drafting/transform/TransformFixture.h"
 
 #include "editor/Editor.h"
+#include "editor/document/Document.h"
+#include "editor/selection/Selection.h"
+#include "editor/status/StatusInfo.h"
 
 #include <Qt>
 

@@ -2,8 +2,12 @@
 
 #include "drafting/Drafting.h"
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/IntersectionBookkeeping.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/status/StatusInfo.h"
 #include "model/irons/PrickingIron.h"
 #include "model/shape/KV_Path.h"
 

@@ -2,7 +2,9 @@
 
 #include "drafting/Drafting.h"
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/layers/LayerModes.h"
 #include "model/shape/KV_Path.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,8 @@
 
 #include "drafting/trim/TrimCommand.h"
 #include "drafting/trim/TrimTool.h"
+#include "editor/document/Document.h"
+#include "editor/selection/Selection.h"
 
 #include <functional>
 #include <utility>

@@ -1,8 +1,11 @@
-#include "drafting/ui/DraftingWindow.h"
 #include "common/TestSupport.h"
 #include "drafting/Drafting.h"
 #include "drafting/pricking/StitchTool.h"
+#include "drafting/ui/DraftingWindow.h"
+#include "editor/EditorControls.h"
 #include "editor/EditorServices.h"
+#include "editor/settings/AppDataFolders.h"
+#include "editor/settings/KV_Options.h"
 #include "editor/ui/MainWindow.h"
 
 #include <QCheckBox>

@@ -3,6 +3,7 @@
 #include "drafting/ui/DraftingWindow.h"
 #include "drafting/ui/MoveOrCopyDialog.h"
 #include "drafting/ui/PlainNumberBox.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/ui/ExpressionNumberBox.h"
 #include "editor/ui/MainWindow.h"

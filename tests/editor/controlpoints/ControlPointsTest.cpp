@@ -1,6 +1,11 @@
 #include "editor/StartedEditor.h"
 #include "editor/controlpoints/JointHandles.h"
+#include "editor/document/Document.h"
 #include "editor/document/IntersectionQueries.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/snapping/Snapping.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewTransform.h"
 #include "model/geometry/Geometry.h"
 #include "platform/RecordingCanvas.h"
 

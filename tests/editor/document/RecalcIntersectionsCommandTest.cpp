@@ -1,6 +1,8 @@
 #include "editor/StartedEditor.h"
 
 #include "TestShapes.h"
+#include "editor/document/Document.h"
+#include "editor/view/DisplayToggles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The tangent snap of a dragged circle through the broad phase against the loop over every line.
 #include "editor/dragging/CircleTangentSnap.h"
 #include "editor/dragging/DragFixture.h"
+#include "editor/view/ViewTransform.h"
 #include "model/geometry/PerpendicularFoot.h"
 #include "platform/RecordingCanvas.h"
 

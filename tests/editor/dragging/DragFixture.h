@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "model/shape/KV_Path.h"
 

@@ -1,6 +1,10 @@
 // Dragging the ends of selected shapes.
 #include "editor/dragging/DragFixture.h"
 #include "editor/dragging/EdgeDragPoints.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/snapping/Snapping.h"
+#include "editor/view/DisplayToggles.h"
 #include "model/geometry/Geometry.h"
 #include "platform/RecordingCanvas.h"
 

@@ -1,6 +1,9 @@
 // Dragging selected shapes with the mouse, and the paste drag.
 #include "editor/dragging/DragFixture.h"
 #include "editor/dragging/Dragging.h"
+#include "editor/selection/Selection.h"
+#include "editor/snapping/Snapping.h"
+#include "editor/view/DisplayToggles.h"
 #include "platform/RecordingCanvas.h"
 
 #include <algorithm>

@@ -1,7 +1,16 @@
+#include "editor/EditorControls.h"
+#include "editor/document/Document.h"
 #include "editor/keys/KeyFixture.h"
+#include "editor/keys/KeyRules.h"
 #include "editor/keys/SelectionTransforms.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/selection/Selection.h"
+#include "editor/settings/KV_Options.h"
+#include "editor/snapping/SnapState.h"
 #include "editor/text/TextEditing.h"
 #include "editor/tools/DrawingTool.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewTransform.h"
 #include "platform/Clock.h"
 
 namespace {

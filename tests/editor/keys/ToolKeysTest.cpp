@@ -1,4 +1,6 @@
 #include "editor/keys/KeyFixture.h"
+#include "editor/settings/KV_Options.h"
+#include "editor/view/DisplayToggles.h"
 
 #include <memory>
 

@@ -1,5 +1,7 @@
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
 #include "editor/language/Language.h"
+#include "editor/settings/KV_Options.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
+#include "editor/document/Document.h"
 #include "editor/layers/LayerFixture.h"
 #include "editor/layers/LayerListItems.h"
+#include "editor/layers/LayerModes.h"
 #include "platform/RecordingCanvas.h"
 
 namespace {

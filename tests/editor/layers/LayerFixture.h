@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/document/Document.h"
+#include "editor/layers/LayerModes.h"
 #include "editor/selection/SelectionFixture.h"
 
 #include <vector>

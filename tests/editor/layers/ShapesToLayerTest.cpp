@@ -1,7 +1,8 @@
-#include "editor/layers/ShapesToLayer.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/layers/LayerFixture.h"
 #include "editor/layers/LayerListItems.h"
+#include "editor/layers/ShapesToLayer.h"
 
 namespace {
 

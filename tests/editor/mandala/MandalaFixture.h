@@ -1,6 +1,9 @@
 #pragma once
 
+#include "editor/EditorControls.h"
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
+#include "editor/mandala/Mandala.h"
 #include "editor/mandala/MandalaGeometry.h"
 #include "model/shape/KV_Path.h"
 

@@ -1,5 +1,7 @@
 #include "editor/mandala/MandalaFixture.h"
 
+#include "editor/snapping/Snapping.h"
+#include "editor/view/ViewTransform.h"
 #include "platform/RecordingCanvas.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "editor/mandala/MandalaFixture.h"
 
+#include "editor/EditorControls.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/tools/CircleTool.h"
 #include "editor/tools/LineTool.h"

@@ -1,4 +1,7 @@
 #include "editor/StartedEditor.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/settings/KV_Options.h"
+#include "editor/view/ViewTransform.h"
 #include "platform/RecordingCanvas.h"
 
 #include <gtest/gtest.h>

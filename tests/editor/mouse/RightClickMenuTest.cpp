@@ -1,5 +1,7 @@
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/selection/Selection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,7 @@
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/pallets/Pallets.h"
 #include "platform/RecordingCanvas.h"
 
 #include <gtest/gtest.h>

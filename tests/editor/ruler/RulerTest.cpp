@@ -1,7 +1,11 @@
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
 #include "editor/paint/StrokeDefs.h"
 #include "editor/ruler/RulerGeometry.h"
 #include "editor/ruler/RulerRoute.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewTransform.h"
 #include "model/network/VertexNetwork.h"
 #include "platform/RecordingCanvas.h"
 

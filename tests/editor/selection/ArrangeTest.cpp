@@ -1,4 +1,6 @@
+#include "editor/document/Document.h"
 #include "editor/selection/Alignment.h"
+#include "editor/selection/Selection.h"
 #include "editor/selection/SelectionFixture.h"
 #include "editor/selection/ShapeOrder.h"
 

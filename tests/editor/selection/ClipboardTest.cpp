@@ -1,6 +1,8 @@
+#include "editor/selection/Selection.h"
 #include "editor/selection/SelectionFixture.h"
 #include "editor/tools/LineTool.h"
 #include "editor/tools/SelectTool.h"
+#include "editor/view/DisplayToggles.h"
 
 namespace {
 

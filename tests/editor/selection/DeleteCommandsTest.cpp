@@ -1,6 +1,7 @@
-#include "editor/selection/DeleteCommands.h"
 #include "editor/document/TestShapes.h"
+#include "editor/selection/DeleteCommands.h"
 #include "editor/selection/DuplicateSearch.h"
+#include "editor/selection/Selection.h"
 #include "editor/selection/SelectionFixture.h"
 
 #include <algorithm>

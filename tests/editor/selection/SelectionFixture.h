@@ -1,7 +1,9 @@
 #pragma once
 
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/pallets/Pallets.h"
 #include "model/irons/PrickingIron.h"
 
 #include <gtest/gtest.h>

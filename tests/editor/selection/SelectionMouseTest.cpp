@@ -1,5 +1,8 @@
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/selection/Selection.h"
 #include "editor/selection/SelectionFixture.h"
 #include "editor/tools/LineTool.h"
+#include "editor/view/ViewTransform.h"
 #include "platform/RecordingCanvas.h"
 
 namespace {

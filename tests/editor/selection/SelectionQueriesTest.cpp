@@ -1,5 +1,6 @@
-#include "editor/selection/SelectionQueries.h"
+#include "editor/document/Document.h"
 #include "editor/selection/SelectionFixture.h"
+#include "editor/selection/SelectionQueries.h"
 
 namespace {
 

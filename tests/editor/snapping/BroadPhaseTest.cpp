@@ -3,6 +3,10 @@
 // same clicked segments.
 #include "SnappingFixture.h"
 
+#include "editor/document/Document.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/view/ViewTransform.h"
 #include "model/geometry/Geometry.h"
 
 #include <cmath>

@@ -1,5 +1,7 @@
 #include "SnappingFixture.h"
 
+#include "editor/document/Document.h"
+#include "editor/snapping/SnapState.h"
 #include "model/geometry/Geometry.h"
 
 #include <cmath>

@@ -1,4 +1,6 @@
 #include "SnappingFixture.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/view/ViewTransform.h"
 
 namespace {
 

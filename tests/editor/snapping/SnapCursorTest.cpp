@@ -1,6 +1,9 @@
 // The snap point and the highlights of snap targets as the mouse moves over the canvas.
 #include "SnappingFixture.h"
 
+#include "editor/settings/KV_Options.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/view/ViewTransform.h"
 #include "platform/RecordingCanvas.h"
 
 namespace {

@@ -1,4 +1,9 @@
 #include "SnappingFixture.h"
+#include "editor/document/Document.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewTransform.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
+#include "editor/snapping/Snapping.h"
 
 #include <gtest/gtest.h>
 

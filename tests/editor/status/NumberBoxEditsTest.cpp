@@ -1,3 +1,5 @@
+#include "editor/EditorControls.h"
+#include "editor/document/Document.h"
 #include "editor/selection/SelectionFixture.h"
 
 namespace {

@@ -1,4 +1,8 @@
+#include "editor/document/Document.h"
+#include "editor/selection/Selection.h"
 #include "editor/selection/SelectionFixture.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/status/StatusInfo.h"
 
 namespace {
 

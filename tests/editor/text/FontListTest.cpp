@@ -1,5 +1,6 @@
-#include "editor/text/FontList.h"
+#include "editor/EditorControls.h"
 #include "editor/StartedEditor.h"
+#include "editor/text/FontList.h"
 #include "editor/text/FontListDialogPort.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,8 @@
 #include "editor/tools/DrawingToolFixture.h"
 
+#include "editor/EditorControls.h"
+#include "editor/document/Document.h"
+#include "editor/selection/Selection.h"
 #include "editor/text/TextEditing.h"
 
 #include <Qt>

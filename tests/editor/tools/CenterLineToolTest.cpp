@@ -1,3 +1,4 @@
+#include "editor/EditorControls.h"
 #include "editor/tools/CenterLineTool.h"
 #include "editor/tools/DrawingToolFixture.h"
 

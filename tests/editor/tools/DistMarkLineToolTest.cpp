@@ -1,5 +1,8 @@
+#include "editor/EditorControls.h"
+#include "editor/document/Document.h"
 #include "editor/tools/DistMarkLineTool.h"
 #include "editor/tools/DrawingToolFixture.h"
+#include "editor/view/ViewTransform.h"
 #include "model/geometry/Geometry.h"
 #include "platform/RecordingCanvas.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
+#include "editor/view/ViewTransform.h"
 #include "model/shape/KV_Path.h"
 
 #include <gtest/gtest.h>

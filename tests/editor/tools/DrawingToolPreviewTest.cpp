@@ -1,10 +1,15 @@
 #include "editor/tools/DrawingToolFixture.h"
 
+#include "editor/EditorControls.h"
+#include "editor/document/Document.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/snapping/SnapState.h"
 #include "editor/tools/ArcTool.h"
 #include "editor/tools/BezierTool.h"
 #include "editor/tools/CircleTool.h"
 #include "editor/tools/LineTool.h"
 #include "editor/tools/RectTool.h"
+#include "editor/view/DisplayToggles.h"
 #include "platform/RecordingCanvas.h"
 
 #include <algorithm>

@@ -1,5 +1,12 @@
 #include "editor/tools/DrawingToolFixture.h"
 
+#include "editor/EditorControls.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/pallets/Pallets.h"
+#include "editor/settings/KV_Options.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/status/StatusInfo.h"
 #include "editor/tools/ArcTool.h"
 #include "editor/tools/BezierTool.h"
 #include "editor/tools/CircleTool.h"

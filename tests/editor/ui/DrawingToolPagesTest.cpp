@@ -1,3 +1,4 @@
+#include "editor/EditorControls.h"
 #include "editor/ui/ExpressionNumberBox.h"
 #include "editor/ui/MainWindowFixture.h"
 

@@ -1,4 +1,6 @@
+#include "editor/EditorControls.h"
 #include "editor/StartedEditor.h"
+#include "editor/text/TextEditing.h"
 #include "editor/ui/CanvasWidget.h"
 #include "editor/ui/FontListDialog.h"
 #include "editor/ui/MainWindow.h"

@@ -1,3 +1,4 @@
+#include "editor/language/Language.h"
 #include "editor/ui/MainWindow.h"
 #include "model/language/TranslationFile.h"
 

@@ -1,6 +1,9 @@
-#include "editor/ui/LayerPanel.h"
+#include "editor/EditorControls.h"
+#include "editor/layers/LayerModes.h"
 #include "editor/ui/ExpressionNumberBox.h"
+#include "editor/ui/LayerPanel.h"
 #include "editor/ui/MainWindowFixture.h"
+#include "model/drawing/ShapeList.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,9 @@
-#include "editor/ui/MainWindow.h"
+#include "editor/EditorControls.h"
+#include "editor/mouse/MouseDispatcher.h"
 #include "editor/ui/CanvasWidget.h"
+#include "editor/ui/MainWindow.h"
 #include "editor/ui/SidePanel.h"
+#include "editor/view/ViewTransform.h"
 
 #include "editor/StartedEditor.h"
 

@@ -1,3 +1,5 @@
+#include "editor/document/Document.h"
+#include "editor/view/ViewTransform.h"
 #include "exchange/backdrops/BackdropsFixture.h"
 
 #include <QFile>

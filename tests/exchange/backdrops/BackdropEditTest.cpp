@@ -1,5 +1,8 @@
 #include "exchange/backdrops/BackdropsFixture.h"
 
+#include "editor/document/Document.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/view/ViewTransform.h"
 #include "exchange/backdrops/BackdropTool.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "exchange/backdrops/BackdropsFixture.h"
 
+#include "editor/view/ViewTransform.h"
 #include "platform/PainterCanvas.h"
 #include "platform/RecordingCanvas.h"
 

@@ -1,3 +1,4 @@
+#include "editor/document/Document.h"
 #include "exchange/backdrops/BackdropsFixture.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
 #include "exchange/print/PreviewPagesPainter.h"
 #include "exchange/print/PrintLayout.h"
 #include "exchange/print/PrintPagePainter.h"

@@ -1,4 +1,5 @@
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
 #include "exchange/print/PrintJob.h"
 #include "exchange/print/PrinterDialogs.h"
 #include "exchange/print/Printing.h"

@@ -1,4 +1,7 @@
 // The autosave: when it saves, where it writes, and what a failure does.
+#include "editor/document/Document.h"
+#include "editor/settings/KV_Options.h"
+#include "editor/status/StatusInfo.h"
 #include "exchange/project/AutoSaveDecision.h"
 #include "exchange/project/ProjectFixture.h"
 #include "platform/Clock.h"

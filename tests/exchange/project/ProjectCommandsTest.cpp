@@ -1,4 +1,6 @@
 // The project commands: Save, Save As, New, Open and Clear all, as the user runs them.
+#include "editor/document/Document.h"
+#include "editor/status/StatusInfo.h"
 #include "exchange/project/ProjectFixture.h"
 #include "model/drawing/ShapeList.h"
 

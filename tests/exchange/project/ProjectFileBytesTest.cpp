@@ -1,4 +1,5 @@
 // The bytes of project files: golden files, and a load and save that changes nothing.
+#include "editor/document/Document.h"
 #include "editor/document/DocumentReplace.h"
 #include "exchange/project/ProjectFixture.h"
 #include "exchange/project/ProjectWriter.h"

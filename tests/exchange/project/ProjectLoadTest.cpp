@@ -1,4 +1,5 @@
 // Loading a project: rejected files, damaged records, and the repairs of what is read.
+#include "editor/document/Document.h"
 #include "exchange/project/ProjectFixture.h"
 #include "model/drawing/ShapeList.h"
 #include "platform/JsonWriter.h"

@@ -1,4 +1,5 @@
 // Start-up with leftover autosave files and with a project on the command line.
+#include "editor/document/Document.h"
 #include "exchange/project/ProjectFixture.h"
 #include "model/drawing/ShapeList.h"
 

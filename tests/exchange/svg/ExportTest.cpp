@@ -1,3 +1,5 @@
+#include "editor/document/Document.h"
+#include "editor/settings/KV_Options.h"
 #include "exchange/svg/ExportFixture.h"
 #include "exchange/svg/OutsideChecks.h"
 

@@ -1,3 +1,4 @@
+#include "editor/document/Document.h"
 #include "exchange/svg/ImportFixture.h"
 #include "exchange/svg/SvgFileReader.h"
 

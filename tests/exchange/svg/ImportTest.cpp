@@ -1,6 +1,9 @@
 #include "exchange/svg/ImportFixture.h"
 
+#include "editor/document/Document.h"
 #include "editor/document/IntersectionBookkeeping.h"
+#include "editor/layers/LayerModes.h"
+#include "editor/view/ViewBoundary.h"
 
 namespace {
 

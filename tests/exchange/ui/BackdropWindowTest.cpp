@@ -1,5 +1,7 @@
+#include "editor/paint/CanvasPainter.h"
 #include "editor/ui/CanvasWidget.h"
 #include "editor/ui/MainWindow.h"
+#include "editor/view/ViewTransform.h"
 #include "exchange/backdrops/BackdropTool.h"
 #include "exchange/project/ProjectFiles.h"
 #include "exchange/ui/BackdropsWindow.h"

@@ -1,4 +1,5 @@
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
 #include "editor/ui/MainWindow.h"
 #include "exchange/print/PrintLayout.h"
 #include "exchange/print/Printing.h"

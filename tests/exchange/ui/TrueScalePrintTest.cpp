@@ -1,4 +1,6 @@
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
+#include "editor/snapping/SnapState.h"
 #include "exchange/print/PrintJob.h"
 #include "exchange/print/PrintLayout.h"
 #include "exchange/print/PrintPagePainter.h"
