@@ -207,14 +207,7 @@ bool TDocumentEdit::commitPending()
 {
     if (!hasChanges())
         return false;
-    for (const int id : FChanged) {
-        if (const TKV_Path* shape = FDocument.findShapeByID(id))
-            FDocument.calcIntersectionsOfShape(*shape);
-    }
-    FChanged.clear();
-    FRestyled = false;
-    FRemoved = false;
-    FAddedInOrder = false;
+    settleChanges();
     // Recorded when the editing ends, so that closing the program asks about it meanwhile.
     FDocument.notePendingChange();
     return true;
@@ -225,14 +218,8 @@ bool TDocumentEdit::recordPending()
     return FDocument.flushPendingSnapshot();
 }
 
-bool TDocumentEdit::finish(bool snapshot)
+void TDocumentEdit::settleChanges()
 {
-    if (!hasChanges())
-        return false;
-    // Shapes floating for a drag have landed where the edit puts them.
-    FDocument.landShapes();
-    if (IMandalaCopies* copies = FDocument.mandalaCopies(); copies && !FChanged.empty())
-        copies->updateMandalaCopies(*this, std::vector<int>(FChanged)); // may add to FChanged
     for (const int id : FChanged) {
         if (const TKV_Path* shape = FDocument.findShapeByID(id))
             FDocument.calcIntersectionsOfShape(*shape);
@@ -241,6 +228,17 @@ bool TDocumentEdit::finish(bool snapshot)
     FRestyled = false;
     FRemoved = false;
     FAddedInOrder = false;
+}
+
+bool TDocumentEdit::finish(bool snapshot)
+{
+    if (!hasChanges())
+        return false;
+    // Shapes floating for a drag have landed where the edit puts them.
+    FDocument.landShapes();
+    if (IMandalaCopies* copies = FDocument.mandalaCopies(); copies && !FChanged.empty())
+        copies->updateMandalaCopies(*this, std::vector<int>(FChanged)); // may add to FChanged
+    settleChanges();
     if (snapshot)
         FDocument.takeUndoSnapshot();
     else

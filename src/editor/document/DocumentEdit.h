@@ -171,6 +171,8 @@ class TDocumentEdit {
   private:
     void noteChanged(int id);
     bool finish(bool snapshot);
+    // Finds the intersections of the changed shapes and starts the list of changes afresh.
+    void settleChanges();
 
     TDocument& FDocument;
     // Ids of the shapes whose outline changed or that were added, in the order first named.
