@@ -1,5 +1,7 @@
 #include "generators/GeneratorFixture.h"
 
+#include "editor/EditorControls.h"
+#include "editor/mandala/Mandala.h"
 #include "editor/selection/Selection.h"
 #include "editor/view/ViewTransform.h"
 #include "generators/GeneratedShape.h"
@@ -7,7 +9,9 @@
 #include "generators/ratio/RatioGuides.h"
 #include "model/shape/KV_Path.h"
 
+#include <map>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -135,6 +139,44 @@ TEST_F(GoldenSpiralTest, negativeSweepTurnsTheOtherWay)
     for (const TKV_Path* arc : shapes())
         EXPECT_EQ(arc->SweepAngle(), -90);
     EXPECT_TRUE(isNearPoint(shapes()[0]->EndPt(), {0, -10}));
+}
+
+TEST_F(GoldenSpiralTest, anArcOfAMandalaSetGrowsASpiralInEverySection)
+{
+    editor().Mandala().chkMandalaModeChange(true);
+    editor().Controls().nbMandala_NumSections = 4;
+    editor().Mandala().gridChanged();
+    {
+        auto arc = newTestShape();
+        arc->drawArcPath({0, 30}, {10, 10}, {10, 30}, {0, 40}, 90);
+        TDocumentEdit edit(editor().Document());
+        editor().Mandala().createMandalaCopies(edit, *arc, true);
+        edit.commit();
+    }
+    ASSERT_EQ(drawing().Count(), 4);
+    const int oldSet = shapes()[0]->MandalaID();
+    editor().Selection().setLastRightClickItem(shapes()[0]->ID());
+    const int steps = undoSteps();
+    actDrawGoldenSpiralExecute(editor());
+
+    const auto arcs = shapes();
+    ASSERT_EQ(arcs.size(), 40u);
+    std::map<int, int> perGroup;
+    std::map<int, std::set<int>> sectionsOfGroup;
+    for (const TKV_Path* arc : arcs) {
+        EXPECT_NE(arc->MandalaID(), oldSet);
+        EXPECT_GT(arc->MandalaID(), 0);
+        ++perGroup[arc->GroupID()];
+        sectionsOfGroup[arc->GroupID()].insert(arc->MandalaSectionID());
+    }
+    // One group per section, each holding that section's ten arcs.
+    ASSERT_EQ(perGroup.size(), 4u);
+    for (const auto& [group, count] : perGroup) {
+        EXPECT_NE(group, 0);
+        EXPECT_EQ(count, 10);
+        EXPECT_EQ(sectionsOfGroup[group].size(), 1u);
+    }
+    EXPECT_EQ(undoSteps(), steps + 1);
 }
 
 TEST_F(GoldenSpiralTest, anythingButAnArcIsLeftAlone)

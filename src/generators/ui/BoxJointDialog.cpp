@@ -88,7 +88,8 @@ TfrmBoxJoint::TfrmBoxJoint(IEditorHost& host, TTranslate translate, QWidget* par
     chkBJ_IsSameThickness = new QCheckBox(QStringLiteral("Same thickness"), boards);
     chkBJ_IsSameThickness->setObjectName(QStringLiteral("chkBJ_IsSameThickness"));
     markCaption(chkBJ_IsSameThickness);
-    static_cast<QGridLayout*>(boards->layout())->addWidget(chkBJ_IsSameThickness, 6, 0, 1, 2);
+    auto* boardRows = static_cast<QGridLayout*>(boards->layout());
+    boardRows->addWidget(chkBJ_IsSameThickness, boardRows->rowCount(), 0, 1, 2);
     nbBJ_Kerf =
         numberRow(boards, "lblBJ_KerfCompensation", "Laser Kerf Loss:", "nbBJ_Kerf", 0, 5, 3);
     controls->addWidget(boards);

@@ -18,7 +18,7 @@ TBoxJointPreview::TBoxJointPreview(TTranslate translate, QWidget* parent)
     : QWidget(parent), FTranslate(std::move(translate))
 {
     setObjectName(QStringLiteral("pbBoxJoint"));
-    setMinimumSize(420, 360);
+    setMinimumSize(640, 420);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
