@@ -10,6 +10,7 @@
 #include "exchange/ui/PrintingHookup.h"
 #include "exchange/ui/SvgExchangeHookup.h"
 #include "exchange/update/UpdateCheck.h"
+#include "generators/ui/GeneratorsHookup.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
     projectFiles.setDrawingReplacedListener([&printing] { printing.hidePrintAreas(); });
     connectSvgExchangeToWindow(window);
     connectUpdateCheck(window.editor());
+    connectGeneratorsToWindow(window);
     window.start();
     window.show();
     return QApplication::exec();

@@ -1,0 +1,263 @@
+#include "generators/letterstamps/LetterStampSets.h"
+
+#include "platform/JsonRead.h"
+#include "platform/JsonWriter.h"
+#include "platform/NumberText.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+const QString kSpaceCell = QStringLiteral("SPACE");
+
+// A JSON number as the file writes it: whole values without a fraction, others in their
+// shortest form that reads back as the same value.
+QString stampNumber(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(qint64(value));
+    return numbertext::general(value, 15);
+}
+
+QString stampNumber(float value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    if (value == std::trunc(value) && std::fabs(value) < 1e15f)
+        return QString::number(qint64(value));
+    return numbertext::shortest(value);
+}
+
+double heightOr(const QJsonObject& root, const char* key, double fallback)
+{
+    const QJsonValue value = root.value(QLatin1String(key));
+    if (value.isUndefined() || value.isNull())
+        return fallback;
+    const std::optional<double> number = readDouble(value);
+    return number ? *number : fallback;
+}
+
+TLS_FontSet readSet(const QJsonObject& object)
+{
+    TLS_FontSet set;
+    set.FName = object.value(QLatin1String("name")).toString();
+    const QJsonValue face = object.value(QLatin1String("font_face"));
+    if (face.isString())
+        set.FFontFace = face.toString();
+    for (const QJsonValue& element : object.value(QLatin1String("stamps")).toArray()) {
+        if (!element.isObject())
+            continue;
+        const QJsonObject record = element.toObject();
+        const QJsonValue letter = record.value(QLatin1String("lt"));
+        if (!letter.isString() || letter.toString().isEmpty())
+            continue;
+        TLetterStamp stamp;
+        stamp.FLetter = letter.toString();
+        if (const std::optional<float> width = readFloat(record.value(QLatin1String("w"))))
+            stamp.FWidth = *width;
+        if (const std::optional<int> quantity = readInt(record.value(QLatin1String("q"))))
+            stamp.FQuantity = *quantity;
+        set.FLetterStamps.push_back(stamp);
+    }
+    return set;
+}
+
+} // namespace
+
+TLetterStamp* TLS_FontSet::findLetterStamp(const QString& letter)
+{
+    for (TLetterStamp& stamp : FLetterStamps)
+        if (stamp.FLetter == letter)
+            return &stamp;
+    return nullptr;
+}
+
+const TLetterStamp* TLS_FontSet::findLetterStamp(const QString& letter) const
+{
+    return const_cast<TLS_FontSet*>(this)->findLetterStamp(letter);
+}
+
+TLetterStamp* TLS_FontSet::addCount(const QString& letter)
+{
+    TLetterStamp* stamp = findLetterStamp(letter);
+    if (stamp)
+        ++stamp->FUsedCount;
+    return stamp;
+}
+
+void TLS_FontSet::clearUsedCount()
+{
+    for (TLetterStamp& stamp : FLetterStamps)
+        stamp.FUsedCount = 0;
+}
+
+std::optional<TLetterStampFile> readLetterStampFile(const QByteArray& bytes)
+{
+    const std::optional<QJsonDocument> document = parseJsonDocument(bytes, nullptr);
+    if (!document || !document->isObject())
+        return std::nullopt;
+    const QJsonObject root = document->object();
+    TLetterStampFile file;
+    file.letterHeight = heightOr(root, "letter_height", 7);
+    file.gap = heightOr(root, "gap", 0);
+    for (const QJsonValue& element : root.value(QLatin1String("font_sets")).toArray()) {
+        if (!element.isObject() || !element.toObject().value(QLatin1String("name")).isString())
+            continue;
+        file.sets.push_back(readSet(element.toObject()));
+    }
+    return file;
+}
+
+QByteArray writeLetterStampFile(const TLetterStampFile& file)
+{
+    TJsonWriter out;
+    out.beginObject();
+    out.key(u"letter_height");
+    out.numberText(stampNumber(file.letterHeight));
+    out.key(u"gap");
+    out.numberText(stampNumber(file.gap));
+    out.key(u"font_sets");
+    out.beginArray();
+    for (const TLS_FontSet& set : file.sets) {
+        out.beginObject();
+        out.key(u"name");
+        out.string(set.FName);
+        out.key(u"font_face");
+        out.string(set.FFontFace);
+        out.key(u"stamps");
+        out.beginArray();
+        for (const TLetterStamp& stamp : set.FLetterStamps) {
+            out.beginObject();
+            out.key(u"lt");
+            out.string(stamp.FLetter);
+            out.key(u"w");
+            out.numberText(stampNumber(stamp.FWidth));
+            out.key(u"q");
+            out.integer(stamp.FQuantity);
+            out.endObject();
+        }
+        out.endArray();
+        out.endObject();
+    }
+    out.endArray();
+    out.endObject();
+    return out.finish(true);
+}
+
+std::optional<std::vector<TLetterStamp>> stampsFromGrid(const std::vector<TStampGridRow>& rows,
+                                                        QString* error)
+{
+    std::vector<TLetterStamp> stamps;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const TStampGridRow& row = rows[i];
+        if (row.letter.isEmpty())
+            continue;
+        const QString letter = row.letter == kSpaceCell ? QStringLiteral(" ") : row.letter.left(1);
+        const std::optional<qint64> quantity = numbertext::parseInteger(row.quantity);
+        const std::optional<double> width = numbertext::parse(row.width);
+        const bool quantityOk = quantity && *quantity >= INT_MIN && *quantity <= INT_MAX;
+        const bool widthOk = width && std::isfinite(float(*width));
+        if (!quantityOk || !widthOk) {
+            if (error) {
+                *error =
+                    QStringLiteral("Row %1: \"%2\" is not a valid %3.")
+                        .arg(i + 1)
+                        .arg(quantityOk ? row.width : row.quantity,
+                             quantityOk ? QStringLiteral("width") : QStringLiteral("whole number"));
+            }
+            return std::nullopt;
+        }
+        bool known = false;
+        for (const TLetterStamp& stamp : stamps)
+            known = known || stamp.FLetter == letter;
+        if (known)
+            continue;
+        TLetterStamp stamp;
+        stamp.FLetter = letter;
+        stamp.FQuantity = int(*quantity);
+        stamp.FWidth = float(*width);
+        stamps.push_back(stamp);
+    }
+    return stamps;
+}
+
+std::vector<TStampGridRow> gridRowsOf(const TLS_FontSet& set)
+{
+    std::vector<TStampGridRow> rows;
+    for (const TLetterStamp& stamp : set.FLetterStamps) {
+        rows.push_back({stamp.FLetter == QStringLiteral(" ") ? kSpaceCell : stamp.FLetter,
+                        QString::number(stamp.FQuantity), numbertext::general15(stamp.FWidth)});
+    }
+    return rows;
+}
+
+QStringList defaultGridLetters()
+{
+    QStringList letters;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        letters << QString(QChar::fromLatin1(c));
+    for (char c = 'a'; c <= 'z'; ++c)
+        letters << QString(QChar::fromLatin1(c));
+    for (char c = '0'; c <= '9'; ++c)
+        letters << QString(QChar::fromLatin1(c));
+    for (const QChar c : QStringLiteral("~!@#$%^&*()-+_=[]{}\\|:;'\",./<>?"))
+        letters << QString(c);
+    letters << kSpaceCell;
+    return letters;
+}
+
+TStampUsage calculateStampUsage(TLS_FontSet& set, const QStringList& lines, double letterHeight,
+                                double lineGap)
+{
+    TStampUsage usage;
+    float maxWidth = 0;
+    int counted = 0;
+    set.clearUsedCount();
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const QString& line = lines[k];
+        float width = 0;
+        bool hasStamp = false;
+        usage.report << QStringLiteral("<LINE #%1>").arg(k + 1);
+        usage.report << QStringLiteral("# of letters=%1").arg(line.size());
+        for (const QChar ch : line) {
+            if (const TLetterStamp* stamp = set.addCount(QString(ch))) {
+                hasStamp = true;
+                width += stamp->FWidth;
+            } else {
+                usage.report << QStringLiteral("Letter ") + ch +
+                                    QStringLiteral(" is not registered.");
+            }
+        }
+        usage.report << QStringLiteral("Total: ") + numbertext::fixed(width, 2) +
+                            QStringLiteral("mm");
+        if (hasStamp) {
+            maxWidth = std::max(maxWidth, width);
+            ++counted;
+        }
+        usage.report << QString();
+    }
+    const double height = counted >= 1 ? letterHeight * counted + lineGap * (counted - 1) : 0;
+    usage.report << QString(33, u'-');
+    usage.report << QStringLiteral("Size: ") + numbertext::fixed(maxWidth, 2) +
+                        QStringLiteral("mm x ") + numbertext::fixed(height, 2) +
+                        QStringLiteral("mm");
+    usage.frameWidth = maxWidth;
+    usage.frameHeight = float(height);
+    for (const TLetterStamp& stamp : set.FLetterStamps) {
+        if (stamp.FUsedCount <= 0)
+            continue;
+        QString text = stamp.FLetter == QStringLiteral(" ") ? QStringLiteral("[SPACE]")
+                                                            : u'[' + stamp.FLetter + u']';
+        text += u'=' + QString::number(stamp.FUsedCount);
+        if (stamp.FQuantity < stamp.FUsedCount)
+            text += QStringLiteral(" (%1)").arg(stamp.FQuantity - stamp.FUsedCount);
+        usage.report << text;
+    }
+    return usage;
+}

@@ -1,0 +1,242 @@
+#include "generators/GeneratorFixture.h"
+
+#include "editor/mouse/MouseDispatcher.h"
+#include "editor/settings/AppDataFolders.h"
+#include "generators/letterstamps/LetterStampCommand.h"
+#include "model/shape/KV_Path.h"
+#include "platform/AtomicFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace {
+
+TLS_FontSet exampleSet()
+{
+    TLS_FontSet set;
+    set.FName = QStringLiteral("Set1");
+    set.FLetterStamps = {{QStringLiteral("A"), 5, 1, 0}, {QStringLiteral("B"), 4, 5, 0}};
+    return set;
+}
+
+TEST(LetterStampUsage, reportOfTheExample)
+{
+    TLS_FontSet set = exampleSet();
+    const TStampUsage usage =
+        calculateStampUsage(set, {QStringLiteral("AB"), QStringLiteral("ABA")}, 7, 2);
+    const QStringList expected = {QStringLiteral("<LINE #1>"),
+                                  QStringLiteral("# of letters=2"),
+                                  QStringLiteral("Total: 9.00mm"),
+                                  QString(),
+                                  QStringLiteral("<LINE #2>"),
+                                  QStringLiteral("# of letters=3"),
+                                  QStringLiteral("Total: 14.00mm"),
+                                  QString(),
+                                  QStringLiteral("---------------------------------"),
+                                  QStringLiteral("Size: 14.00mm x 16.00mm"),
+                                  QStringLiteral("[A]=3 (-2)"),
+                                  QStringLiteral("[B]=2")};
+    EXPECT_EQ(usage.report, expected);
+    EXPECT_EQ(usage.frameWidth, 14);
+    EXPECT_EQ(usage.frameHeight, 16);
+}
+
+TEST(LetterStampUsage, unknownLettersEmptyLinesAndTheSpaceStamp)
+{
+    TLS_FontSet set = exampleSet();
+    TStampUsage usage =
+        calculateStampUsage(set, {QStringLiteral("A x"), QString(), QStringLiteral("B")}, 7, 2);
+    EXPECT_TRUE(usage.report.contains(QStringLiteral("Letter   is not registered.")));
+    EXPECT_TRUE(usage.report.contains(QStringLiteral("Letter x is not registered.")));
+    // Two lines count for the height: 2 * 7 + 2.
+    EXPECT_EQ(usage.frameHeight, 16);
+
+    set.FLetterStamps.push_back({QStringLiteral(" "), 3, 5, 0});
+    usage = calculateStampUsage(set, {QStringLiteral("A A")}, 7, 2);
+    EXPECT_EQ(usage.frameWidth, 13);
+    EXPECT_TRUE(usage.report.contains(QStringLiteral("[SPACE]=1")));
+
+    usage = calculateStampUsage(set, {QStringLiteral("xyz")}, 7, 2);
+    EXPECT_TRUE(usage.report.contains(QStringLiteral("Size: 0.00mm x 0.00mm")));
+    EXPECT_EQ(usage.frameWidth, 0);
+    EXPECT_EQ(usage.frameHeight, 0);
+}
+
+TEST(LetterStampFile, writesTheExactBytesAndReadsThemBack)
+{
+    TLetterStampFile file;
+    file.letterHeight = 7;
+    file.gap = 2.5;
+    file.sets.push_back(exampleSet());
+    file.sets[0].FLetterStamps.push_back({QString(QChar(0xE9)), 4.5f, 2, 0});
+    const QByteArray bytes = writeLetterStampFile(file);
+    EXPECT_EQ(bytes,
+              QByteArray("\xEF\xBB\xBF{\"letter_height\":7,\"gap\":2.5,\"font_sets\":[{\"name\":"
+                         "\"Set1\",\"font_face\":\"Arial\",\"stamps\":[{\"lt\":\"A\",\"w\":5,"
+                         "\"q\":1},{\"lt\":\"B\",\"w\":4,\"q\":5},{\"lt\":\"\\u00E9\",\"w\":4.5,"
+                         "\"q\":2}]}]}\r\n"));
+    const std::optional<TLetterStampFile> back = readLetterStampFile(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->gap, 2.5);
+    ASSERT_EQ(back->sets.size(), 1u);
+    ASSERT_EQ(back->sets[0].FLetterStamps.size(), 3u);
+    EXPECT_EQ(back->sets[0].FLetterStamps[2].FLetter, QString(QChar(0xE9)));
+    EXPECT_EQ(back->sets[0].FLetterStamps[2].FWidth, 4.5f);
+}
+
+TEST(LetterStampFile, readsWhatItCanAndRejectsWhatIsNoObject)
+{
+    EXPECT_FALSE(readLetterStampFile("[1,2]"));
+    EXPECT_FALSE(readLetterStampFile("not json"));
+    const std::optional<TLetterStampFile> file = readLetterStampFile(
+        "{\"letter_height\":null,\"font_sets\":[3,{\"stamps\":[]},{\"name\":\"N\",\"stamps\":"
+        "[{\"lt\":\"Q\"},7,{\"w\":2}]}]}");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->letterHeight, 7);
+    EXPECT_EQ(file->gap, 0);
+    ASSERT_EQ(file->sets.size(), 1u);
+    EXPECT_EQ(file->sets[0].FFontFace, QStringLiteral("Arial"));
+    ASSERT_EQ(file->sets[0].FLetterStamps.size(), 1u);
+    EXPECT_EQ(file->sets[0].FLetterStamps[0].FWidth, 5.0f);
+    EXPECT_EQ(file->sets[0].FLetterStamps[0].FQuantity, 5);
+}
+
+TEST(LetterStampGrid, rowsBecomeStampsOnlyWhenEveryCellReads)
+{
+    QString error;
+    const auto stamps =
+        stampsFromGrid({{QStringLiteral("Abc"), QStringLiteral("2"), QStringLiteral("4.5")},
+                        {QString(), QStringLiteral("x"), QStringLiteral("y")},
+                        {QStringLiteral("SPACE"), QStringLiteral("1"), QStringLiteral("3")},
+                        {QStringLiteral("A"), QStringLiteral("9"), QStringLiteral("9")}},
+                       &error);
+    ASSERT_TRUE(stamps);
+    ASSERT_EQ(stamps->size(), 2u);
+    EXPECT_EQ((*stamps)[0].FLetter, QStringLiteral("A"));
+    EXPECT_EQ((*stamps)[0].FQuantity, 2);
+    EXPECT_EQ((*stamps)[1].FLetter, QStringLiteral(" "));
+
+    for (const auto& bad : {std::pair{"1.5", "3"}, std::pair{"2", "abc"}, std::pair{"2", "inf"}}) {
+        error.clear();
+        EXPECT_FALSE(
+            stampsFromGrid({{QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("3")},
+                            {QStringLiteral("B"), QString::fromLatin1(bad.first),
+                             QString::fromLatin1(bad.second)}},
+                           &error));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Row 2"))) << error.toStdString();
+    }
+
+    TLetterStampPlanner planner;
+    const int index = planner.addFontSet(QStringLiteral("S"));
+    ASSERT_TRUE(planner.setStampsFromGrid(
+        index, QStringLiteral("Arial"),
+        {{QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("3")}}, &error));
+    EXPECT_FALSE(planner.setStampsFromGrid(
+        index, QStringLiteral("Other"),
+        {{QStringLiteral("B"), QStringLiteral("x"), QStringLiteral("3")}}, &error));
+    ASSERT_EQ(planner.sets()[0].FLetterStamps.size(), 1u);
+    EXPECT_EQ(planner.sets()[0].FFontFace, QStringLiteral("Arial"));
+    // The grid shows the space stamp as "SPACE" again.
+    TLS_FontSet spaced;
+    spaced.FLetterStamps.push_back({QStringLiteral(" "), 3, 1, 0});
+    EXPECT_EQ(gridRowsOf(spaced)[0].letter, QStringLiteral("SPACE"));
+    EXPECT_EQ(defaultGridLetters().size(), 94);
+}
+
+TEST(LetterStampPlannerTest, namesStayUniqueAndImportSkipsKnownSets)
+{
+    QTemporaryDir folder;
+    TLetterStampPlanner planner;
+    planner.setAppDataPath(folder.path());
+    EXPECT_EQ(planner.addFontSet(QStringLiteral("One")), 0);
+    EXPECT_EQ(planner.addFontSet(QStringLiteral("One")), -1);
+    EXPECT_EQ(planner.addFontSet(QString()), -1);
+    EXPECT_EQ(planner.addFontSet(QStringLiteral("Two")), 1);
+    EXPECT_FALSE(planner.renameFontSet(1, QStringLiteral("One")));
+    EXPECT_TRUE(planner.renameFontSet(1, QStringLiteral("Three")));
+    planner.setLineGap(2.5);
+    const QString exported = QDir(folder.path()).filePath(QStringLiteral("export.kvls"));
+    ASSERT_TRUE(planner.saveAllFontSets(exported, nullptr));
+
+    TLetterStampPlanner other;
+    other.addFontSet(QStringLiteral("One"));
+    ASSERT_TRUE(other.loadAllFontSets(exported));
+    ASSERT_EQ(other.sets().size(), 2u);
+    EXPECT_EQ(other.sets()[1].FName, QStringLiteral("Three"));
+    EXPECT_EQ(other.LineGap(), 2.5);
+    // A missing file or one that is no object loads nothing.
+    EXPECT_FALSE(other.loadAllFontSets(QDir(folder.path()).filePath(QStringLiteral("none"))));
+    QString error;
+    ASSERT_TRUE(writeFileAtomically(exported, "[]", &error));
+    EXPECT_FALSE(other.loadAllFontSets(exported));
+    EXPECT_EQ(other.sets().size(), 2u);
+}
+
+class FakeLetterStampDialog : public ILetterStampDialog {
+  public:
+    std::function<void(TLetterStampPlanner&)> script = [](TLetterStampPlanner&) {};
+    void execute(TLetterStampPlanner& planner) override { script(planner); }
+};
+
+class LetterStampCommandTest : public GeneratorFixture {
+  protected:
+    LetterStampCommandTest() { editor().Dialogs().connect<ILetterStampDialog>(&m_dialog); }
+    FakeLetterStampDialog m_dialog;
+};
+
+TEST_F(LetterStampCommandTest, createFrameAddsAGroupedRectangleAtTheMouse)
+{
+    m_dialog.script = [](TLetterStampPlanner& planner) {
+        const int index = planner.addFontSet(QStringLiteral("S"));
+        planner.set(index)->FLetterStamps = exampleSet().FLetterStamps;
+        planner.setLetterHeight(7);
+        planner.setLineGap(2);
+        planner.calculate(index, QStringLiteral("AB\nABA\n"));
+        planner.setFrameCreate(true);
+    };
+    editor().Mouse().setLastMousePos({100, 100});
+    m_generators.LetterStamps().actLetterStampSimulatorExecute(editor());
+    const auto sides = shapes();
+    ASSERT_EQ(sides.size(), 4u);
+    const TPointF m = editor().View().screenToReal({100, 100}, false);
+    EXPECT_TRUE(isNearPoint(sides[0]->StartPt(), m));
+    EXPECT_TRUE(isNearPoint(sides[1]->EndPt(), m + TPointF{14, 16}));
+    for (const TKV_Path* side : sides) {
+        EXPECT_TRUE(side->Selected());
+        EXPECT_EQ(side->GroupID(), sides[0]->GroupID());
+    }
+    EXPECT_NE(sides[0]->GroupID(), 0);
+    EXPECT_EQ(undoSteps(), 1);
+}
+
+TEST_F(LetterStampCommandTest, aFrameOfNoSizeAddsNothing)
+{
+    m_dialog.script = [](TLetterStampPlanner& planner) {
+        const int index = planner.addFontSet(QStringLiteral("S"));
+        planner.calculate(index, QStringLiteral("xyz"));
+        planner.setFrameCreate(true);
+    };
+    m_generators.LetterStamps().actLetterStampSimulatorExecute(editor());
+    EXPECT_EQ(drawing().Count(), 0);
+    EXPECT_EQ(undoSteps(), 0);
+}
+
+TEST_F(LetterStampCommandTest, setsComeFromTheDataFolderFileAtEveryOpening)
+{
+    TLetterStampFile file;
+    file.sets.push_back(exampleSet());
+    const QString path =
+        QDir(editor().Folders().FAppDataPath).filePath(TLetterStampPlanner::kFileName);
+    ASSERT_TRUE(writeFileAtomically(path, writeLetterStampFile(file), nullptr));
+    std::vector<QString> seen;
+    m_dialog.script = [&seen](TLetterStampPlanner& planner) {
+        for (const TLS_FontSet& set : planner.sets())
+            seen.push_back(set.FName);
+    };
+    m_generators.LetterStamps().actLetterStampSimulatorExecute(editor());
+    m_generators.LetterStamps().actLetterStampSimulatorExecute(editor());
+    EXPECT_EQ(seen, (std::vector<QString>{QStringLiteral("Set1"), QStringLiteral("Set1")}));
+}
+
+} // namespace
