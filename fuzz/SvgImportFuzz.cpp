@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TNewShape newShape = [&ids] {
         return std::make_unique<TKV_Path>(0, 0xFF000000u, 0.5f, TStrokeDash::Solid, ids++);
     };
-    if (!liesWithinAnyDrawing(*content, explode))
+    if (!liesWithinAnyDrawing(*content))
         return 0;
     const std::vector<std::unique_ptr<TKV_Path>> shapes =
         buildImportedShapes(*content, explode, newShape);

@@ -58,6 +58,26 @@ void TImportCommand::fail(const QString& message) const
     FEditor->Host().messageDlg(message, TMsgDlgType::Error, TMsgDlgBtn::OK);
 }
 
+QString TImportCommand::leftOutText(int count) const
+{
+    return FEditor
+        ->translate(QStringLiteral("SvgImportLeftOut"),
+                    QStringLiteral("Elements of the SVG file left out: %1. Rectangles, polylines, "
+                                   "polygons, texts, images and references are not imported."))
+        .arg(count);
+}
+
+void TImportCommand::tellNothingToImport(int leftOut) const
+{
+    QString text = FEditor->translate(
+        QStringLiteral("SvgImportNothing"),
+        QStringLiteral("The SVG file holds nothing to import: it has no paths, lines, circles or "
+                       "ellipses."));
+    if (leftOut > 0)
+        text += u'\n' + leftOutText(leftOut);
+    FEditor->Host().messageDlg(text, TMsgDlgType::Information, TMsgDlgBtn::OK);
+}
+
 bool TImportCommand::askWidth(float width, float& answer) const
 {
     TEditor& editor = *FEditor;
@@ -82,6 +102,7 @@ bool TImportCommand::importSVG(const QString& path, bool explode)
 {
     TEditor& editor = *FEditor;
     std::vector<std::unique_ptr<TKV_Path>> shapes;
+    int leftOut = 0;
     {
         const TWaitCursor wait(editor.Host());
         TSvgFileReader reader([&editor] { return editor.getNewID(); });
@@ -90,20 +111,25 @@ bool TImportCommand::importSVG(const QString& path, bool explode)
             fail(reader.error());
             return false;
         }
+        leftOut = content->leftOut;
+        if (!liesWithinAnyDrawing(*content)) {
+            fail(QStringLiteral("The SVG file holds coordinates out of range."));
+            return false;
+        }
         const TDrawPen pen = editor.Pallets().pen();
         const int pallet = editor.PalletList().getSelectedPalletIndex();
         const TNewShape newShape = [&] {
             return std::make_unique<TKV_Path>(pallet, pen.Color, pen.Thickness, pen.Dash, -1);
         };
-        if (!liesWithinAnyDrawing(*content, explode)) {
-            fail(QStringLiteral("The SVG file holds coordinates out of range."));
-            return false;
-        }
         shapes = buildImportedShapes(*content, explode, newShape);
         if (!areFinite(shapes)) {
             fail(QStringLiteral("The SVG file holds coordinates out of range."));
             return false;
         }
+    }
+    if (shapes.empty()) {
+        tellNothingToImport(leftOut);
+        return false;
     }
 
     std::vector<TKV_Path*> list;
@@ -112,8 +138,6 @@ bool TImportCommand::importSVG(const QString& path, bool explode)
     const TRectF rect = getBoundaryOfShapes(list);
     float width = 0;
     if (!askWidth(rect.width(), width))
-        return false;
-    if (shapes.empty())
         return false;
 
     bool allIntersectionsFound = true;
@@ -135,6 +159,8 @@ bool TImportCommand::importSVG(const QString& path, bool explode)
         edit.commit();
         allIntersectionsFound = !edit.intersectionsCutShort();
     }
+    if (leftOut > 0)
+        editor.Host().messageDlg(leftOutText(leftOut), TMsgDlgType::Information, TMsgDlgBtn::OK);
     if (!allIntersectionsFound)
         editor.Host().messageDlg(
             QStringLiteral("Not every intersection of the imported shapes was found: their "

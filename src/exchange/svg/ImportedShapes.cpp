@@ -25,13 +25,11 @@ std::unique_ptr<TKV_Path> templatePath(const TPathData& data, int groupId,
 std::vector<std::unique_ptr<TKV_Path>> buildImportedShapes(const TSvgContent& content, bool explode,
                                                            const TNewShape& newShape)
 {
-    const float scale = explode ? content.scale : 1.0f;
     std::vector<std::unique_ptr<TKV_Path>> shapes;
-    for (const TSvgContent::TCircle& circle : content.circles) {
+    for (const TSvgContent::TEllipse& ellipse : content.ellipses) {
         std::unique_ptr<TKV_Path> shape = newShape();
-        const float diameter = 2 * circle.radius * scale;
-        shape->drawEllipsePath(circle.center * scale, diameter, diameter);
-        shape->setGroupID(circle.groupId);
+        shape->drawEllipsePath(ellipse.center, 2 * ellipse.radiusX, 2 * ellipse.radiusY);
+        shape->setGroupID(ellipse.groupId);
         shapes.push_back(std::move(shape));
     }
     for (const TSvgContent::TPath& path : content.paths) {
@@ -41,7 +39,6 @@ std::vector<std::unique_ptr<TKV_Path>> buildImportedShapes(const TSvgContent& co
         }
         TExplodeOptions options;
         options.groupId = path.groupId;
-        options.scale = scale;
         options.keepClosingSide = true;
         for (std::unique_ptr<TKV_Path>& piece :
              convertPathDataToShapes(path.data, newShape, options))
@@ -57,20 +54,16 @@ void scaleImportedShapes(const std::vector<std::unique_ptr<TKV_Path>>& shapes,
         scaleShape(*shape, centre, float(factor), float(factor), false);
 }
 
-bool liesWithinAnyDrawing(const TSvgContent& content, bool explode)
+bool liesWithinAnyDrawing(const TSvgContent& content)
 {
-    const double scale = explode ? double(content.scale) : 1.0;
-    for (const TSvgContent::TCircle& circle : content.circles) {
-        const double reach = std::fabs(double(circle.radius)) * scale;
-        if (!liesWithinAnyDrawing(std::fabs(double(circle.center.x)) * scale + reach) ||
-            !liesWithinAnyDrawing(std::fabs(double(circle.center.y)) * scale + reach))
+    for (const TSvgContent::TEllipse& ellipse : content.ellipses) {
+        if (!liesWithinAnyDrawing(std::fabs(double(ellipse.center.x)) + double(ellipse.radiusX)) ||
+            !liesWithinAnyDrawing(std::fabs(double(ellipse.center.y)) + double(ellipse.radiusY)))
             return false;
     }
     for (const TSvgContent::TPath& path : content.paths)
-        for (const TPathPoint& e : path.data.elements())
-            if (!liesWithinAnyDrawing(double(e.Point.x) * scale) ||
-                !liesWithinAnyDrawing(double(e.Point.y) * scale))
-                return false;
+        if (!liesWithinAnyDrawing(path.data))
+            return false;
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/svg/SvgFileReader.h"
+#include "exchange/svg/SvgContent.h"
 #include "model/shape/ArcBeziers.h"
 
 #include <memory>
@@ -8,12 +8,11 @@
 
 class TKV_Path;
 
-// The shapes an SVG import makes, before they join the drawing: circles first (as they were
-// met), then the shapes of the paths in document order. Taken apart, every path gives LINE and
-// BEZIER shapes, a closed figure keeping its closing side, and circles and paths are multiplied
-// by the file's view-box scale; kept whole, every path is one template path (type OTHER) with
-// the outline as read. Every shape is made by `newShape` (the pen and the id) and takes the
-// group id of its element.
+// The shapes an SVG import makes, before they join the drawing: circles and ellipses first, as
+// ellipse shapes (as they were met), then the shapes of the paths in document order. Taken
+// apart, every path gives LINE and BEZIER shapes, a closed figure keeping its closing side; kept
+// whole, every path is one template path (type OTHER). Every shape is made by `newShape` (the pen
+// and the id) and takes the group id of its element.
 std::vector<std::unique_ptr<TKV_Path>> buildImportedShapes(const TSvgContent& content,
                                                            bool explode,
                                                            const TNewShape& newShape);
@@ -23,10 +22,9 @@ std::vector<std::unique_ptr<TKV_Path>> buildImportedShapes(const TSvgContent& co
 void scaleImportedShapes(const std::vector<std::unique_ptr<TKV_Path>>& shapes,
                          const TPointF& centre, double factor);
 
-// Whether the circles and paths lie within any drawing (model/DrawingLimits.h) once they are
-// multiplied by the file's view-box scale, as taking them apart does. Checked before the shapes
-// are made: a circle is made of more pieces the larger it is.
-bool liesWithinAnyDrawing(const TSvgContent& content, bool explode);
+// Whether the ellipses and paths lie within any drawing (model/DrawingLimits.h). Checked before
+// the shapes are made: a circle is made of more pieces the larger it is.
+bool liesWithinAnyDrawing(const TSvgContent& content);
 
 // Whether every point of every shape is finite (a huge width can overflow single precision).
 bool areFinite(const std::vector<std::unique_ptr<TKV_Path>>& shapes);

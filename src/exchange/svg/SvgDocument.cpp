@@ -45,15 +45,16 @@ TExportElement& exportGroupOf(TExportElement& root) { return root.Children.back(
 
 TRectF widenedExportRect(const TRectF& box, double strokeWidth)
 {
-    const double extent = strokeWidth > 0 ? strokeWidth : kSmallestExtent;
-    TRectF r = box;
+    const double half = strokeWidth > 0 ? strokeWidth / 2 : 0.0;
+    TRectF r(float(double(box.Left) - half), float(double(box.Top) - half),
+             float(double(box.Right) + half), float(double(box.Bottom) + half));
     if (r.width() == 0) {
-        r.Left = float(double(box.Left) - extent / 2);
-        r.Right = float(double(box.Left) + extent / 2);
+        r.Left = float(double(box.Left) - kSmallestExtent / 2);
+        r.Right = float(double(box.Left) + kSmallestExtent / 2);
     }
     if (r.height() == 0) {
-        r.Top = float(double(box.Top) - extent / 2);
-        r.Bottom = float(double(box.Top) + extent / 2);
+        r.Top = float(double(box.Top) - kSmallestExtent / 2);
+        r.Bottom = float(double(box.Top) + kSmallestExtent / 2);
     }
     return r;
 }

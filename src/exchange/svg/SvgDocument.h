@@ -13,9 +13,10 @@ TExportElement makeSVGRoot(const TRectF& rect);
 // The group of a root made by makeSVGRoot, which receives the exported elements.
 TExportElement& exportGroupOf(TExportElement& root);
 
-// The export rectangle of shapes whose box is `box`: renderers refuse a view box without width
-// or height (a lone horizontal or vertical line), so only an extent of zero is widened, about its
-// middle, to `strokeWidth` (the widest exported stroke), or to 0.1 mm when no stroke has a width.
+// The export rectangle of shapes whose box is `box`: widened by half of `strokeWidth` (the widest
+// exported stroke) on every side, so that a renderer shows the whole line at the edges. Renderers
+// refuse a view box without width or height, so an extent that stays zero (no stroke has a width)
+// is widened about its middle to 0.1 mm.
 TRectF widenedExportRect(const TRectF& box, double strokeWidth);
 
 // The XML file: version 1.0, UTF-8, indented.

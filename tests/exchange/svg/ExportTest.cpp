@@ -172,9 +172,21 @@ const TExportCase kCases[] = {
          static_cast<ExportTable&>(f).line(p(0, 5), p(10, 5), 0xFFFFFFFFu, 3);
      },
      [](ExportFixture&, const std::vector<pugi::xml_node>&, const pugi::xml_node& root) {
-         EXPECT_EQ(attr(root, "viewBox"), "0.000 4.850 10.000 0.300");
-         EXPECT_EQ(attr(root, "width"), "10.000mm");
+         EXPECT_EQ(attr(root, "viewBox"), "-0.150 4.850 10.300 0.300");
+         EXPECT_EQ(attr(root, "width"), "10.300mm");
          EXPECT_EQ(attr(root, "height"), "0.300mm");
+     },
+     {}},
+    {"ViewBoxHoldsHalfTheWidestStrokeOnEverySide", TExportFormat::SVG,
+     [](ExportFixture& f, TExportChoices&) {
+         auto& t = static_cast<ExportTable&>(f);
+         t.line(p(0, 0), p(20, 0), 0xFF000000u, 2);
+         t.line(p(50, 30), p(50, 40), 0xFF000000u, 10);
+     },
+     [](ExportFixture&, const std::vector<pugi::xml_node>&, const pugi::xml_node& root) {
+         EXPECT_EQ(attr(root, "viewBox"), "-0.500 -0.500 51.000 41.000");
+         EXPECT_EQ(attr(root, "width"), "51.000mm");
+         EXPECT_EQ(attr(root, "height"), "41.000mm");
      },
      {}},
     {"ExcludedDimensionLineDoesNotJoinAChain", TExportFormat::SVG,

@@ -4,41 +4,44 @@
 #include "editor/document/IntersectionBookkeeping.h"
 #include "editor/layers/LayerModes.h"
 #include "editor/view/ViewBoundary.h"
+#include "exchange/svg/SvgNumbers.h"
 
 namespace {
 
 using ImportTest = ImportFixture;
 
-// The width proposed in the size question: the imported set's width, after the view-box scale
-// when taken apart (circles too).
-TEST_F(ImportTest, ProposedWidthFollowsTheViewBoxScale)
+// The width proposed in the size question is the imported set's true width in mm, whether the
+// outlines are taken apart or kept whole.
+TEST_F(ImportTest, ProposedWidthIsTheTrueSize)
 {
     struct TCase {
         const char* name;
         QByteArray root;
         QByteArray body;
         bool explode;
-        QString proposed;
+        double proposed;
     };
+    constexpr double px = 25.4 / 96;
     const TCase cases[] = {
         {"210mm over 210", "width=\"210mm\" viewBox=\"0 0 210 297\"", "<path d=\"M0,0 L210,0\"/>",
-         true, "210"},
+         true, 210},
         {"100mm over 200", "width=\"100mm\" viewBox=\"0 0 200 100\"", "<path d=\"M0,0 L200,0\"/>",
-         true, "100"},
+         true, 100},
         {"view box not at the origin", "width=\"100mm\" viewBox=\"10,10,200,100\"",
-         "<path d=\"M0,0 L200,0\"/>", true, "100"},
-        {"kept whole: unscaled", "width=\"100mm\" viewBox=\"0 0 200 100\"",
-         "<path d=\"M0,0 L200,0\"/>", false, "200"},
-        {"no view box", "width=\"100mm\"", "<path d=\"M0,0 L200,0\"/>", true, "200"},
+         "<path d=\"M0,0 L200,0\"/>", true, 100},
+        {"kept whole: the same size", "width=\"100mm\" viewBox=\"0 0 200 100\"",
+         "<path d=\"M0,0 L200,0\"/>", false, 100},
+        {"no view box: px", "width=\"100mm\"", "<path d=\"M0,0 L200,0\"/>", true, 200 * px},
         {"circles scale like paths", "width=\"100mm\" viewBox=\"0 0 200 100\"",
-         "<circle cx=\"50\" cy=\"50\" r=\"10\"/>", true, "10"},
+         "<circle cx=\"50\" cy=\"50\" r=\"10\"/>", true, 10},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         e.host.inputProposals.clear();
         const int undo = editor().Document().undoCount();
         EXPECT_FALSE(import(svg(c.body, c.root), c.explode, std::nullopt)); // Cancel
-        EXPECT_EQ(e.host.inputProposals, QStringList{c.proposed});
+        ASSERT_EQ(e.host.inputProposals.size(), 1);
+        EXPECT_NEAR(*parseFirstNumber(e.host.inputProposals[0]), c.proposed, 1e-4);
         EXPECT_EQ(drawing().Count(), 0);
         EXPECT_EQ(editor().Document().undoCount(), undo);
         EXPECT_EQ(e.host.waitCursorDepth, 0);
@@ -63,8 +66,16 @@ TEST_F(ImportTest, GroupTransformsApplyToPathsAndCircles)
          {{10, 10}, {20, 20}}, {}},
         {"matrix with blanks", "<g transform=\"matrix(1 0 0 1 5 6)\"><path d=\"M0,0 L10,0\"/></g>",
          "10", {{5, 6}, {15, 6}}, {}},
-        {"the path's own transform is not read",
-         "<path transform=\"translate(50,50)\" d=\"M0,0 L10,0\"/>", "10", {{0, 0}, {10, 0}}, {}},
+        {"the path's own transform, inside the group's",
+         "<g transform=\"scale(2)\"><path transform=\"translate(50 50)\" d=\"M0,0 L5,0\"/></g>",
+         "10", {{100, 100}, {110, 100}}, {}},
+        {"a line element with its transform", "<line transform=\"rotate(90)\" x2=\"10\"/>", "1",
+         {{0, 0}, {0, 10}}, {}},
+        {"rotate about a point, then translate, in one list",
+         "<path transform=\"translate(1) rotate(180 5 0)\" d=\"M0,0 L4,0\"/>", "4",
+         {{11, 0}, {7, 0}}, {}},
+        {"a circle's own transform", "<circle transform=\"translate(5,5)\" r=\"2\"/>", "4", {},
+         {{5, 5}, {4, 4}}},
         {"circle in a translated, scaled group",
          "<g transform=\"translate(10,20)\"><g transform=\"scale(2,2)\">"
          "<circle cx=\"5\" cy=\"5\" r=\"2\"/></g></g>",
@@ -103,37 +114,64 @@ TEST_F(ImportTest, GroupTransformsApplyToPathsAndCircles)
     }
 }
 
-TEST_F(ImportTest, CircleStretchedBySkewOrUnequalScaleBecomesAPath)
+// A circle or ellipse whose axes stay along x and y is an ellipse shape; one turned or skewed
+// off them is its transformed outline.
+TEST_F(ImportTest, CirclesAndEllipsesStayEllipsesWhileTheirAxesStayAlongXAndY)
 {
-    for (const bool explode : {true, false}) {
-        SCOPED_TRACE(explode ? "taken apart" : "kept whole");
-        TStartedEditor fresh;
-        TImportCommand importer;
-        importer.connect(*fresh.editor);
-        fresh.host.inputAnswers.push_back(QStringLiteral("40"));
-        ASSERT_TRUE(importer.importSVG(
-            writeSvg(svg("<g transform=\"scale(2,1)\"><circle cx=\"0\" cy=\"0\" r=\"10\"/></g>")),
-            explode));
-        const TShapeList& d = fresh.editor->PathList();
-        int beziers = 0, templates = 0, ellipses = 0;
-        for (const auto& s : d.shapes()) {
-            beziers += s->is(TShapeKind::Bezier);
-            templates += s->is(TShapeKind::Other);
-            ellipses += s->is(TShapeKind::Ellipse);
+    struct TCase {
+        const char* name;
+        QByteArray body;
+        bool ellipseShape;
+        TPointF size; // of the shape, or of the outline's box
+    };
+    const TCase cases[] = {
+        {"circle stretched along x", "<g transform=\"scale(2,1)\"><circle r=\"10\"/></g>", true,
+         {40, 20}},
+        {"ellipse turned a quarter", "<ellipse transform=\"rotate(90)\" rx=\"10\" ry=\"5\"/>",
+         true, {10, 20}},
+        {"circle turned and stretched",
+         "<g transform=\"scale(2,1)\"><circle transform=\"rotate(33)\" r=\"10\"/></g>", true,
+         {40, 20}},
+        {"ellipse with one radius", "<ellipse cx=\"3\" rx=\"4\"/>", true, {8, 8}},
+        {"ellipse turned 45 degrees", "<ellipse transform=\"rotate(45)\" rx=\"10\" ry=\"10\"/>"
+         "<ellipse transform=\"rotate(45)\" rx=\"20\" ry=\"10\"/>", false, {0, 0}},
+        {"circle skewed", "<circle transform=\"skewX(30)\" r=\"10\"/>", false, {0, 0}},
+    };
+    for (const TCase& c : cases) {
+        for (const bool explode : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (explode ? ", taken apart" : ", kept whole"));
+            TStartedEditor fresh;
+            TImportCommand importer;
+            importer.connect(*fresh.editor);
+            fresh.host.inputAnswers.push_back(std::nullopt);
+            importer.importSVG(writeSvg(svg(c.body)), explode);
+            fresh.host.inputAnswers.push_back(fresh.host.inputProposals.value(0));
+            ASSERT_TRUE(importer.importSVG(writeSvg(svg(c.body)), explode));
+            const TShapeList& d = fresh.editor->PathList();
+            int ellipses = 0;
+            for (const auto& s : d.shapes()) {
+                ellipses += s->is(TShapeKind::Ellipse);
+                if (c.ellipseShape && s->is(TShapeKind::Ellipse)) {
+                    EXPECT_NEAR(s->Width(), c.size.x, 1e-3);
+                    EXPECT_NEAR(s->Height(), c.size.y, 1e-3);
+                }
+            }
+            if (c.ellipseShape) {
+                EXPECT_EQ(ellipses, d.Count());
+                EXPECT_EQ(ellipses, 1);
+            } else {
+                EXPECT_EQ(ellipses, c.body.count("rx=") == 2 ? 1 : 0); // the turned circle stays
+                EXPECT_GT(d.Count(), ellipses);
+            }
         }
-        EXPECT_EQ(ellipses, 0);
-        EXPECT_EQ(explode ? beziers : templates, explode ? 4 : 1);
-        const TRectF box = getBoundaryOfShapes(d);
-        EXPECT_NEAR(box.width(), 40, 0.01);
-        EXPECT_NEAR(box.height(), 20, 0.01);
     }
 }
 
 TEST_F(ImportTest, RefusedTransformsAddNothing)
 {
-    for (const char* transform : {"rotate(30)", "translate(10)", "scale(2)",
-                                  "translate(1,2) scale(2,2)", " translate(1,2)",
-                                  "translate(+1,2)", "translate(.5,2)"}) {
+    for (const char* transform : {"rotate(30", "translate()", "translate(1,2,3)", "rotate(1,2)",
+                                  "turn(1)", "translate(1,)", "scale(2),", "matrix(1,0,0,1,0)",
+                                  "translate(1)scale(2", "translate(1e)"}) {
         SCOPED_TRACE(transform);
         e.host.messages.clear();
         e.host.inputPrompts.clear();
@@ -187,13 +225,70 @@ TEST_F(ImportTest, SizeQuestionRepeatsUntilAPositiveWidth)
     EXPECT_NEAR(drawing().at(0)->EndPt().x - drawing().at(0)->StartPt().x, 50, 1e-4);
 }
 
-TEST_F(ImportTest, EmptyImportAsksWithZeroAndRecordsNothing)
+// A file without outlines says so before any question and records nothing; drawn elements that
+// are not read are counted, also next to shapes that are imported.
+TEST_F(ImportTest, NothingToImportAndElementsLeftOutAreTold)
 {
-    const int undo = editor().Document().undoCount();
-    EXPECT_FALSE(import(svg("<rect width=\"10\" height=\"10\"/>"), true, QStringLiteral("10")));
-    EXPECT_EQ(e.host.inputProposals, QStringList{"0"});
-    EXPECT_EQ(drawing().Count(), 0);
-    EXPECT_EQ(editor().Document().undoCount(), undo);
+    struct TCase {
+        const char* name;
+        QByteArray body;
+        bool imports;
+        int leftOut;
+    };
+    const TCase cases[] = {
+        {"only rectangles and text",
+         "<rect width=\"10\" height=\"10\"/><g><rect width=\"1\" height=\"1\"/>"
+         "<text>A<tspan>b</tspan></text></g>",
+         false, 3},
+        {"empty", "", false, 0},
+        {"empty path data and a bare move", "<path d=\"  \"/><path d=\"M5,5\"/><path/>", false, 0},
+        {"outlines only in definitions",
+         "<defs><path d=\"M0,0 L10,0\"/></defs><clipPath><circle r=\"5\"/></clipPath>"
+         "<mask><line x2=\"3\"/></mask><marker><path d=\"M0,0 L1,1\"/></marker>"
+         "<symbol><ellipse rx=\"1\" ry=\"2\"/></symbol><pattern><rect width=\"1\" height=\"1\"/>"
+         "</pattern>",
+         false, 0},
+        {"a line beside all six kinds that are not read",
+         "<line x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\"/><rect width=\"1\" height=\"1\"/>"
+         "<polyline points=\"0,0 1,1\"/><polygon points=\"0,0 1,1 1,0\"/><text>t</text>"
+         "<image width=\"1\" height=\"1\"/><use href=\"#a\"/>",
+         true, 6},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        e.host.messages.clear();
+        e.host.inputPrompts.clear();
+        const int count = drawing().Count();
+        const int undo = editor().Document().undoCount();
+        EXPECT_EQ(import(svg(c.body), true, QStringLiteral("10")), c.imports);
+        e.host.inputAnswers.clear();
+        EXPECT_EQ(e.host.inputPrompts.size(), c.imports ? 1 : 0);
+        EXPECT_EQ(drawing().Count(), count + (c.imports ? 1 : 0));
+        EXPECT_EQ(editor().Document().undoCount(), undo + (c.imports ? 1 : 0));
+        EXPECT_EQ(e.host.waitCursorDepth, 0);
+        const QString all = e.host.messages.join(u'|');
+        EXPECT_EQ(e.host.messages.size(), c.imports && c.leftOut == 0 ? 0 : 1) << all.toStdString();
+        EXPECT_EQ(all.contains(QLatin1String("holds nothing to import")), !c.imports);
+        EXPECT_EQ(all.contains(QLatin1String("left out: ") + QString::number(c.leftOut) + u'.'),
+                  c.leftOut > 0)
+            << all.toStdString();
+    }
+}
+
+// Path data that does not begin with a move draws nothing in SVG: the file is refused like one
+// with any other fault in its path data.
+TEST_F(ImportTest, PathDataNotBeginningWithAMoveIsRefused)
+{
+    for (const char* d : {"A 5 5 0 0 1 50 50", "L10,0", " z", "M0,0 L10"}) {
+        SCOPED_TRACE(d);
+        e.host.messages.clear();
+        EXPECT_FALSE(import(svg(QByteArray("<path d=\"") + d + "\"/>"), false, QStringLiteral("10")));
+        e.host.inputAnswers.clear();
+        ASSERT_EQ(e.host.messages.size(), 1);
+        EXPECT_TRUE(e.host.messages[0].startsWith(QLatin1String("A path of the SVG file cannot be read")))
+            << e.host.messages[0].toStdString();
+        EXPECT_EQ(drawing().Count(), 0);
+    }
 }
 
 // Imported shapes meet the drawing, circles too, in both modes, with the records a loop over

@@ -1,4 +1,5 @@
 #include "exchange/svg/SvgNumbers.h"
+#include "exchange/svg/SvgTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,20 @@ TEST(SvgNumbersTest, TransformsMapPoints)
         {"scale(2,3)", {1, 1}, {2, 3}},
         {"matrix(0,1, -1,0, 5,6)", {1, 0}, {5, 7}},
         {"matrix(1 0 0 1 1.5e1 2)", {0, 0}, {15, 2}},
+        // the forms common editors write
+        {"translate(20 30)", {0, 0}, {20, 30}},
+        {"translate(5)", {1, 1}, {6, 1}},
+        {"scale(2)", {1, 3}, {2, 6}},
+        {"rotate(90)", {10, 0}, {0, 10}},
+        {"rotate(90, 10, 0)", {20, 0}, {10, 10}},
+        {"rotate(-90 10 0)", {20, 0}, {10, -10}},
+        {" translate(+1,.5) ", {0, 0}, {1, 0.5}},
+        {"translate(1-2)", {0, 0}, {1, -2}},
+        {"", {3, 4}, {3, 4}},
+        // lists apply right to left
+        {"translate(10,0) scale(2)", {1, 0}, {12, 0}},
+        {"scale(2),translate(10,0)", {1, 0}, {22, 0}},
+        {"translate(0,5)rotate(90)  scale(2, 1)", {1, 1}, {-1, 7}},
     };
     for (const TCase& c : cases) {
         const std::optional<TMatrix> m = transformToMatrix(QString::fromLatin1(c.text));
