@@ -34,6 +34,8 @@ class TStitchTool : public ITool {
     // The preview of a run follows the mouse.
     bool move(const TMouseEvent&) override { return FRun.isRunning(); }
     void cancel() override { endRun(); }
+    // The run's last hole may be gone or moved in the drawing a redo puts back.
+    void redoing() override { endRun(); }
     // Esc ends the run under way, when there is one.
     bool key(int key, QChar ch, TShiftState shift) override;
     void paintPreview(TCanvas& canvas) const override;

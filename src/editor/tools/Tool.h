@@ -71,6 +71,9 @@ class ITool {
     virtual bool wheel(int, TShiftState) { return false; }
     // Escape, an undo or a switch of tools: the construction under way is dropped.
     virtual void cancel() {}
+    // A redo is about to put a later drawing back. A construction that keeps to shapes of the
+    // drawing as they stand (a stitching run) ends here; the others go on, their points kept.
+    virtual void redoing() {}
     // The construction under way, painted in the overlay pass in canvas pixels.
     virtual void paintPreview(TCanvas&) const {}
     // After every release on the canvas (a click or the end of a drag) and every double click,
