@@ -1,7 +1,9 @@
 #include "editor/mouse/MouseDispatcher.h"
 #include "editor/selection/Selection.h"
 #include "editor/selection/SelectionFixture.h"
+#include "editor/status/StatusInfo.h"
 #include "editor/tools/LineTool.h"
+#include "editor/tools/SelectTool.h"
 #include "editor/view/ViewTransform.h"
 #include "platform/RecordingCanvas.h"
 
@@ -119,6 +121,23 @@ TEST_F(ClickSelectionTest, AReleaseAPixelAwayIsNoClick)
     drag({300, 300}, {301, 300}, TFlag::Ctrl);
     EXPECT_EQ(selectedIds(), std::vector<int>{first.ID()})
         << "a one-pixel band holds no line, and no click selects the one under it";
+}
+
+TEST_F(ClickSelectionTest, AMovedReleaseSaysHowFarItMovedInsteadOfSelecting)
+{
+    // The line tool starts no band, so a plain drag on a line ends in the click path.
+    editor().sbToolsClick(TLineTool::toolName());
+    const QString note = QStringLiteral("Mouse up pos is not same as the first pos. ");
+    drag({300, 100}, {303, 104});
+    EXPECT_EQ(editor().Status().labels().lblRange, note + QStringLiteral("5"));
+    EXPECT_TRUE(selectedIds().empty());
+    drag({300, 100}, {301, 100});
+    EXPECT_EQ(editor().Status().labels().lblRange, note + QStringLiteral("1"));
+
+    editor().sbToolsClick(TSelectTool::toolName());
+    click({300, 100});
+    EXPECT_TRUE(editor().Status().labels().lblRange.startsWith(QStringLiteral("Range=")))
+        << "a click selects and shows the line's range";
 }
 
 TEST_F(ClickSelectionTest, AClickOnAGroupedShapeTakesTheGroupAndCtrlLetsItGoWhole)
