@@ -23,7 +23,10 @@ std::vector<const TKV_Path*> findShapesUnderClick(TEditor& editor, const TCanvas
 {
     const bool ctrlOrShift =
         click.Shift.testAnyFlags(TShiftStateFlag::Ctrl | TShiftStateFlag::Shift);
-    const bool allLayers = click.Shift.testFlag(TShiftStateFlag::Alt);
+    // Layer-ignore mode exists so that a Ctrl+click reaches shapes of any layer: the search
+    // takes every visible layer then, as it does with Alt.
+    const bool allLayers =
+        click.Shift.testFlag(TShiftStateFlag::Alt) || editor.Layers().IgnoreLayer();
     const TShapeList& drawing = editor.PathList();
     const TSnapping& snapping = editor.Snapping();
     std::vector<const TKV_Path*> hits = snapping.findShapesAtScreenPos(

@@ -140,6 +140,25 @@ TEST_F(ClickSelectionTest, AMovedReleaseSaysHowFarItMovedInsteadOfSelecting)
         << "a click selects and shows the line's range";
 }
 
+TEST_F(ClickSelectionTest, InLayerIgnoreModeCtrlClickTogglesShapesOfAnyVisibleLayer)
+{
+    // Lines along y = 50 mm (canvas y = 500) on a visible and on a hidden layer.
+    TKV_Path& other = addLine({10, 50}, {50, 50}, addLayer());
+    addLine({10, 60}, {50, 60}, addLayer(false));
+    click({300, 500}, TFlag::Ctrl);
+    EXPECT_TRUE(selectedIds().empty()) << "another layer is out of reach without the mode";
+
+    ASSERT_TRUE(editor().Actions().execute(QStringLiteral("actLayer_IgnoreLayer")));
+    click({300, 500}, TFlag::Ctrl);
+    EXPECT_EQ(selectedIds(), std::vector<int>{other.ID()});
+    click({300, 100}, TFlag::Ctrl);
+    EXPECT_EQ(selectedIds(), (std::vector<int>{first.ID(), other.ID()}));
+    click({300, 500}, TFlag::Ctrl);
+    EXPECT_EQ(selectedIds(), std::vector<int>{first.ID()});
+    click({300, 600}, TFlag::Ctrl);
+    EXPECT_EQ(selectedIds(), std::vector<int>{first.ID()}) << "a hidden layer stays out of reach";
+}
+
 TEST_F(ClickSelectionTest, AClickOnAGroupedShapeTakesTheGroupAndCtrlLetsItGoWhole)
 {
     const TKV_Path& third = addLine({10, 50}, {50, 50});
