@@ -30,6 +30,9 @@ struct TToolTraits {
     // With the stitch pattern shown, + and - change its thread thickness even while shapes are
     // selected (whose opacity they change otherwise).
     bool PlusMinusSetThreadThickness = false;
+    // A drag of shapes or of their ends hands over to the select tool (a mode that acts on every
+    // release, such as corner rounding, ends before the shapes move).
+    bool EndsWhenShapesAreDragged = false;
 };
 
 // One tool button of the main window ("sbLine", "sbStitch", ...) with the state of the
