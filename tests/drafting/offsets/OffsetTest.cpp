@@ -237,6 +237,25 @@ TEST_F(OffsetTest, previewPaintsTheOffsetsAndChangesNothing)
     EXPECT_EQ(shown[1]->Width(), 26);
 }
 
+TEST_F(OffsetTest, previewFollowsASelectionMadeFromTheKeyboardAtOnce)
+{
+    TKV_Path* line = addLine({0, 0}, {10, 10});
+    addLine({0, 20}, {10, 30});
+    editor().sbToolsClick(TOffsetTool::toolName());
+    select({line});
+    const TPointF cursor = editor().View().realToScreen({40, 0});
+    editor().pboxMouseMove({}, cursor.x, cursor.y);
+    TRecordingCanvas one;
+    editor().paintOverlays(one);
+    ASSERT_EQ(one.count(TCanvasCall::DrawPath), 1);
+
+    // Ctrl+A, with no mouse move after it.
+    ASSERT_TRUE(editor().Actions().execute(QStringLiteral("actSelectAll")));
+    TRecordingCanvas both;
+    editor().paintOverlays(both);
+    EXPECT_EQ(both.count(TCanvasCall::DrawPath), 2);
+}
+
 TEST_F(OffsetTest, toolClickOnEmptyCanvasMakesTheOffsetsAndKeepsThemApart)
 {
     TKV_Path* line = addLine({0, 0}, {10, 0});
