@@ -256,6 +256,35 @@ TEST_F(OffsetTest, previewFollowsASelectionMadeFromTheKeyboardAtOnce)
     EXPECT_EQ(both.count(TCanvasCall::DrawPath), 2);
 }
 
+TEST_F(OffsetTest, bezierOffsetTicksReachTheOffsetDistanceOnEachSide)
+{
+    auto curve = newTestShape();
+    curve->drawBezierPath({0, 0}, {10, 0}, {20, 0}, {30, 0});
+    curve->setShowBezierOffsetSupport(true);
+    addShape(std::move(curve));
+    auto* tool = dynamic_cast<TOffsetTool*>(editor().Tools().find(TOffsetTool::toolName()));
+    ASSERT_TRUE(tool);
+    tool->setNbOffsetDist(4);
+
+    TRecordingCanvas canvas;
+    editor().paintOverlays(canvas);
+    TRecordingCanvas statics;
+    editor().paintStaticLayers(statics);
+    // The ticks cross the straight curve: vertical lines 2 x 4 mm long, 10 pixels per mm.
+    const float pxPerMm = editor().View().Scale().y;
+    int ticks = 0;
+    for (const TRecordingCanvas* c : {&canvas, &statics}) {
+        for (const TCanvasEntry* line : c->entriesOf(TCanvasCall::DrawLine)) {
+            const QPointF a = line->Points.value(0);
+            const QPointF b = line->Points.value(1);
+            if (std::abs(a.x() - b.x()) < 0.01 &&
+                std::abs(std::abs(a.y() - b.y()) - 8 * pxPerMm) < 0.01)
+                ++ticks;
+        }
+    }
+    EXPECT_GE(ticks, 2) << "ticks at both ends at least";
+}
+
 TEST_F(OffsetTest, toolClickOnEmptyCanvasMakesTheOffsetsAndKeepsThemApart)
 {
     TKV_Path* line = addLine({0, 0}, {10, 0});
