@@ -15,6 +15,7 @@
 #include "editor/ui/PalletColumn.h"
 #include "editor/ui/QtEventValues.h"
 #include "editor/ui/QtTimerDriver.h"
+#include "editor/ui/RightButtonBar.h"
 #include "editor/ui/SidePanel.h"
 #include "editor/ui/StatusLabelsBar.h"
 #include "editor/ui/TextPage.h"
@@ -141,6 +142,8 @@ void TfrmTandrel::start()
     FStarted = true;
     buildMenus();
     buildToolButtons();
+    FButtonBar->bindActions([this](const QString& name) { return FQActions.value(name); });
+    FButtonBar->applyLanguage(FEditor->LangID());
     updateActionStates();
     refreshControls();
     pboxResize();
@@ -182,7 +185,10 @@ void TfrmTandrel::buildPanels()
     auto* rightColumn = new QVBoxLayout(pnlRight);
     pnlRightButtons = new QWidget(pnlRight);
     pnlRightButtons->setObjectName(QStringLiteral("pnlRightButtons"));
-    new QVBoxLayout(pnlRightButtons);
+    auto* buttonRows = new QVBoxLayout(pnlRightButtons);
+    buttonRows->setContentsMargins(0, 0, 0, 0);
+    FButtonBar = new TRightButtonBar(pnlRightButtons);
+    buttonRows->addWidget(FButtonBar);
     pnlRightBase = new QWidget(pnlRight);
     pnlRightBase->setObjectName(QStringLiteral("pnlRightBase"));
     auto* baseColumn = new QVBoxLayout(pnlRightBase);
@@ -480,6 +486,7 @@ void TfrmTandrel::refreshControls()
 void TfrmTandrel::retranslate()
 {
     const TTranslate translate = editorTranslate(*FEditor);
+    FButtonBar->applyLanguage(FEditor->LangID());
     for (const TEditorAction& entry : FEditor->Actions().actions()) {
         if (QAction* qaction = FQActions.value(entry.name))
             qaction->setText(translate(entry.name, entry.caption));
