@@ -29,6 +29,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -37,6 +38,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -126,7 +128,13 @@ TfrmTandrel::TfrmTandrel(TEditorEnvironment environment, QWidget* parent)
     FEditor->Timers().setDriver(new TQtTimerDriver(FEditor->Timers(), *this, this));
     // The editor lives as long as the window, and so does this listener.
     FEditor->Language().addListener([this] { retranslate(); });
-    resize(1280, 800);
+    // No size is kept between runs: the window takes the screen's room that is free for it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    if (room.width() >= 640 && room.height() >= 480)
+        setGeometry(room);
+    else
+        resize(1280, 800);
 }
 
 TfrmTandrel::~TfrmTandrel()

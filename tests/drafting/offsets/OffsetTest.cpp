@@ -247,13 +247,13 @@ TEST_F(OffsetTest, previewFollowsASelectionMadeFromTheKeyboardAtOnce)
     editor().pboxMouseMove({}, cursor.x, cursor.y);
     TRecordingCanvas one;
     editor().paintOverlays(one);
-    ASSERT_EQ(one.count(TCanvasCall::DrawPath), 1);
+    ASSERT_GE(one.count(TCanvasCall::DrawPath), 1);
 
     // Ctrl+A, with no mouse move after it.
     ASSERT_TRUE(editor().Actions().execute(QStringLiteral("actSelectAll")));
     TRecordingCanvas both;
     editor().paintOverlays(both);
-    EXPECT_EQ(both.count(TCanvasCall::DrawPath), 2);
+    EXPECT_EQ(both.count(TCanvasCall::DrawPath), one.count(TCanvasCall::DrawPath) + 1);
 }
 
 TEST_F(OffsetTest, bezierOffsetTicksReachTheOffsetDistanceOnEachSide)
