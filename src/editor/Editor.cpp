@@ -214,6 +214,8 @@ void TEditor::beforeRestore(TRestoreKind kind)
     FText->endTextEditing();
     if (kind == TRestoreKind::Undo)
         FTools.pressed().cancel();
+    else
+        FTools.pressed().redoing();
 }
 
 void TEditor::afterRestore(TRestoreKind)

@@ -1,5 +1,7 @@
 #include "platform/TextOutliner.h"
 
+#include "platform/FontFamilyName.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QRawFont>
@@ -16,10 +18,15 @@ bool usableSize(double size)
     return size > 0.0 && size <= 1e9;
 }
 
+// The family the font database draws a stored name with: the name itself, else the name without
+// a foundry tag (texts of earlier versions), else a font that is always there.
 QString installedFamily(const QString& family)
 {
     if (!family.isEmpty() && QFontDatabase::hasFamily(family))
         return family;
+    const QString plain = plainFontFamily(family);
+    if (!plain.isEmpty() && QFontDatabase::hasFamily(plain))
+        return plain;
     const QString dejaVu = QStringLiteral("DejaVu Sans");
     if (QFontDatabase::hasFamily(dejaVu))
         return dejaVu;

@@ -14,6 +14,7 @@ TToolTraits TCornerTool::traits() const
     TToolTraits traits;
     traits.RangeSelectsOnDrag = true;
     traits.KeepsSelectionOnClick = FEditor.Options().FMentoriWithoutCtrl;
+    traits.EndsWhenShapesAreDragged = true;
     return traits;
 }
 

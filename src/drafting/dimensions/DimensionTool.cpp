@@ -138,9 +138,10 @@ void TDimensionTool::makeDimension(const TPointF& cursor, bool grouped)
     const TDrawPallet* entry = FEditor.PalletList().at(s.PalletIndex);
     const TStrokeDash dash = entry ? entry->Dash() : TStrokeDash::Solid;
     TDocumentEdit edit(FEditor.Document());
-    const int group = grouped ? FEditor.getNewID() : 0;
     const int layer = FEditor.Layers().ActiveLayer();
+    // Ids in the order a stored drawing shows them: the text, then the group, then each line.
     edit.add(std::move(layout->Text), layer);
+    const int group = grouped ? FEditor.getNewID() : 0;
     for (const TDimensionPiece& piece : layout->Pieces)
         edit.add(lineOf(piece, s, grouped ? dash : TStrokeDash::Solid, group), layer);
     edit.commit();

@@ -3,10 +3,17 @@
 #include "drafting/offsets/OffsetTool.h"
 #include "drafting/offsets/OuterOffsetEdge.h"
 #include "editor/Editor.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/paint/ShapePaintContext.h"
 
 void connectOffsets(TEditor& editor)
 {
-    editor.Tools().add(std::make_unique<TOffsetTool>(editor));
+    auto tool = std::make_unique<TOffsetTool>(editor);
+    // The offset ticks of Bezier curves reach as far as an offset would.
+    editor.Painter().addShapeContext([offsets = tool.get()](TShapePaintContext& context) {
+        context.nbOffsetDist = float(offsets->nbOffsetDist());
+    });
+    editor.Tools().add(std::move(tool));
 
     TEditorAction boundary;
     boundary.name = QStringLiteral("actDrawBoundary");

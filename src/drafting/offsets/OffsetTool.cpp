@@ -102,10 +102,20 @@ std::vector<const TKV_Path*> TOffsetTool::previewShapes(const TPointF& M)
     return shapes;
 }
 
-void TOffsetTool::rebuildCache()
+std::vector<int> TOffsetTool::selectedIds() const
+{
+    std::vector<int> ids;
+    for (const TKV_Path* shape : FEditor.Selection().getSelectedShapes(true, true))
+        ids.push_back(shape->ID());
+    return ids;
+}
+
+void TOffsetTool::rebuildCache() const
 {
     FCache.clear();
+    FCacheSelection.clear();
     for (const TKV_Path* shape : FEditor.Selection().getSelectedShapes(true, true)) {
+        FCacheSelection.push_back(shape->ID());
         TCachedOffset entry;
         entry.candidates = makeOffsetCandidates(*shape, FDistance);
         if (!entry.candidates.plus && !entry.candidates.minus)
@@ -118,14 +128,14 @@ void TOffsetTool::rebuildCache()
     FCacheDistance = FDistance;
 }
 
-void TOffsetTool::refreshCacheIfStale()
+void TOffsetTool::refreshCacheIfStale() const
 {
     if (!FCacheValid || FCacheRevision != FEditor.PathList().GeometryRevision() ||
-        FCacheDistance != FDistance)
+        FCacheDistance != FDistance || FCacheSelection != selectedIds())
         rebuildCache();
 }
 
-void TOffsetTool::chooseSides(const TPointF& M)
+void TOffsetTool::chooseSides(const TPointF& M) const
 {
     // The status line shows the mouse's distance from the last ellipse's centre.
     const TKV_Path* lastEllipse = nullptr;
@@ -144,7 +154,11 @@ void TOffsetTool::chooseSides(const TPointF& M)
 
 void TOffsetTool::paintPreview(TCanvas& canvas) const
 {
-    if (!FCacheValid || FCache.empty())
+    if (!FCacheValid || FCacheSelection != selectedIds()) {
+        rebuildCache();
+        chooseSides(FEditor.View().screenToReal(FEditor.Mouse().LastMousePos(), false));
+    }
+    if (FCache.empty())
         return;
     const TViewTransform& view = FEditor.View();
     const QTransform toScreen(view.Scale().x, 0, 0, view.Scale().y, view.Offset().x,

@@ -50,15 +50,19 @@ class TOffsetTool : public ITool {
         const TKV_Path* chosen = nullptr;
     };
 
-    void rebuildCache();
-    void refreshCacheIfStale();
-    void chooseSides(const TPointF& M);
+    // The cache is a memo of the selection, the drawing and the distance, so painting may bring
+    // it up to date: a selection changed from the keyboard (Ctrl+A) shows at once.
+    void rebuildCache() const;
+    void refreshCacheIfStale() const;
+    void chooseSides(const TPointF& M) const;
+    std::vector<int> selectedIds() const;
     void paintBezierHandles(TCanvas& canvas, const TKV_Path& curve) const;
 
     TEditor& FEditor;
     double FDistance = 3;
-    std::vector<TCachedOffset> FCache;
-    bool FCacheValid = false;
-    quint64 FCacheRevision = 0;
-    double FCacheDistance = 0;
+    mutable std::vector<TCachedOffset> FCache;
+    mutable bool FCacheValid = false;
+    mutable quint64 FCacheRevision = 0;
+    mutable double FCacheDistance = 0;
+    mutable std::vector<int> FCacheSelection;
 };

@@ -14,7 +14,9 @@
 #include "editor/document/DocumentEdit.h"
 #include "editor/layers/LayerModes.h"
 #include "editor/mouse/MouseDispatcher.h"
+#include "editor/paint/CanvasPainter.h"
 #include "editor/pallets/PalletList.h"
+#include "editor/ruler/RouteDrawing.h"
 #include "editor/selection/Selection.h"
 #include "editor/snapping/SnapState.h"
 #include "editor/snapping/Snapping.h"
@@ -234,6 +236,7 @@ void TStitchTool::paintPreview(TCanvas& canvas) const
     const bool shift = modifiers.testFlag(TShiftStateFlag::Shift);
     const TPressPositions press =
         FRun.preview(target, FIrons.choice().numOfBlades(), iron->Pitch(), shift);
+    paintRoutePreview(canvas);
 
     const float reach = float(FRun.NextHoleCnt()) * iron->Pitch();
     canvas.setStrokeColor(kReachCircleColor);
@@ -259,4 +262,21 @@ void TStitchTool::paintPreview(TCanvas& canvas) const
         canvas.setStrokeThickness(1.5f);
         canvas.DrawPath(hole.Data(), 0.7);
     }
+}
+
+void TStitchTool::paintRoutePreview(TCanvas& canvas) const
+{
+    // A click on a vertex of the route network pricks along the route to it from the origin.
+    const TSnapState& snap = FEditor.Snap();
+    if (!snap.StickyExists() || isSamePoint(snap.StickyPoint(), FRun.Origin(), kSameToHundredth))
+        return;
+    const TRouteVertex* end = FRoutePreview.vertexAt(
+        FEditor.Document(), FEditor.Painter().StaticRevision(), FRun.Origin(), snap.StickyPoint());
+    if (!end || !FRoutePreview.network())
+        return;
+    const TStrokeDefs& defs = FEditor.Display().BackgroundColors().StrokeDefs;
+    canvas.save();
+    drawRoute(canvas, *FRoutePreview.network(), end, FEditor.PathList(), FEditor.View(),
+              defs.RulerPathColor, defs.SelectionThickness);
+    canvas.restore();
 }

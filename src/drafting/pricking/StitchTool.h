@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drafting/pricking/PrickingRun.h"
+#include "editor/ruler/RulerRoute.h"
 #include "editor/tools/Tool.h"
 
 #include <vector>
@@ -34,6 +35,8 @@ class TStitchTool : public ITool {
     // The preview of a run follows the mouse.
     bool move(const TMouseEvent&) override { return FRun.isRunning(); }
     void cancel() override { endRun(); }
+    // The run's last hole may be gone or moved in the drawing a redo puts back.
+    void redoing() override { endRun(); }
     // Esc ends the run under way, when there is one.
     bool key(int key, QChar ch, TShiftState shift) override;
     void paintPreview(TCanvas& canvas) const override;
@@ -60,6 +63,8 @@ class TStitchTool : public ITool {
     void endRun();
     // Replaces the reach points, which are also the extra snap targets of the run.
     void setReachPoints(std::vector<TPointF> points);
+    // The route that a click at the snap point would prick along, while it is one.
+    void paintRoutePreview(TCanvas& canvas) const;
 
     TEditor& FEditor;
     TPrickingIrons& FIrons;
@@ -68,4 +73,6 @@ class TStitchTool : public ITool {
     // New holes continue the chain of the last stitch.
     TStitchChains& FChains;
     std::vector<TPointF> FReachPoints;
+    // The network of the route preview, kept while the drawing, origin and snap point stay.
+    mutable TRulerRoute FRoutePreview;
 };

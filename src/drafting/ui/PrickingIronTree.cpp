@@ -1,10 +1,13 @@
 #include "drafting/ui/PrickingIronTree.h"
 
 #include "drafting/irons/PrickingIrons.h"
+#include "drafting/pricking/StitchTool.h"
 #include "editor/Editor.h"
 #include "editor/ui/GuardedCall.h"
 #include "editor/ui/KeyForwarding.h"
 
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -32,6 +35,7 @@ TPrickingIronTree::TPrickingIronTree(TPrickingIrons& irons, QWidget* parent)
 
 void TPrickingIronTree::bind(TEditor& editor)
 {
+    FEditor = &editor;
     connectGuarded(tvPrickingIrons, &QTreeWidget::itemClicked, this, editor.Host(),
                    [this](QTreeWidgetItem* item, int) { ClickedPrickingIron(item); });
     // The editor's keys work while the tree has the focus.
@@ -44,6 +48,19 @@ void TPrickingIronTree::refresh()
     if (!FFilled || FFilledRevision != FIrons.library().revision())
         fillPrickingIronTree();
     showChoice();
+    comeToFrontWithTheStitchingTool();
+}
+
+void TPrickingIronTree::comeToFrontWithTheStitchingTool()
+{
+    // Only when the tool is pressed, so that a page the user picks afterwards stays in front.
+    const bool pressed = FEditor && FEditor->Tools().isPressed(TStitchTool::toolName());
+    const bool justPressed = pressed && !FStitchToolWasPressed;
+    FStitchToolWasPressed = pressed;
+    auto* stack = qobject_cast<QStackedWidget*>(parentWidget());
+    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    if (justPressed && tabs)
+        tabs->setCurrentWidget(this);
 }
 
 void TPrickingIronTree::fillPrickingIronTree()

@@ -4,6 +4,7 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+class TEditor;
 class TPrickingIronGroup;
 class TPrickingIrons;
 
@@ -18,7 +19,8 @@ class TPrickingIronTree : public TSidePanel {
 
     TSidePanelPlace place() const override { return TSidePanelPlace::RightTabs; }
     void bind(TEditor& editor) override;
-    // Rebuilds the tree when the library changed, and shows the current choice.
+    // Rebuilds the tree when the library changed, and shows the current choice. Comes to the
+    // front of the right-hand tabs when the stitching tool has just been pressed.
     void refresh() override;
 
     QTreeWidget* tree() const { return tvPrickingIrons; }
@@ -28,11 +30,14 @@ class TPrickingIronTree : public TSidePanel {
 
   private:
     void fillPrickingIronTree();
+    void comeToFrontWithTheStitchingTool();
     void showChoice();
     static TPrickingIronGroup* groupOf(const QTreeWidgetItem* item);
     static int tagOf(const QTreeWidgetItem* item);
 
     TPrickingIrons& FIrons;
+    TEditor* FEditor = nullptr;
+    bool FStitchToolWasPressed = false;
     QTreeWidget* tvPrickingIrons = nullptr;
     quint64 FFilledRevision = 0;
     bool FFilled = false;

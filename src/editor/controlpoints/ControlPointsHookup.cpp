@@ -7,7 +7,10 @@
 #include "editor/controlpoints/ControlPointPainting.h"
 #include "editor/controlpoints/ControlPointState.h"
 #include "editor/mouse/MouseDispatcher.h"
+#include "model/drawing/ShapeList.h"
+#include "model/shape/KV_Path.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -55,6 +58,15 @@ void addBezierSubmenu(TEditor& editor)
     toggle.name = kOffsetSupportAction;
     toggle.caption = QStringLiteral("Show/hide offset support of the selected Bezier lines");
     toggle.execute = [&editor] { TBezierControlPoints(editor).toggleOffsetSupport(); };
+    // The toggle acts on selected curves only, so it is offered only when one is selected.
+    toggle.enabled = [&editor] {
+        if (!editor.IsCreated())
+            return false;
+        const auto& shapes = editor.PathList().shapes();
+        return std::any_of(shapes.begin(), shapes.end(), [](const auto& shape) {
+            return shape->Selected() && shape->is(TShapeKind::Bezier);
+        });
+    };
     editor.Actions().add(std::move(toggle));
     editor.Menus().addMenu(kBezierSubmenu, QStringLiteral("Bezier curve"), TMenuKind::Sub);
     editor.Menus().addRow(kBezierSubmenu, kOffsetSupportAction);

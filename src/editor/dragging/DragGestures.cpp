@@ -10,6 +10,7 @@
 #include "editor/selection/Selection.h"
 #include "editor/snapping/SnapState.h"
 #include "editor/snapping/Snapping.h"
+#include "editor/tools/SelectTool.h"
 #include "editor/view/DisplayToggles.h"
 #include "model/shape/KV_Path.h"
 
@@ -25,6 +26,14 @@ void clearAutomaticRotationCentre(TEditor& editor)
         return;
     centre.Specified = false;
     editor.Snapping().Gestures().RotationCenter.reset();
+}
+
+// A mode that acts on every release (corner rounding) ends when shapes start to move; the select
+// tool takes over with the selection as it is.
+void leaveModeThatEndsOnDrag(TEditor& editor)
+{
+    if (editor.Tools().pressed().traits().EndsWhenShapesAreDragged)
+        editor.sbToolsClick(TSelectTool::toolName());
 }
 
 std::vector<int> shapeIdsOf(const TEditor& editor, const std::vector<TEdgeDraggingInfo>& edges)
@@ -107,6 +116,7 @@ std::unique_ptr<IMouseGesture> TEdgeDragSource::startOnMove(const TMouseEvent&)
     bool circleHandle = false;
     if (!collectDraggableEdges(FEditor, FDrag->DraggingEdges, false, press, circleHandle))
         return nullptr;
+    leaveModeThatEndsOnDrag(FEditor);
     return std::make_unique<TEdgeDragGesture>(FEditor, FDrag);
 }
 
@@ -153,6 +163,7 @@ std::unique_ptr<IMouseGesture> TShapeDragSource::startOnMove(const TMouseEvent&)
     }
     if (!start)
         return nullptr;
+    leaveModeThatEndsOnDrag(FEditor);
     if (!FEditor.Selection().RotationCentre().Specified)
         setRotationCenterFromGrip(FEditor, hits);
     return std::make_unique<TShapeDragGesture>(FEditor, press, false);

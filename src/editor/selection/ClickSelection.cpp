@@ -12,14 +12,21 @@
 #include "editor/selection/Selection.h"
 #include "editor/selection/SelectionQueries.h"
 #include "editor/snapping/Snapping.h"
+#include "editor/status/StatusInfo.h"
 #include "editor/tools/SelectTool.h"
 #include "editor/view/DisplayToggles.h"
+#include "platform/NumberText.h"
+
+#include <cmath>
 
 std::vector<const TKV_Path*> findShapesUnderClick(TEditor& editor, const TCanvasClick& click)
 {
     const bool ctrlOrShift =
         click.Shift.testAnyFlags(TShiftStateFlag::Ctrl | TShiftStateFlag::Shift);
-    const bool allLayers = click.Shift.testFlag(TShiftStateFlag::Alt);
+    // Layer-ignore mode exists so that a Ctrl+click reaches shapes of any layer: the search
+    // takes every visible layer then, as it does with Alt.
+    const bool allLayers =
+        click.Shift.testFlag(TShiftStateFlag::Alt) || editor.Layers().IgnoreLayer();
     const TShapeList& drawing = editor.PathList();
     const TSnapping& snapping = editor.Snapping();
     std::vector<const TKV_Path*> hits = snapping.findShapesAtScreenPos(
@@ -76,6 +83,21 @@ bool selectByClick(TEditor& editor, const TCanvasClick& click)
     return true;
 }
 
+namespace {
+
+// A left release away from its press selects nothing; the range label says why, with the
+// distance in pixels.
+void showMovedReleaseNote(TEditor& editor, const TCanvasClick& click)
+{
+    const TPointF first = editor.Mouse().FirstMousePos();
+    const double distance =
+        std::hypot(double(click.Pos.x) - first.x, double(click.Pos.y) - first.y);
+    editor.Status().setRangeText(QStringLiteral("Mouse up pos is not same as the first pos. ") +
+                                 numbertext::general(distance, 15));
+}
+
+} // namespace
+
 void addClickSelection(TEditor& editor)
 {
     editor.Mouse().addClickHandler(clickrank::Selection, [&editor](const TCanvasClick& click) {
@@ -88,7 +110,11 @@ void addClickSelection(TEditor& editor)
             }
             return true;
         case TMouseButton::Left:
-            return click.IsClick && selectByClick(editor, click);
+            if (!click.IsClick) {
+                showMovedReleaseNote(editor, click);
+                return true;
+            }
+            return selectByClick(editor, click);
         case TMouseButton::Right:
             break;
         }

@@ -1,5 +1,6 @@
 #include "editor/settings/SettingsFile.h"
 
+#include "platform/FontFamilyName.h"
 #include "platform/IniFile.h"
 #include "platform/NumberText.h"
 #include "platform/StrokeDash.h"
@@ -109,9 +110,11 @@ void readFontNames(const TIniFile& ini, QStringList& names)
     for (const int index : indexes) {
         const QString name =
             ini.ReadString(kFont, kFamily + numbertext::general15(double(index)), QString());
+        // Earlier versions kept the font database's foundry tag ("C059 [UKWN]").
         if (!name.isEmpty())
-            names.append(name);
+            names.append(plainFontFamily(name));
     }
+    names.removeDuplicates();
 }
 
 } // namespace
@@ -208,7 +211,8 @@ void loadOptions(const QString& iniPath, TKV_Options& options, TSettingsControls
     readFloatInto(ini, "Dimension", "FontSize", controls.nbDMS_FontSize);
     controls.nbDMS_Precision =
         ini.ReadInteger("Dimension", "Precision", roundToInt(controls.nbDMS_Precision));
-    options.FDefaultFont = ini.ReadString("Text", "FontFace", options.FDefaultFont);
+    options.FDefaultFont =
+        plainFontFamily(ini.ReadString("Text", "FontFace", options.FDefaultFont));
     readFloatInto(ini, "Text", "FontSize", controls.nbFontSize);
 
     readBoolInto(ini, "SVG", "AsDots", options.FSVG_as_dots);

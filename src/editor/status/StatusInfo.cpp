@@ -48,6 +48,13 @@ void TStatusInfo::setLengthText(const QString& text)
     setLabels(labels);
 }
 
+void TStatusInfo::setRangeText(const QString& text)
+{
+    TStatusLabels labels = FLabels;
+    labels.lblRange = text;
+    setLabels(labels);
+}
+
 void TStatusInfo::setLabels(const TStatusLabels& labels)
 {
     if (labels == FLabels)

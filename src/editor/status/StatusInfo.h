@@ -28,6 +28,8 @@ class TStatusInfo {
     void setStatusText(const QString& text);
     // A measure a tool shows while the mouse moves, in the length label.
     void setLengthText(const QString& text);
+    // A note in the range label, until the next selection replaces it.
+    void setRangeText(const QString& text);
     // The labels of a shape that becomes selected while `selectedBefore` others already are.
     void showShapeInfo(const TKV_Path& shape, int selectedBefore);
     // With exactly two lines selected, the angle at each point where they meet goes in front of

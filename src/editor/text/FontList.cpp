@@ -5,6 +5,7 @@
 #include "editor/EditorHost.h"
 #include "editor/text/FontListDialogPort.h"
 #include "editor/text/TextEditing.h"
+#include "platform/FontFamilyName.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ QStringList systemFontFamilies(const QStringList& installed)
     QStringList families;
     for (const QString& name : installed) {
         if (!name.startsWith(QLatin1Char('@')))
-            families << name;
+            families << plainFontFamily(name);
     }
     families.removeDuplicates();
     std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
@@ -27,7 +28,7 @@ QStringList fontNamesFromLines(const QStringList& lines)
 {
     QStringList names;
     for (const QString& line : lines) {
-        const QString name = line.trimmed();
+        const QString name = plainFontFamily(line);
         if (!name.isEmpty())
             names << name;
     }

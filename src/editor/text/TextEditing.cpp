@@ -10,6 +10,7 @@
 #include "editor/text/TextRanges.h"
 #include "editor/text/TextTool.h"
 #include "model/shape/KV_Path.h"
+#include "platform/FontFamilyName.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ void TTextEditing::loadForEditing(const TKV_Path& shape)
     FEditingId = shape.ID();
     TEditorControls& c = FEditor.Controls();
     setTextBox(shape.Text(), true);
-    if (const int index = c.cmbFontNames.indexOf(shape.FontFamily()); index >= 0)
+    if (const int index = c.cmbFontNames.indexOf(plainFontFamily(shape.FontFamily())); index >= 0)
         c.cmbFontNamesIndex = index;
     c.nbFontSize = shape.FontSize();
     c.nbTextRotation = shape.Rotation();

@@ -30,6 +30,9 @@ struct TToolTraits {
     // With the stitch pattern shown, + and - change its thread thickness even while shapes are
     // selected (whose opacity they change otherwise).
     bool PlusMinusSetThreadThickness = false;
+    // A drag of shapes or of their ends hands over to the select tool (a mode that acts on every
+    // release, such as corner rounding, ends before the shapes move).
+    bool EndsWhenShapesAreDragged = false;
 };
 
 // One tool button of the main window ("sbLine", "sbStitch", ...) with the state of the
@@ -71,6 +74,9 @@ class ITool {
     virtual bool wheel(int, TShiftState) { return false; }
     // Escape, an undo or a switch of tools: the construction under way is dropped.
     virtual void cancel() {}
+    // A redo is about to put a later drawing back. A construction that keeps to shapes of the
+    // drawing as they stand (a stitching run) ends here; the others go on, their points kept.
+    virtual void redoing() {}
     // The construction under way, painted in the overlay pass in canvas pixels.
     virtual void paintPreview(TCanvas&) const {}
     // After every release on the canvas (a click or the end of a drag) and every double click,

@@ -7,6 +7,8 @@
 #include "editor/view/ViewTransform.h"
 #include "platform/PainterCanvas.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -44,6 +46,19 @@ void TCanvasWidget::toEditor(const std::function<void(TEditor&)>& handler)
         runGuarded(FEditor->Host(), [&] { handler(*FEditor); });
 }
 
+void TCanvasWidget::releaseNumberBoxFocus()
+{
+    // A number box of the window's panels commits what was typed into it when it loses the
+    // focus: moving onto the canvas does that, so the value holds before the next click.
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (auto* box = qobject_cast<QAbstractSpinBox*>(w)) {
+            if (box->window() == window())
+                box->clearFocus();
+            return;
+        }
+    }
+}
+
 void TCanvasWidget::mousePressEvent(QMouseEvent* event)
 {
     const std::optional<TMouseButton> button = mouseButtonOf(event->button());
@@ -56,6 +71,7 @@ void TCanvasWidget::mousePressEvent(QMouseEvent* event)
 
 void TCanvasWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    releaseNumberBoxFocus();
     const QPointF p = event->position();
     const TShiftState shift = shiftStateOf(event->modifiers(), event->buttons());
     toEditor([&](TEditor& editor) { editor.pboxMouseMove(shift, p.x(), p.y()); });

@@ -46,6 +46,8 @@ class TCanvasWidget : public QWidget {
     // `aboveUnderlay` only the layers above the underlay, over transparency.
     void updateStaticImage(bool aboveUnderlay);
 
+    // A number box of this window that has the focus loses it, which commits its text.
+    void releaseNumberBoxFocus();
     // Runs a handler of the editor, guarded; nothing before the editor has started.
     void toEditor(const std::function<void(TEditor&)>& handler);
 

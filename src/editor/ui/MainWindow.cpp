@@ -15,6 +15,7 @@
 #include "editor/ui/PalletColumn.h"
 #include "editor/ui/QtEventValues.h"
 #include "editor/ui/QtTimerDriver.h"
+#include "editor/ui/RightButtonBar.h"
 #include "editor/ui/SidePanel.h"
 #include "editor/ui/StatusLabelsBar.h"
 #include "editor/ui/TextPage.h"
@@ -28,6 +29,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -36,6 +38,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -125,7 +128,13 @@ TfrmTandrel::TfrmTandrel(TEditorEnvironment environment, QWidget* parent)
     FEditor->Timers().setDriver(new TQtTimerDriver(FEditor->Timers(), *this, this));
     // The editor lives as long as the window, and so does this listener.
     FEditor->Language().addListener([this] { retranslate(); });
-    resize(1280, 800);
+    // No size is kept between runs: the window takes the screen's room that is free for it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    if (room.width() >= 640 && room.height() >= 480)
+        setGeometry(room);
+    else
+        resize(1280, 800);
 }
 
 TfrmTandrel::~TfrmTandrel()
@@ -141,6 +150,8 @@ void TfrmTandrel::start()
     FStarted = true;
     buildMenus();
     buildToolButtons();
+    FButtonBar->bindActions([this](const QString& name) { return FQActions.value(name); });
+    FButtonBar->applyLanguage(FEditor->LangID());
     updateActionStates();
     refreshControls();
     pboxResize();
@@ -182,7 +193,10 @@ void TfrmTandrel::buildPanels()
     auto* rightColumn = new QVBoxLayout(pnlRight);
     pnlRightButtons = new QWidget(pnlRight);
     pnlRightButtons->setObjectName(QStringLiteral("pnlRightButtons"));
-    new QVBoxLayout(pnlRightButtons);
+    auto* buttonRows = new QVBoxLayout(pnlRightButtons);
+    buttonRows->setContentsMargins(0, 0, 0, 0);
+    FButtonBar = new TRightButtonBar(pnlRightButtons);
+    buttonRows->addWidget(FButtonBar);
     pnlRightBase = new QWidget(pnlRight);
     pnlRightBase->setObjectName(QStringLiteral("pnlRightBase"));
     auto* baseColumn = new QVBoxLayout(pnlRightBase);
@@ -480,6 +494,7 @@ void TfrmTandrel::refreshControls()
 void TfrmTandrel::retranslate()
 {
     const TTranslate translate = editorTranslate(*FEditor);
+    FButtonBar->applyLanguage(FEditor->LangID());
     for (const TEditorAction& entry : FEditor->Actions().actions()) {
         if (QAction* qaction = FQActions.value(entry.name))
             qaction->setText(translate(entry.name, entry.caption));

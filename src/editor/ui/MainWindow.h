@@ -16,6 +16,7 @@ class QCheckBox;
 class QTabWidget;
 class QToolBar;
 class TCanvasWidget;
+class TRightButtonBar;
 class TSidePanel;
 class TTextPage;
 
@@ -92,6 +93,7 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     QWidget* pnlRightBase = nullptr;
     QWidget* pnlRight2 = nullptr;
     QWidget* pnlRightButtons = nullptr;
+    TRightButtonBar* FButtonBar = nullptr;
     QTabWidget* tabConTop = nullptr;
     QTabWidget* tabRight = nullptr;
     QWidget* pnlTutorial = nullptr;

@@ -1,9 +1,9 @@
 #include "exchange/ui/QtPrinterDialogs.h"
 
 #include "exchange/print/PrintLayout.h"
+#include "exchange/print/PrinterInfoText.h"
 #include "exchange/ui/PrintPreviewDialog.h"
 #include "exchange/ui/PrinterDevice.h"
-#include "platform/NumberText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -119,19 +119,6 @@ QWidget* TQtPrinterDialogs::dialogParent() const
 
 QString TQtPrinterDialogs::printerInfo() const
 {
-    const QList<int> resolutions = FPrinter.supportedResolutions();
-    qsizetype active = resolutions.size();
-    for (qsizetype i = 0; i < resolutions.size(); ++i) {
-        if (resolutions[i] >= kPrintResolution) {
-            active = i;
-            break;
-        }
-    }
-    const QString dpi = numbertext::fixed(FPrinter.resolution(), 2);
-    return QStringLiteral("Active DPI[%1 of %2]=%3, %3; Printer=[%4, %5]")
-        .arg(active)
-        .arg(resolutions.size() - 1)
-        .arg(dpi)
-        .arg(FPrinter.width())
-        .arg(FPrinter.height());
+    return printerInfoText(FPrinter.supportedResolutions(), kPrintResolution, FPrinter.resolution(),
+                           FPrinter.width(), FPrinter.height());
 }

@@ -3,6 +3,8 @@
 #include "drafting/corners/CornerRounding.h"
 #include "drafting/corners/CornerTool.h"
 #include "editor/document/Document.h"
+#include "editor/tools/SelectTool.h"
+#include "editor/view/ViewTransform.h"
 #include "model/corners/LinePairs.h"
 #include "model/geometry/Geometry.h"
 
@@ -253,6 +255,27 @@ TEST_F(CornerRoundingTest, toolRoundsTheClickedLinesOnRelease)
     const TKV_Path* arc = onlyArc();
     ASSERT_TRUE(arc);
     EXPECT_TRUE(isNear(arc->storedCenter(), {5, 15}));
+}
+
+TEST_F(CornerRoundingTest, draggingASelectedLineEndsTheModeBeforeItMoves)
+{
+    addLine({0, 0}, {0, 20});
+    const int other = addLine({0, 20}, {30, 20})->ID();
+    editor().sbToolsClick(TCornerTool::toolName());
+    clickSnappedAt(editor(), {15, 20});
+    ASSERT_TRUE(editor().Document().findShapeByID(other)->Selected());
+
+    const TPointF from = editor().View().realToScreen({15, 20});
+    const TPointF to = editor().View().realToScreen({15, 30});
+    editor().pboxMouseDown(TMouseButton::Left, {}, from.x, from.y);
+    editor().pboxMouseMove({}, to.x, to.y);
+    EXPECT_EQ(editor().Tools().pressed().name(), TSelectTool::toolName());
+    editor().pboxMouseUp(TMouseButton::Left, {}, to.x, to.y);
+
+    EXPECT_FALSE(onlyArc()) << "the moved line is not rounded on the release";
+    const TKV_Path* moved = editor().Document().findShapeByID(other);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(isNear(moved->StartPt(), {0, 30}));
 }
 
 TEST(CornerPairs, hashedPairsAreThoseOfTheFullLoop)

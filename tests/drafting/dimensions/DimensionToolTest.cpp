@@ -1,5 +1,5 @@
-#include "drafting/Drafting.h"
 #include "drafting/dimensions/DimensionTool.h"
+#include "drafting/Drafting.h"
 #include "editor/EditorControls.h"
 #include "editor/StartedEditor.h"
 #include "editor/document/Document.h"
@@ -58,6 +58,10 @@ TEST_F(DimensionToolTest, ThreeClicksMakeALinearDimensionInOneStep)
         EXPECT_EQ(shape(i).GroupID(), group);
         EXPECT_EQ(shape(i).PalletIndex(), editor().Controls().cmbDim_Pallet);
     }
+    // Ids follow one another: the text, then the group, then each line in turn.
+    EXPECT_EQ(group, text.ID() + 1);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(shape(i).ID(), group + i);
 }
 
 TEST_F(DimensionToolTest, ARepeatedClickMakesNoDimension)

@@ -237,6 +237,54 @@ TEST_F(OffsetTest, previewPaintsTheOffsetsAndChangesNothing)
     EXPECT_EQ(shown[1]->Width(), 26);
 }
 
+TEST_F(OffsetTest, previewFollowsASelectionMadeFromTheKeyboardAtOnce)
+{
+    TKV_Path* line = addLine({0, 0}, {10, 10});
+    addLine({0, 20}, {10, 30});
+    editor().sbToolsClick(TOffsetTool::toolName());
+    select({line});
+    const TPointF cursor = editor().View().realToScreen({40, 0});
+    editor().pboxMouseMove({}, cursor.x, cursor.y);
+    TRecordingCanvas one;
+    editor().paintOverlays(one);
+    ASSERT_GE(one.count(TCanvasCall::DrawPath), 1);
+
+    // Ctrl+A, with no mouse move after it.
+    ASSERT_TRUE(editor().Actions().execute(QStringLiteral("actSelectAll")));
+    TRecordingCanvas both;
+    editor().paintOverlays(both);
+    EXPECT_EQ(both.count(TCanvasCall::DrawPath), one.count(TCanvasCall::DrawPath) + 1);
+}
+
+TEST_F(OffsetTest, bezierOffsetTicksReachTheOffsetDistanceOnEachSide)
+{
+    auto curve = newTestShape();
+    curve->drawBezierPath({0, 0}, {10, 0}, {20, 0}, {30, 0});
+    curve->setShowBezierOffsetSupport(true);
+    addShape(std::move(curve));
+    auto* tool = dynamic_cast<TOffsetTool*>(editor().Tools().find(TOffsetTool::toolName()));
+    ASSERT_TRUE(tool);
+    tool->setNbOffsetDist(4);
+
+    TRecordingCanvas canvas;
+    editor().paintOverlays(canvas);
+    TRecordingCanvas statics;
+    editor().paintStaticLayers(statics);
+    // The ticks cross the straight curve: vertical lines 2 x 4 mm long, 10 pixels per mm.
+    const float pxPerMm = editor().View().Scale().y;
+    int ticks = 0;
+    for (const TRecordingCanvas* c : {&canvas, &statics}) {
+        for (const TCanvasEntry* line : c->entriesOf(TCanvasCall::DrawLine)) {
+            const QPointF a = line->Points.value(0);
+            const QPointF b = line->Points.value(1);
+            if (std::abs(a.x() - b.x()) < 0.01 &&
+                std::abs(std::abs(a.y() - b.y()) - 8 * pxPerMm) < 0.01)
+                ++ticks;
+        }
+    }
+    EXPECT_GE(ticks, 2) << "ticks at both ends at least";
+}
+
 TEST_F(OffsetTest, toolClickOnEmptyCanvasMakesTheOffsetsAndKeepsThemApart)
 {
     TKV_Path* line = addLine({0, 0}, {10, 0});

@@ -1,10 +1,13 @@
 #include "drafting/pricking/RouteFixture.h"
 
 #include "editor/document/Document.h"
+#include "editor/snapping/SnapState.h"
+#include "editor/view/DisplayToggles.h"
+#include "editor/view/ViewTransform.h"
 #include "model/geometry/Geometry.h"
+#include "platform/RecordingCanvas.h"
 
 namespace {
-
 
 // Runs are started at a shape end and continued by a click on the route's end vertex, away from
 // the fixture's line.
@@ -27,6 +30,42 @@ class RoutePrickingTest : public RouteFixture {
         return out;
     }
 };
+
+TEST_F(RoutePrickingTest, TheRouteAClickWouldFollowIsDrawnBeforeTheClick)
+{
+    line({0, 30}, {20, 30});
+    line({20, 30}, {20, 60});
+    clickAt({0, 30});
+    ASSERT_TRUE(tool().run().isRunning());
+    const TAlphaColor routeColor = editor().Display().BackgroundColors().StrokeDefs.RulerPathColor;
+    const auto routeStrokes = [&](const TPointF& at) {
+        editor().Snap().setSticky(at);
+        TRecordingCanvas canvas;
+        tool().paintPreview(canvas);
+        editor().Snap().clearSticky();
+        std::vector<QRectF> strokes;
+        for (const TCanvasEntry* path : canvas.entriesOf(TCanvasCall::DrawPath)) {
+            if (path->Color == routeColor)
+                strokes.push_back(path->Bounds);
+        }
+        return strokes;
+    };
+    // Around the corner to the far end: both lines.
+    const std::size_t holesBefore = holes().size();
+    const std::vector<QRectF> strokes = routeStrokes({20, 60});
+    ASSERT_EQ(strokes.size(), 2u);
+    QRectF covered;
+    for (const QRectF& r : strokes)
+        covered |= r;
+    const QPointF from = editor().View().realToScreen({0, 30}).toQPointF();
+    const QPointF to = editor().View().realToScreen({20, 60}).toQPointF();
+    EXPECT_NEAR(covered.left(), from.x(), 1);
+    EXPECT_NEAR(covered.top(), from.y(), 1);
+    EXPECT_NEAR(covered.right(), to.x(), 1);
+    EXPECT_NEAR(covered.bottom(), to.y(), 1);
+    EXPECT_TRUE(routeStrokes({7, 45}).empty()) << "no vertex there, no route";
+    EXPECT_EQ(holes().size(), holesBefore) << "the preview pricks nothing";
+}
 
 TEST_F(RoutePrickingTest, FixedPitchLaysTheWalkAndReportsTheBetterPitch)
 {

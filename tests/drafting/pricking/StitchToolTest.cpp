@@ -178,6 +178,20 @@ TEST_F(PrickingFixture, ReachPointsAreOfferedOnlyDuringARun)
     EXPECT_TRUE(editor().Snap().snapPoints().empty());
 }
 
+TEST_F(PrickingFixture, RedoEndsTheRunAsUndoDoes)
+{
+    useBlades(4);
+    clickAt({0, 0});
+    clickAt({12, 0});
+    editor().actUndoExecute();
+    clickAt({0, 0});
+    ASSERT_TRUE(tool().run().isRunning());
+    editor().actRedoExecute(); // the press comes back; the run started since does not go on
+    EXPECT_FALSE(holes().empty());
+    EXPECT_FALSE(tool().run().isRunning());
+    EXPECT_TRUE(editor().Snap().snapPoints().empty());
+}
+
 TEST_F(PrickingFixture, ChoosingAnotherIronDuringARunMovesTheReachCircle)
 {
     useBlades(4);

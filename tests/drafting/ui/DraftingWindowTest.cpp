@@ -1,8 +1,9 @@
+#include "drafting/ui/DraftingWindow.h"
 #include "common/TestSupport.h"
 #include "drafting/Drafting.h"
 #include "drafting/pricking/StitchTool.h"
-#include "drafting/ui/DraftingWindow.h"
 #include "editor/EditorControls.h"
+#include "editor/EditorHost.h"
 #include "editor/EditorServices.h"
 #include "editor/settings/AppDataFolders.h"
 #include "editor/settings/KV_Options.h"
@@ -12,9 +13,9 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -83,6 +84,14 @@ TEST(DraftingWindow, StartShowsTheIronsAndTheEndSavesThem)
         window.editor().sbToolsClick(TStitchTool::toolName());
         EXPECT_EQ(window.editor().Controls().tabConTop, QStringLiteral("tabTop_Pricking"));
         EXPECT_FALSE(rightTabs->isHidden());
+        ASSERT_NE(rightTabs->currentWidget(), nullptr);
+        EXPECT_EQ(rightTabs->currentWidget()->objectName(), QStringLiteral("TabPrickingIrons"))
+            << "the irons are in front, ready to choose";
+        // A page the user picks stays in front while the tool stays pressed.
+        rightTabs->setCurrentIndex(rightTabs->indexOf(tree->parentWidget()) == 0 ? 1 : 0);
+        QWidget* picked = rightTabs->currentWidget();
+        window.editor().Host().refreshControls();
+        EXPECT_EQ(rightTabs->currentWidget(), picked);
         auto* reduce = window.findChild<QCheckBox*>(QStringLiteral("chkReduceOneBlade"));
         ASSERT_NE(reduce, nullptr);
         reduce->setChecked(true);

@@ -260,6 +260,17 @@ TEST_F(ControlPointsTest, OffsetSupportToggleFlipsTheSelectedCurvesInOneStep)
     }
 }
 
+TEST_F(ControlPointsTest, OffsetSupportToggleIsOfferedOnlyWithACurveSelected)
+{
+    const QString toggle = QStringLiteral("actShowHideBeizerOffsetSupportLInes");
+    EXPECT_TRUE(editor().Actions().isEnabled(toggle));
+    shape(edited).SetSelected(false);
+    shape(crossing).SetSelected(true);
+    EXPECT_FALSE(editor().Actions().isEnabled(toggle)) << "only a line is selected";
+    shape(crossing).SetSelected(false);
+    EXPECT_FALSE(editor().Actions().isEnabled(toggle)) << "nothing is selected";
+}
+
 TEST(JointHandlesTest, MirroringAndRulesWithoutADirection)
 {
     expectNear(mirroredThrough({20, 20}, {17, 5}), {23, 35});

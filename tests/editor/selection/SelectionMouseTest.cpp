@@ -1,7 +1,9 @@
 #include "editor/mouse/MouseDispatcher.h"
 #include "editor/selection/Selection.h"
 #include "editor/selection/SelectionFixture.h"
+#include "editor/status/StatusInfo.h"
 #include "editor/tools/LineTool.h"
+#include "editor/tools/SelectTool.h"
 #include "editor/view/ViewTransform.h"
 #include "platform/RecordingCanvas.h"
 
@@ -119,6 +121,42 @@ TEST_F(ClickSelectionTest, AReleaseAPixelAwayIsNoClick)
     drag({300, 300}, {301, 300}, TFlag::Ctrl);
     EXPECT_EQ(selectedIds(), std::vector<int>{first.ID()})
         << "a one-pixel band holds no line, and no click selects the one under it";
+}
+
+TEST_F(ClickSelectionTest, AMovedReleaseSaysHowFarItMovedInsteadOfSelecting)
+{
+    // The line tool starts no band, so a plain drag on a line ends in the click path.
+    editor().sbToolsClick(TLineTool::toolName());
+    const QString note = QStringLiteral("Mouse up pos is not same as the first pos. ");
+    drag({300, 100}, {303, 104});
+    EXPECT_EQ(editor().Status().labels().lblRange, note + QStringLiteral("5"));
+    EXPECT_TRUE(selectedIds().empty());
+    drag({300, 100}, {301, 100});
+    EXPECT_EQ(editor().Status().labels().lblRange, note + QStringLiteral("1"));
+
+    editor().sbToolsClick(TSelectTool::toolName());
+    click({300, 100});
+    EXPECT_TRUE(editor().Status().labels().lblRange.startsWith(QStringLiteral("Range=")))
+        << "a click selects and shows the line's range";
+}
+
+TEST_F(ClickSelectionTest, InLayerIgnoreModeCtrlClickTogglesShapesOfAnyVisibleLayer)
+{
+    // Lines along y = 50 mm (canvas y = 500) on a visible and on a hidden layer.
+    TKV_Path& other = addLine({10, 50}, {50, 50}, addLayer());
+    addLine({10, 60}, {50, 60}, addLayer(false));
+    click({300, 500}, TFlag::Ctrl);
+    EXPECT_TRUE(selectedIds().empty()) << "another layer is out of reach without the mode";
+
+    ASSERT_TRUE(editor().Actions().execute(QStringLiteral("actLayer_IgnoreLayer")));
+    click({300, 500}, TFlag::Ctrl);
+    EXPECT_EQ(selectedIds(), std::vector<int>{other.ID()});
+    click({300, 100}, TFlag::Ctrl);
+    EXPECT_EQ(selectedIds(), (std::vector<int>{first.ID(), other.ID()}));
+    click({300, 500}, TFlag::Ctrl);
+    EXPECT_EQ(selectedIds(), std::vector<int>{first.ID()});
+    click({300, 600}, TFlag::Ctrl);
+    EXPECT_EQ(selectedIds(), std::vector<int>{first.ID()}) << "a hidden layer stays out of reach";
 }
 
 TEST_F(ClickSelectionTest, AClickOnAGroupedShapeTakesTheGroupAndCtrlLetsItGoWhole)

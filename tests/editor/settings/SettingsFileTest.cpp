@@ -361,6 +361,16 @@ TEST_F(SettingsFileTest, FontFaceIsTheSelectedFontOrArial)
     }
 }
 
+TEST_F(SettingsFileTest, FontNamesOfEarlierVersionsLoseTheirFoundryTag)
+{
+    writeIni("[Text]\r\nFontFace=C059 [UKWN]\r\n[Font]\r\nRequireReset=0\r\ncount=3\r\n"
+             "family0=C059 [UKWN]\r\nfamily1=C059 [URW]\r\nfamily2=Serif\r\n");
+    Settings s;
+    load(s);
+    EXPECT_EQ(s.controls.cmbFontNames, (QStringList{"C059", "Serif"}));
+    EXPECT_EQ(s.options.FDefaultFont, "C059");
+}
+
 TEST_F(SettingsFileTest, SaveKeepsUnknownKeysAndTheAcceptedTermsVersion)
 {
     writeIni("; written by hand\r\n[Version]\r\nAppVersion=2.3.0\r\nLastLicVer=20240908\r\n"

@@ -1,7 +1,8 @@
+#include "editor/text/FontList.h"
 #include "editor/EditorControls.h"
 #include "editor/StartedEditor.h"
-#include "editor/text/FontList.h"
 #include "editor/text/FontListDialogPort.h"
+#include "platform/FontFamilyName.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,29 @@ TEST(FontList, SystemFamiliesLeaveOutVerticalVariantsAndDuplicatesAndAreSorted)
     const QStringList installed{"b Font", "@MS Gothic", "A font", "MS Gothic", "A font", "a Font"};
     EXPECT_EQ(systemFontFamilies(installed),
               (QStringList{"A font", "a Font", "b Font", "MS Gothic"}));
+}
+
+TEST(FontList, FamiliesAreKeptWithoutTheFoundryTagOfTheFontDatabase)
+{
+    const QStringList installed{"C059 [UKWN]", "C059 [URW]", "Serif", "Mono [Foundry X]"};
+    EXPECT_EQ(systemFontFamilies(installed), (QStringList{"C059", "Mono", "Serif"}));
+    EXPECT_EQ(fontNamesFromLines({"C059 [UKWN]", " Serif "}), (QStringList{"C059", "Serif"}));
+
+    const struct {
+        const char* stored;
+        const char* plain;
+    } cases[] = {
+        {"C059 [UKWN]", "C059"},
+        {"Noto Sans [GOOG]", "Noto Sans"},
+        {"Serif", "Serif"},
+        {" Serif ", "Serif"},
+        {"[UKWN]", "[UKWN]"},
+        {"A [b] c", "A [b] c"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plainFontFamily(QString::fromUtf8(c.stored)), QString::fromUtf8(c.plain))
+            << c.stored;
 }
 
 TEST(FontList, DialogLinesAreTrimmedAndEmptyOnesLeftOut)

@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -106,6 +107,25 @@ TEST_F(KeyWiringTest, KeysTypedIntoANumberBoxRunNoCanvasRule)
     typeInto(size, Qt::Key_L, QStringLiteral("l"));
     EXPECT_EQ(pressedTool(), QStringLiteral("sbSelect"));
     EXPECT_EQ(editor().PathList().Count(), 1);
+}
+
+TEST_F(KeyWiringTest, AMouseMoveOverTheCanvasCommitsTheNumberBeingTyped)
+{
+    editor().sbToolsClick(QStringLiteral("sbLine"));
+    auto* length = child<QDoubleSpinBox>("nbLineLength");
+    ASSERT_NE(length, nullptr);
+    focus(length);
+    ASSERT_TRUE(length->hasFocus());
+    length->selectAll();
+    typeInto(length, Qt::Key_2, QStringLiteral("2"));
+    typeInto(length, Qt::Key_5, QStringLiteral("5"));
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 50), QPointF(50, 50), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(m_window->canvas(), &move);
+    QApplication::processEvents();
+    EXPECT_FALSE(length->hasFocus());
+    EXPECT_EQ(editor().Controls().nbLineLength, 25) << "the typed value is taken before a click";
 }
 
 TEST_F(KeyWiringTest, ANewFontSizeLaysTheEditedTextOutAgainOnEnter)

@@ -1,7 +1,9 @@
+#include "editor/ui/MainWindow.h"
 #include "editor/EditorControls.h"
+#include "editor/document/Document.h"
+#include "editor/language/Language.h"
 #include "editor/mouse/MouseDispatcher.h"
 #include "editor/ui/CanvasWidget.h"
-#include "editor/ui/MainWindow.h"
 #include "editor/ui/SidePanel.h"
 #include "editor/view/ViewTransform.h"
 
@@ -88,6 +90,41 @@ TEST_F(MainWindowTest, ActionsCarryTheirShortcutsAndStates)
 
     recordStep(window.editor());
     EXPECT_TRUE(window.action(QStringLiteral("actUndo"))->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheSideBarButtonsRunTheirActionsAtTheWidthsOfTheLanguage)
+{
+    TfrmTandrel window(environment());
+    window.start();
+    const struct {
+        const char* button;
+        const char* action;
+        int width;   // English and the other languages
+        int widthJa; // Japanese: undo and redo keep theirs
+    } cases[] = {{"btnUndo", "actUndo", 65, 65},
+                 {"BtnRedo", "actRedo", 65, 65},
+                 {"btnLineSymmetry", "actLineSymmetry", 57, 80},
+                 {"btnDelete", "actDeleteSelectedShapes", 50, 65},
+                 {"btnResetView", "actResetView", 91, 105}};
+    for (const auto& c : cases) {
+        auto* button = window.findChild<QToolButton*>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr) << c.button;
+        EXPECT_EQ(button->defaultAction(), window.action(QString::fromLatin1(c.action)))
+            << c.button;
+        EXPECT_EQ(button->width(), c.width) << c.button;
+    }
+    EXPECT_FALSE(window.findChild<QToolButton*>(QStringLiteral("btnUndo"))->isEnabled());
+    recordStep(window.editor());
+    window.updateActionStates();
+    auto* undo = window.findChild<QToolButton*>(QStringLiteral("btnUndo"));
+    ASSERT_TRUE(undo->isEnabled());
+    undo->click();
+    EXPECT_FALSE(window.editor().Document().canUndo());
+
+    window.editor().Language().setLangID(QStringLiteral("ja"));
+    for (const auto& c : cases)
+        EXPECT_EQ(window.findChild<QToolButton*>(QString::fromLatin1(c.button))->width(), c.widthJa)
+            << c.button;
 }
 
 TEST_F(MainWindowTest, ClosingAChangedDrawingAsksFirst)
