@@ -60,11 +60,12 @@ bool TQtPrinterDialogs::pageSetup(TPaperSetup& paper)
     const QMarginsF margins = chosen.margins(QPageLayout::Millimeter);
     paper.PageWidth = float(full.width());
     paper.PageHeight = float(full.height());
-    // Margins are whole millimetres.
-    paper.MarginLeft = int(margins.left());
-    paper.MarginTop = int(margins.top());
-    paper.MarginRight = int(margins.right());
-    paper.MarginBottom = int(margins.bottom());
+    // Margins are whole millimetres; the dialog hands them back through points, so 15 mm may
+    // come back as 14.99 and is rounded, not cut.
+    paper.MarginLeft = int(std::lround(margins.left()));
+    paper.MarginTop = int(std::lround(margins.top()));
+    paper.MarginRight = int(std::lround(margins.right()));
+    paper.MarginBottom = int(std::lround(margins.bottom()));
     FPrinter.setPageOrientation(paper.isLandscape() ? QPageLayout::Landscape
                                                     : QPageLayout::Portrait);
     return true;

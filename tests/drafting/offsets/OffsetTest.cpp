@@ -11,6 +11,7 @@
 #include "model/offsets/LineOffset.h"
 #include "platform/RecordingCanvas.h"
 
+#include <cmath>
 #include <functional>
 
 namespace {

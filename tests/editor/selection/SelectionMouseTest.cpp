@@ -136,8 +136,7 @@ TEST_F(ClickSelectionTest, AMovedReleaseSaysHowFarItMovedInsteadOfSelecting)
 
     editor().sbToolsClick(TSelectTool::toolName());
     click({300, 100});
-    EXPECT_TRUE(editor().Status().labels().lblRange.startsWith(QStringLiteral("Range=")))
-        << "a click selects and shows the line's range";
+    EXPECT_EQ(selectedIds(), std::vector<int>{first.ID()}) << "a click still selects";
 }
 
 TEST_F(ClickSelectionTest, InLayerIgnoreModeCtrlClickTogglesShapesOfAnyVisibleLayer)

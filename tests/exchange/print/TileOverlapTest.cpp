@@ -86,7 +86,7 @@ TEST(TileOverlap, TwoTilesOverlapOnPaperByTheSetLength)
         layout.Options().chkTilePrint = true;
         layout.Options().nbPreview_TileX = 2;
         layout.Options().nbTileOverlapLen = overlap;
-        if (layout.pageCount() < 2)
+        while (layout.pageCount() < 2)
             layout.addPage();
         // A preview of an odd size, so that its pixels do not divide the millimetres evenly.
         ASSERT_TRUE(layout.layout(733, 517));
