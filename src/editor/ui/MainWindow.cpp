@@ -1,6 +1,7 @@
 #include "editor/ui/MainWindow.h"
 
 #include "editor/EditorControls.h"
+#include "editor/OpenURL.h"
 #include "editor/document/Document.h"
 #include "editor/language/Language.h"
 #include "editor/ui/CanvasWidget.h"
@@ -25,6 +26,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
@@ -40,6 +42,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -144,6 +147,7 @@ void TfrmTandrel::start()
     updateActionStates();
     refreshControls();
     pboxResize();
+    Q_EMIT started();
 }
 
 void TfrmTandrel::runGuarded(const std::function<void()>& handler)
@@ -501,6 +505,8 @@ void TfrmTandrel::retranslate()
          std::initializer_list<QWidget*>{pnlTutorial, pnlOpenDemoAtStartup, chkPinSideBar})
         retranslateCaptions(*own, translate);
     chkPinSideBar->setToolTip(chkPinSideBar->text());
+    // The notice panels fit their new texts and keep to the canvas's corner.
+    pboxResize();
 }
 
 void TfrmTandrel::popupMenu(const QString& menuName, const TPointF& canvasPos)
@@ -529,6 +535,12 @@ bool TfrmTandrel::passwordQuery(const QString& caption, const QString& prompt, Q
     if (confirmed)
         value = text;
     return confirmed;
+}
+
+void TfrmTandrel::openURL(const QString& url)
+{
+    if (isOpenableAddress(url))
+        QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
 }
 
 void TfrmTandrel::focusTextBox(bool focus)
