@@ -94,8 +94,7 @@ QWidget* TfrmDocuments::buildDonationPage()
     QLabel* request = newNamed<QLabel>(
         QStringLiteral("lblDC_Donation"),
         QStringLiteral(
-            "Tandrel is developed in spare time. If it helps your work, a donation keeps "
-            "it going."),
+            "If Tandrel helps your work, you can support its development with a donation."),
         header);
     request->setWordWrap(true);
     headerColumn->addWidget(request);
