@@ -115,7 +115,8 @@ void TLocalization::actImportTranslationFileExecute()
         {.Title = FEditor->translate(QStringLiteral("actImportTranslationFile"),
                                      QStringLiteral("Import Translation TSV File")),
          .Filter = QStringLiteral("Tandrel Translation TSV File (*.tsv)"),
-         .DefaultSuffix = QStringLiteral("tsv")});
+         .DefaultSuffix = QStringLiteral("tsv"),
+         .InitialPath = QString()});
     if (fileName.isEmpty())
         return;
     QString error;
