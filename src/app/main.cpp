@@ -1,6 +1,7 @@
 #include "app/LibraryStore.h"
 #include "drafting/Drafting.h"
 #include "drafting/ui/DraftingWindow.h"
+#include "editor/language/Language.h"
 #include "editor/ui/EditorDialogs.h"
 #include "editor/ui/MainWindow.h"
 #include "exchange/print/Printing.h"
@@ -11,6 +12,8 @@
 #include "exchange/ui/SvgExchangeHookup.h"
 #include "exchange/update/UpdateCheck.h"
 #include "generators/ui/GeneratorsHookup.h"
+#include "localization/IronNames.h"
+#include "localization/ui/LocalizationHookup.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -43,6 +46,17 @@ int main(int argc, char** argv)
     connectSvgExchangeToWindow(window);
     connectUpdateCheck(window.editor());
     connectGeneratorsToWindow(window);
+    connectLocalizationToWindow(window);
+    // The irons' names follow the language ("菱目 3mm" in Japanese, "Diamond 3mm" otherwise).
+    window.editor().Language().addListener([&drafting, &window] {
+        TPrickingIronLibrary& library = drafting.PrickingIrons().library();
+        for (const auto& group : library.groups()) {
+            TPrickingIron& iron = group->PrickingIron();
+            iron.setName(ironNameForLanguage(iron.Name(), window.editor().LangID()));
+        }
+        library.noteEdited();
+        window.refreshControls();
+    });
     window.start();
     window.show();
     return QApplication::exec();

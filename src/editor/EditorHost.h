@@ -60,6 +60,9 @@ class IEditorHost {
     virtual bool inputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
     // Gives the keyboard focus to the Text tab's text box, or takes it away to the canvas.
     virtual void focusTextBox(bool /*focus*/) {}
+    // Opens the address in the default browser or mail program when isOpenableAddress (OpenURL.h)
+    // accepts it; any other text is ignored. Nothing is reported either way.
+    virtual void openURL(const QString& /*url*/) {}
     // Asks for a password with the caption and prompt, the typed text hidden; true with it in
     // `value` when confirmed, false on Cancel.
     virtual bool passwordQuery(const QString& /*caption*/, const QString& /*prompt*/,

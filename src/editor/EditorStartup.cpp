@@ -5,6 +5,7 @@
 #include "editor/EditorControls.h"
 #include "editor/EditorHost.h"
 #include "editor/EditorServices.h"
+#include "editor/StartupDocuments.h"
 #include "editor/document/Document.h"
 #include "editor/document/DocumentReplace.h"
 #include "editor/language/Language.h"
@@ -107,6 +108,7 @@ void TEditor::FormCreate()
     }
     if (!opened)
         TDocumentReplace(*FDocument, TDocumentReplace::startup()).finish();
+    showStartupDocuments(FOptions->FLastVersion, LangID(), FDialogs.find<IDocumentsDialog>());
 
     FLayers->updateLayerList();
     FControls->pnlTutorialVisible = true;

@@ -260,14 +260,20 @@ TEST(StartupChoices, LanguageAndFont)
 {
     const auto supported = [](const QString& code) {
         return code == QLatin1String("en") || code == QLatin1String("ja") ||
-               code == QLatin1String("de");
+               code == QLatin1String("de") || code == QLatin1String("am");
     };
     struct LangCase {
         const char *stored, *system, *chosen;
     };
     const LangCase langCases[] = {
-        {"ja", "de", "ja"}, {"", "de", "de"}, {"zz", "de", "de"},
-        {"zz", "fr", "en"}, {"", "", "en"},
+        {"ja", "de", "ja"},
+        {"", "de", "de"},
+        {"zz", "de", "de"},
+        {"zz", "fr", "en"},
+        {"", "", "en"},
+        // An Amharic system ("am_ET") does not get the table's Armenian; a stored "am" does.
+        {"", "am", "en"},
+        {"am", "de", "am"},
     };
     for (const LangCase& c : langCases) {
         EXPECT_EQ(chooseStartupLanguage(QString::fromLatin1(c.stored),

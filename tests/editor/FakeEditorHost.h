@@ -54,6 +54,9 @@ class TFakeEditorHost : public IEditorHost {
         return nextFileName(options);
     }
     bool isBusy() const override { return busy; }
+    // The addresses the editor asked to open, in order.
+    QStringList openedURLs;
+    void openURL(const QString& url) override { openedURLs << url; }
     // Answers of input boxes, in order: a text confirms, nullopt cancels; empty script cancels.
     std::deque<std::optional<QString>> inputAnswers;
     QStringList inputPrompts;

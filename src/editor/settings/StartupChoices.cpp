@@ -7,7 +7,9 @@ QString chooseStartupLanguage(const QString& storedLangID, const QString& system
 {
     if (!storedLangID.isEmpty() && isSupported(storedLangID))
         return storedLangID;
-    if (isSupported(systemLangID))
+    // The table's "am" is Armenian, while a system reports "am" for Amharic: the system's "am"
+    // is not taken, only a stored choice reaches that language.
+    if (systemLangID != QLatin1String("am") && isSupported(systemLangID))
         return systemLangID;
     return QStringLiteral("en");
 }

@@ -7,7 +7,8 @@
 // Choices made once at start-up from the settings and the system.
 
 // The stored language when the table supports it, else the system's language when supported,
-// else "en". Codes are compared exactly.
+// else "en". Codes are compared exactly. The system's "am" (Amharic) is never taken for the
+// table's "am".
 QString chooseStartupLanguage(const QString& storedLangID, const QString& systemLangID,
                               const std::function<bool(const QString&)>& isSupported);
 

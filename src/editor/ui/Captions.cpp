@@ -11,6 +11,8 @@ namespace {
 
 // The dynamic property that holds a marked widget's English caption.
 constexpr char kEnglishCaption[] = "tandrelEnglishCaption";
+// The dynamic property that holds the translation key of a button that runs an action.
+constexpr char kActionKey[] = "tandrelActionKey";
 
 QString captionOf(const QWidget& widget)
 {
@@ -38,8 +40,12 @@ void showCaption(QWidget& widget, const QString& text)
 void retranslateOne(QWidget& widget, const TTranslate& translate)
 {
     const QVariant english = widget.property(kEnglishCaption);
-    if (english.isValid() && !widget.objectName().isEmpty())
-        showCaption(widget, translate(widget.objectName(), english.toString()));
+    if (!english.isValid())
+        return;
+    const QVariant actionKey = widget.property(kActionKey);
+    const QString key = actionKey.isValid() ? actionKey.toString() : widget.objectName();
+    if (!key.isEmpty())
+        showCaption(widget, translate(key, english.toString()));
 }
 
 } // namespace
@@ -56,9 +62,25 @@ void markCaption(QWidget* widget)
     widget->setProperty(kEnglishCaption, captionOf(*widget));
 }
 
+void markActionCaption(QAbstractButton* button, const QString& actionName)
+{
+    button->setProperty(kActionKey, actionName);
+    markCaption(button);
+}
+
 void retranslateCaptions(QWidget& root, const TTranslate& translate)
 {
     retranslateOne(root, translate);
     for (QWidget* child : root.findChildren<QWidget*>())
         retranslateOne(*child, translate);
+}
+
+void translateForm(QWidget& form, const TTranslate& translate)
+{
+    if (!form.objectName().isEmpty()) {
+        const QString title = translate(form.objectName(), QString());
+        if (!title.isEmpty())
+            form.setWindowTitle(title);
+    }
+    retranslateCaptions(form, translate);
 }

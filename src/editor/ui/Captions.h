@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 class TEditor;
 
@@ -17,6 +18,17 @@ TTranslate editorTranslate(const TEditor& editor);
 // length) are not marked, so a change of language leaves them alone.
 void markCaption(QWidget* widget);
 
+// Marks a push button that runs an action: its caption is the action's, so the action's name is
+// its translation key (its present text is kept as the English caption).
+void markActionCaption(QAbstractButton* button, const QString& actionName);
+
 // Shows every marked caption in `root` and below it in the language of `translate`; a caption
 // without a phrase shows its English text again.
 void retranslateCaptions(QWidget& root, const TTranslate& translate);
+
+// Applies the language to a form right before it shows: the phrase of the form's object name, when
+// there is one, becomes its title, and every marked caption in it shows its phrase
+// (retranslateCaptions). Dialogs derived from TTranslatedDialog get this at every show without a
+// call; a dialog that keeps its own title (set per use) derives from it and leaves the title out.
+// Any other window calls this right before it shows.
+void translateForm(QWidget& form, const TTranslate& translate);

@@ -1,6 +1,7 @@
 #include "editor/ui/MainWindow.h"
 
 #include "editor/EditorControls.h"
+#include "editor/OpenURL.h"
 #include "editor/document/Document.h"
 #include "editor/language/Language.h"
 #include "editor/ui/CanvasWidget.h"
@@ -26,6 +27,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
@@ -43,6 +45,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -155,6 +158,7 @@ void TfrmTandrel::start()
     updateActionStates();
     refreshControls();
     pboxResize();
+    Q_EMIT started();
 }
 
 void TfrmTandrel::runGuarded(const std::function<void()>& handler)
@@ -516,6 +520,8 @@ void TfrmTandrel::retranslate()
          std::initializer_list<QWidget*>{pnlTutorial, pnlOpenDemoAtStartup, chkPinSideBar})
         retranslateCaptions(*own, translate);
     chkPinSideBar->setToolTip(chkPinSideBar->text());
+    // The notice panels fit their new texts and keep to the canvas's corner.
+    pboxResize();
 }
 
 void TfrmTandrel::popupMenu(const QString& menuName, const TPointF& canvasPos)
@@ -544,6 +550,12 @@ bool TfrmTandrel::passwordQuery(const QString& caption, const QString& prompt, Q
     if (confirmed)
         value = text;
     return confirmed;
+}
+
+void TfrmTandrel::openURL(const QString& url)
+{
+    if (isOpenableAddress(url))
+        QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
 }
 
 void TfrmTandrel::focusTextBox(bool focus)

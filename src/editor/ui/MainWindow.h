@@ -38,6 +38,8 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     TEditor& editor() { return *FEditor; }
     TCanvasWidget* canvas() const { return pbox; }
     QAction* action(const QString& name) const { return FQActions.value(name); }
+    // The menu of that name (TMenuRegistry), once start() has built the menus; null before.
+    QMenu* menu(const QString& name) const { return FQMenus.value(name); }
     // Takes the panel (the window becomes its parent), binds it and shows it at its place.
     void addSidePanel(TSidePanel* panel);
 
@@ -64,6 +66,11 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
     void focusTextBox(bool focus) override;
     bool passwordQuery(const QString& caption, const QString& prompt, QString& value) override;
+    void openURL(const QString& url) override;
+
+  Q_SIGNALS:
+    // start() has built the menus and tool buttons: subsystems fill what they build at run time.
+    void started();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,6 +3,7 @@
 #include "model/language/TranslationFile.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The phrases of the user interface per language code and key, with an English fallback.
@@ -24,6 +25,13 @@ class TMultiLang {
 
     // True when a language with exactly this code exists.
     bool isSupported(const QString& ALangID) const;
+    // The codes of every language, in no particular order.
+    QStringList languageIDs() const { return FLangDict.keys(); }
+    // The language's own phrase of the key, without the English fallback; empty when it lacks it.
+    QString ownPhrase(const QString& ALangID, const QString& key) const
+    {
+        return FLangDict.value(ALangID).value(key);
+    }
 
     void clearLanguages();
     void loadBuiltInTranslations();

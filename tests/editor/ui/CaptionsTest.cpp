@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -70,6 +71,40 @@ TEST(TranslatedDialog, WithoutALookupShowsWhatItWasBuiltWith)
     dialog.show();
     EXPECT_EQ(dialog.shown(), (QStringList{QStringLiteral("Width:"), QStringLiteral("Keep"),
                                            QStringLiteral("12.5"), QStringLiteral("Plain")}));
+}
+
+// translateForm: the form's title from the phrase of its name, a button that runs an action by
+// the action's key, and a caption without a phrase left as it stands.
+TEST(TranslateForm, TitleCaptionsAndActionButtonsTakeTheirPhrases)
+{
+    const TTranslate translate = [](const QString& key, const QString& english) {
+        static const QHash<QString, QString> de = {
+            {QStringLiteral("frmSample"), QStringLiteral("Beispiel")},
+            {QStringLiteral("lblWidth"), QStringLiteral("Breite:")},
+            {QStringLiteral("actUndo"), QStringLiteral("Rückgängig")},
+            {QStringLiteral("btnUndo"), QStringLiteral("(the button's own key)")},
+        };
+        return de.value(key, english);
+    };
+    TSampleDialog dialog;
+    dialog.setObjectName(QStringLiteral("frmSample"));
+    dialog.setWindowTitle(QStringLiteral("Sample"));
+    auto* undo = new QPushButton(QStringLiteral("Undo"), &dialog);
+    undo->setObjectName(QStringLiteral("btnUndo"));
+    markActionCaption(undo, QStringLiteral("actUndo"));
+
+    translateForm(dialog, translate);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Beispiel"));
+    EXPECT_EQ(undo->text(), QStringLiteral("Rückgängig"));
+    EXPECT_EQ(dialog.shown(), (QStringList{QStringLiteral("Breite:"), QStringLiteral("Keep"),
+                                           QStringLiteral("12.5"), QStringLiteral("Plain")}));
+
+    // A form whose name has no phrase keeps its title.
+    QDialog other;
+    other.setObjectName(QStringLiteral("frmOther"));
+    other.setWindowTitle(QStringLiteral("Other"));
+    translateForm(other, translate);
+    EXPECT_EQ(other.windowTitle(), QStringLiteral("Other"));
 }
 
 } // namespace

@@ -1,0 +1,156 @@
+#include "editor/language/Language.h"
+#include "editor/settings/SettingsFile.h"
+#include "editor/ui/MainWindow.h"
+#include "localization/PhraseFixtures.h"
+#include "localization/ui/LocalizationHookup.h"
+#include "platform/Version.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSet>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The main window with the file dialogs answered from a script.
+class TScriptedWindow : public TfrmTandrel {
+  public:
+    using TfrmTandrel::TfrmTandrel;
+    std::deque<QString> fileNames;
+    QString openFileName(const TFileDialogOptions&) override
+    {
+        if (fileNames.empty())
+            return QString();
+        const QString name = fileNames.front();
+        fileNames.pop_front();
+        return name;
+    }
+};
+
+// A started window over the thirteen fixture languages, in English, that ran this version before
+// (so that start-up shows no release notes).
+class LanguageMenuTest : public ::testing::Test {
+  protected:
+    LanguageMenuTest()
+    {
+        const QString appData = QDir(m_dir.path()).filePath(QStringLiteral("tandrel_app"));
+        QDir().mkpath(appData);
+        QFile settings(QDir(appData).filePath(QLatin1String(kSettingsFileName)));
+        EXPECT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(QByteArray("[Version]\nAppVersion=") + kAppVersion + "\n");
+        settings.close();
+
+        TEditorEnvironment env;
+        env.dataLocation = m_dir.path();
+        env.systemLangID = QStringLiteral("en");
+        env.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
+        env.builtInPhrases = loadThirteenLanguages;
+        m_window = std::make_unique<TScriptedWindow>(env);
+        connectLocalizationToWindow(*m_window);
+        m_window->start();
+    }
+
+    QMenu* languageMenu() const { return m_window->menu(QStringLiteral("miLanguage")); }
+    // The menu's rows: captions, "-" for a separator, a "*" after a checked item.
+    QStringList rows() const
+    {
+        QStringList shown;
+        for (const QAction* row : languageMenu()->actions()) {
+            if (row->isSeparator())
+                shown << QStringLiteral("-");
+            else
+                shown << row->text() + (row->isChecked() ? QStringLiteral("*") : QString());
+        }
+        return shown;
+    }
+    QStringList codes() const
+    {
+        QStringList shown;
+        for (const QAction* row : languageMenu()->actions()) {
+            if (row->data().isValid())
+                shown << row->data().toString();
+        }
+        return shown;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TScriptedWindow> m_window;
+};
+
+TEST_F(LanguageMenuTest, ListsTheLanguagesThenTheFixedRowsAndChecksTheCurrentOne)
+{
+    EXPECT_EQ(rows(), (QStringList{"Armenian", "Deutsch", "English*", "Español", "Français",
+                                   "Italiano", "日本語", "Brazilian Portuguese", "Polski",
+                                   "Romanian", "Русский", "Türkçe", "Simplified Chinese ", "-",
+                                   "Become a Translator...", "Import Translation TSV File..."}));
+    EXPECT_EQ(codes(), (QStringList{"am", "de", "en", "es", "fr", "it", "ja", "pb", "pl", "ro",
+                                    "ru", "tr", "zh-cn"}));
+    EXPECT_EQ(languageMenu()->title(), QStringLiteral("言語(Language)"));
+
+    // Choosing 日本語 switches the language, moves the check mark and retranslates the menus.
+    languageMenu()->actions().at(6)->trigger();
+    EXPECT_EQ(m_window->editor().LangID(), QStringLiteral("ja"));
+    EXPECT_EQ(rows().filter(QStringLiteral("*")), QStringList{"日本語*"});
+    EXPECT_EQ(m_window->menu(QStringLiteral("miFile"))->title(), QStringLiteral("ファイル(&F)"));
+    EXPECT_EQ(languageMenu()->title(), QStringLiteral("言語(Language)"));
+    // The layer buttons' hints are their commands' captions.
+    EXPECT_EQ(m_window->findChild<QWidget*>("btnAddLayer")->toolTip(),
+              QStringLiteral("新しいレイヤーを追加"));
+}
+
+TEST_F(LanguageMenuTest, AnImportRebuildsTheMenuWithoutACheckMark)
+{
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("two.tsv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x\ttwo-letter-codes\ten\tja\nx\tLanguageName\tEnglish\t日本語\n");
+    file.close();
+    m_window->fileNames.push_back(path);
+
+    m_window->action(QStringLiteral("actImportTranslationFile"))->trigger();
+    EXPECT_EQ(rows(), (QStringList{"English", "日本語", "-", "Become a Translator...",
+                                   "Import Translation TSV File..."}));
+    EXPECT_EQ(m_window->editor().LangID(), QStringLiteral("en"));
+}
+
+// No menu title, menu row or button caption becomes empty in Japanese or in Russian.
+TEST_F(LanguageMenuTest, NoCaptionIsEmptyInJapaneseOrRussian)
+{
+    const auto captions = [this] {
+        QStringList shown;
+        for (const QMenu* menu : m_window->findChildren<QMenu*>()) {
+            shown << QStringLiteral("menu ") + menu->objectName() + ": " + menu->title();
+            for (const QAction* row : menu->actions()) {
+                if (!row->isSeparator())
+                    shown << QStringLiteral("row ") + row->objectName() + ": " + row->text();
+            }
+        }
+        for (const QAbstractButton* button : m_window->findChildren<QAbstractButton*>())
+            shown << QStringLiteral("button ") + button->objectName() + ": " + button->text();
+        return shown;
+    };
+    const auto emptyOnes = [](const QStringList& shown) {
+        QStringList empty;
+        for (const QString& caption : shown) {
+            if (caption.endsWith(QStringLiteral(": ")))
+                empty << caption;
+        }
+        return empty;
+    };
+    const QStringList emptyInEnglish = emptyOnes(captions());
+    for (const char* language : {"ja", "ru"}) {
+        m_window->editor().setLanguage(QString::fromLatin1(language));
+        EXPECT_EQ(emptyOnes(captions()), emptyInEnglish) << language;
+    }
+    EXPECT_EQ(m_window->menu(QStringLiteral("miEdit"))->title(), QStringLiteral("&Правка"));
+    EXPECT_EQ(m_window->action(QStringLiteral("actUndo"))->text(), QStringLiteral("Отменить"));
+}
+
+} // namespace
