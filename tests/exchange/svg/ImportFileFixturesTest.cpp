@@ -24,6 +24,7 @@ TEST_F(ImportFileFixturesTest, ImportedAtTheSizeARendererDraws)
         {"pc-with-view-box.svg", 25.4, 12.7},
         {"in-with-view-box.svg", 101.6, 25.4},
         {"cm-width-only.svg", 30, 10},
+        {"height-only-width-in-percent.svg", 60, 30},
         {"aspect-meet.svg", 100, 50},
         {"aspect-none.svg", 100, 100},
         {"aspect-slice.svg", 80, 80},
