@@ -48,6 +48,7 @@ TEST_F(ImportFileFixturesTest, ImportedAtTheSizeARendererDraws)
             EXPECT_FALSE(importer.importSVG(path, explode));
             ASSERT_EQ(fresh.host.inputProposals.size(), 1) << fresh.host.messages.join(u'|').toStdString();
             EXPECT_NEAR(*parseFirstNumber(fresh.host.inputProposals[0]), c.width, 1e-3);
+            EXPECT_LE(fresh.host.inputProposals[0].size(), 9); // no single-precision noise
 
             fresh.host.inputAnswers.push_back(fresh.host.inputProposals[0]);
             ASSERT_TRUE(importer.importSVG(path, explode));
