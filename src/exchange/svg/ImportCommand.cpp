@@ -85,7 +85,9 @@ bool TImportCommand::askWidth(float width, float& answer) const
         editor.translate(QStringLiteral("asksize"), QStringLiteral("Import Size"));
     const QString prompt = editor.translate(
         QStringLiteral("asksizebody"), QStringLiteral("Specify the width of the SVG import in mm"));
-    const QString proposed = numbertext::general15(double(width));
+    // The shortest text that reads back as the same width, so that OK keeps the size exactly
+    // and the box shows no digits of single-precision noise (54.4389, not 54.4388999938965).
+    const QString proposed = numbertext::shortest(width);
     for (;;) {
         QString text = proposed;
         if (!editor.Host().inputQuery(caption, prompt, text))

@@ -24,6 +24,7 @@ TEST_F(ImportFileFixturesTest, ImportedAtTheSizeARendererDraws)
         {"pc-with-view-box.svg", 25.4, 12.7},
         {"in-with-view-box.svg", 101.6, 25.4},
         {"cm-width-only.svg", 30, 10},
+        {"height-only-width-in-percent.svg", 60, 30},
         {"aspect-meet.svg", 100, 50},
         {"aspect-none.svg", 100, 100},
         {"aspect-slice.svg", 80, 80},
@@ -47,6 +48,7 @@ TEST_F(ImportFileFixturesTest, ImportedAtTheSizeARendererDraws)
             EXPECT_FALSE(importer.importSVG(path, explode));
             ASSERT_EQ(fresh.host.inputProposals.size(), 1) << fresh.host.messages.join(u'|').toStdString();
             EXPECT_NEAR(*parseFirstNumber(fresh.host.inputProposals[0]), c.width, 1e-3);
+            EXPECT_LE(fresh.host.inputProposals[0].size(), 9); // no single-precision noise
 
             fresh.host.inputAnswers.push_back(fresh.host.inputProposals[0]);
             ASSERT_TRUE(importer.importSVG(path, explode));

@@ -241,7 +241,8 @@ TEST_F(ImportTest, NothingToImportAndElementsLeftOutAreTold)
          "<text>A<tspan>b</tspan></text></g>",
          false, 3},
         {"empty", "", false, 0},
-        {"empty path data and a bare move", "<path d=\"  \"/><path d=\"M5,5\"/><path/>", false, 0},
+        {"empty path data, a bare move, a line of no length",
+         "<path d=\"  \"/><path d=\"M5,5\"/><path/><line/><line x1=\"2\" x2=\"2\"/>", false, 0},
         {"outlines only in definitions",
          "<defs><path d=\"M0,0 L10,0\"/></defs><clipPath><circle r=\"5\"/></clipPath>"
          "<mask><line x2=\"3\"/></mask><marker><path d=\"M0,0 L1,1\"/></marker>"

@@ -1,4 +1,5 @@
 #include "exchange/svg/SvgNumbers.h"
+#include "exchange/svg/SvgRootSize.h"
 #include "exchange/svg/SvgTransform.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,33 @@ TEST(SvgNumbersTest, TransformsMapPoints)
     QString error;
     EXPECT_FALSE(transformToMatrix(QStringLiteral("translate(1e39,0)"), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("out of range")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SvgNumbersTest, RootLengthsInMillimetres)
+{
+    struct TCase {
+        const char* text;
+        std::optional<double> mm;
+    };
+    const TCase cases[] = {
+        {"96", 25.4},     {"96px", 25.4},  {"72pt", 25.4}, {"6pc", 25.4},   {" 1in ", 25.4},
+        {"2.54cm", 25.4}, {"25.4mm", 25.4}, {"1E1MM", 10}, {"50%", {}},     {"2em", {}},
+        {"-5mm", {}},     {"0", {}},       {"abc", {}},    {"", {}},        {"5 mm x", {}},
+    };
+    for (const TCase& c : cases) {
+        const std::optional<double> mm = svgLengthInMm(QString::fromLatin1(c.text));
+        ASSERT_EQ(mm.has_value(), c.mm.has_value()) << c.text;
+        if (mm) {
+            EXPECT_NEAR(*mm, *c.mm, 1e-5) << c.text;
+        }
+    }
+    bool outOfRange = false;
+    EXPECT_FALSE(svgLengthInMm(QStringLiteral("1e39mm"), &outOfRange));
+    EXPECT_TRUE(outOfRange);
 }
 
 } // namespace
