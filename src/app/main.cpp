@@ -11,6 +11,7 @@
 #include "exchange/ui/SvgExchangeHookup.h"
 #include "exchange/update/UpdateCheck.h"
 #include "generators/ui/GeneratorsHookup.h"
+#include "localization/BuiltInTable.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
 
     TEditorEnvironment environment;
     environment.arguments = QApplication::arguments().mid(1);
+    environment.builtInPhrases = loadBuiltInTable;
     TfrmTandrel window(std::move(environment));
     connectEditorDialogs(window);
     libraries.attach(window.editor());

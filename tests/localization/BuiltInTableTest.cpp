@@ -1,0 +1,218 @@
+#include "localization/BuiltInTable.h"
+
+#include "common/TestSupport.h"
+
+#include <QSet>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::dataPath;
+using testsupport::readFile;
+
+QStringList fixtureLines(const char* name)
+{
+    const QString text = QString::fromUtf8(readFile(dataPath(QString::fromLatin1(name))));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString q(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The table as the translation-file reader sees it: language -> key -> phrase.
+class BuiltInTableTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite()
+    {
+        TTranslationFileResult file = parseTranslationFile(builtInTableText());
+        ASSERT_TRUE(file.table.has_value()) << file.error.toStdString();
+        table = new TLangTable(std::move(*file.table));
+    }
+    static void TearDownTestSuite()
+    {
+        delete table;
+        table = nullptr;
+    }
+    static inline TLangTable* table = nullptr;
+
+    const QStringList keys = fixtureLines("builtin_keys.txt");
+
+    const TIndividualLang& language(const char* code) const
+    {
+        static const TIndividualLang none;
+        const auto found = table->constFind(QString::fromLatin1(code));
+        return found == table->cend() ? none : *found;
+    }
+};
+
+TEST_F(BuiltInTableTest, EveryKeyOfTheTableAndNoOther)
+{
+    ASSERT_EQ(keys.size(), 479);
+    const QSet<QString> expected(keys.cbegin(), keys.cend());
+    QSet<QString> all;
+    for (const TIndividualLang& phrases : *table)
+        for (auto it = phrases.cbegin(); it != phrases.cend(); ++it)
+            all.insert(it.key());
+    EXPECT_EQ(all, expected);
+    // The two complete languages hold each key; the lacking ones are chosen among the rest.
+    for (const char* complete : {"ja", "en"})
+        EXPECT_EQ(QSet<QString>(language(complete).keyBegin(), language(complete).keyEnd()),
+                  expected)
+            << complete;
+}
+
+struct TLanguageRow {
+    const char* code;
+    const char* name; // its "LanguageName" phrase
+    int phrases;
+};
+
+const TLanguageRow kLanguageRows[] = {
+    {"ja", "日本語", 479},
+    {"en", "English", 479},
+};
+
+TEST_F(BuiltInTableTest, LanguagesWithTheirNamesCodesAndPhraseCounts)
+{
+    EXPECT_EQ(table->size(), qsizetype(std::size(kLanguageRows)));
+    for (const TLanguageRow& row : kLanguageRows) {
+        SCOPED_TRACE(row.code);
+        const TIndividualLang& phrases = language(row.code);
+        EXPECT_EQ(phrases.size(), row.phrases);
+        EXPECT_EQ(phrases.value(QStringLiteral("LanguageName")), q(row.name));
+        EXPECT_EQ(phrases.value(QStringLiteral("two-letter-codes")), QString::fromLatin1(row.code));
+    }
+}
+
+TEST_F(BuiltInTableTest, EnglishMessagesExactlyAsCodeJoinsThem)
+{
+    const QStringList rows = fixtureLines("english_messages.tsv");
+    ASSERT_EQ(rows.size(), 79);
+    for (const QString& row : rows) {
+        const qsizetype tab = row.indexOf(QLatin1Char('\t'));
+        ASSERT_GT(tab, 0) << row.toStdString();
+        const QString key = row.left(tab);
+        EXPECT_EQ(language("en").value(key), row.mid(tab + 1)) << key.toStdString();
+    }
+}
+
+TEST_F(BuiltInTableTest, SpecialEnglishRows)
+{
+    const struct {
+        const char* key;
+        const char* phrase;
+    } rows[] = {
+        {"ExportedAsSVG", "Exported as SVG format:"},
+        {"ExportedAsDXF", "Exported as DXF format:"},
+        {"{A3B49CF4-19B4-4E58-BE20-355B76F5C40E}", "Coins and Bills"},
+        {"{8799D1DF-5129-42A9-9673-0C0D46F81C82}", "Japanese Yen"},
+        {"{2AB4D730-B592-4640-8F68-952CFBE6BED0}", "Documents"},
+        {"{7A088D31-0A73-4EEB-9D54-9EE015CA53A1}", "Studs"},
+        {"{C66BDC6B-5091-47BE-AC26-9D3E41B31335}", "Circles/Ovals"},
+        {"{9FAD8492-B9CE-470B-8224-3FE4B521450C}", "Square"},
+        {"actShowAbout", "&About Tandrel..."},
+        {"actWatchBand", "Watch Band"},
+        {"actJigSaw", "Jigsaw Puzzle"},
+        {"actLetterStampSimulator", "Letter Stamp Simulator"},
+        {"actBoxJoint", "Box Joint Maker"},
+        {"frmLetterStampSimulator", "Letter Stamp Simulator"},
+        {"frmMoveOrCopy", "Move or copy to a set distance"},
+        {"frmJigsaw", "JigSaw Puzzle Piece Settings"},
+        {"lblLayerCaption", "Layer"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(language("en").value(QString::fromLatin1(row.key)), q(row.phrase)) << row.key;
+}
+
+TEST_F(BuiltInTableTest, NoPhraseIsEmptyOrHoldsATabOrLineBreak)
+{
+    for (auto lang = table->cbegin(); lang != table->cend(); ++lang)
+        for (auto it = lang->cbegin(); it != lang->cend(); ++it) {
+            const QString& phrase = it.value();
+            EXPECT_FALSE(phrase.isEmpty() || phrase.contains(QLatin1Char('\t')) ||
+                         phrase.contains(QLatin1Char('\n')) || phrase.contains(QLatin1Char('\r')))
+                << lang.key().toStdString() << " " << it.key().toStdString();
+        }
+}
+
+// Messages are joined from pieces, menus carry access keys, commands that open a dialog end in
+// "...", and the program's name stays as it is: every translation keeps what English has there.
+TEST_F(BuiltInTableTest, TranslationsKeepBlanksAccessKeysEllipsesAndTheProgramName)
+{
+    const QString name = QStringLiteral("Tandrel");
+    const QString ellipsis = QStringLiteral("...");
+    const TIndividualLang& en = language("en");
+    for (auto lang = table->cbegin(); lang != table->cend(); ++lang) {
+        if (lang.key() == QStringLiteral("en"))
+            continue;
+        for (auto it = lang->cbegin(); it != lang->cend(); ++it) {
+            const QString& key = it.key();
+            if (key == QStringLiteral("LanguageName") || key == QStringLiteral("two-letter-codes"))
+                continue;
+            const QString& phrase = it.value();
+            const QString english = en.value(key);
+            if (phrase.isEmpty() || english.isEmpty())
+                continue; // reported by the tests of the key set and of empty phrases
+            const std::string where = lang.key().toStdString() + " " + key.toStdString();
+            EXPECT_EQ(phrase.front().isSpace(), english.front().isSpace()) << where;
+            EXPECT_EQ(phrase.back().isSpace(), english.back().isSpace()) << where;
+            EXPECT_EQ(phrase.endsWith(ellipsis), english.endsWith(ellipsis)) << where;
+            if (english.contains(name)) {
+                EXPECT_TRUE(phrase.contains(name)) << where;
+            }
+            if (key.startsWith(QStringLiteral("mi")) && english.contains(QLatin1Char('&'))) {
+                EXPECT_TRUE(phrase.contains(QLatin1Char('&'))) << where;
+            }
+        }
+    }
+}
+
+TEST_F(BuiltInTableTest, JapaneseMenusShowTheirAccessKeyInParentheses)
+{
+    for (const char* key : {"miFile", "miEdit", "miTools", "miView", "miHelp", "miLayer"}) {
+        const QString english = language("en").value(QString::fromLatin1(key));
+        const QChar accessKey = english.at(english.indexOf(QLatin1Char('&')) + 1);
+        EXPECT_TRUE(language("ja").value(QString::fromLatin1(key)).endsWith(
+            QStringLiteral("(&") + accessKey + QStringLiteral(")")))
+            << key;
+    }
+}
+
+// The loader puts the whole table into the lookup: every lookup yields the language's own
+// phrase, else the English one; a key without a row yields nothing anywhere.
+TEST_F(BuiltInTableTest, LookupGivesOwnPhraseElseEnglish)
+{
+    const TMultiLang lookup{loadBuiltInTable};
+    const TIndividualLang& en = language("en");
+    for (auto lang = table->cbegin(); lang != table->cend(); ++lang) {
+        for (const QString& key : keys)
+            EXPECT_EQ(lookup.getTranslation(lang.key(), key), lang->value(key, en.value(key)))
+                << lang.key().toStdString() << " " << key.toStdString();
+        EXPECT_EQ(lookup.getTranslation(lang.key(), QStringLiteral("OvalTrimmingNotSupported")),
+                  QString());
+    }
+}
+
+// A stray TAB would shift a phrase into the next language's column; every row has exactly one
+// cell per language.
+TEST_F(BuiltInTableTest, EveryRowHasOneCellPerLanguage)
+{
+    const QList<QByteArray> lines = builtInTableText().split('\n');
+    const qsizetype cells = 2 + table->size();
+    int rows = 0;
+    for (const QByteArray& line : lines) {
+        if (line.isEmpty() || line.startsWith("//"))
+            continue;
+        ++rows;
+        EXPECT_EQ(line.count('\t') + 1, cells) << line.toStdString();
+    }
+    EXPECT_EQ(rows, 479);
+}
+
+} // namespace
