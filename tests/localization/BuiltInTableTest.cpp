@@ -61,7 +61,7 @@ TEST_F(BuiltInTableTest, EveryKeyOfTheTableAndNoOther)
             all.insert(it.key());
     EXPECT_EQ(all, expected);
     // The two complete languages hold each key; the lacking ones are chosen among the rest.
-    for (const char* complete : {"ja", "en"})
+    for (const char* complete : {"ja", "en", "es"})
         EXPECT_EQ(QSet<QString>(language(complete).keyBegin(), language(complete).keyEnd()),
                   expected)
             << complete;
@@ -76,6 +76,7 @@ struct TLanguageRow {
 const TLanguageRow kLanguageRows[] = {
     {"ja", "日本語", 479},
     {"en", "English", 479},
+    {"es", "Español", 479},
 };
 
 TEST_F(BuiltInTableTest, LanguagesWithTheirNamesCodesAndPhraseCounts)
