@@ -77,6 +77,7 @@ const TLanguageRow kLanguageRows[] = {
     {"ja", "日本語", 479},
     {"en", "English", 479},
     {"es", "Español", 479},
+    {"fr", "Français", 448},
 };
 
 TEST_F(BuiltInTableTest, LanguagesWithTheirNamesCodesAndPhraseCounts)
