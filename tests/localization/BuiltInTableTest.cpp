@@ -78,6 +78,7 @@ const TLanguageRow kLanguageRows[] = {
     {"en", "English", 479},
     {"es", "Español", 479},
     {"fr", "Français", 448},
+    {"it", "Italiano", 458},
 };
 
 TEST_F(BuiltInTableTest, LanguagesWithTheirNamesCodesAndPhraseCounts)
