@@ -80,6 +80,7 @@ const TLanguageRow kLanguageRows[] = {
     {"es", "Español", 479},
     {"fr", "Français", 448},
     {"it", "Italiano", 458},
+    {"ru", "Русский", 445},
 };
 
 TEST_F(BuiltInTableTest, LanguagesWithTheirNamesCodesAndPhraseCounts)
