@@ -81,6 +81,7 @@ const TLanguageRow kLanguageRows[] = {
     {"fr", "Français", 448},
     {"it", "Italiano", 458},
     {"ru", "Русский", 445},
+    {"tr", "Türkçe", 478},
 };
 
 TEST_F(BuiltInTableTest, LanguagesWithTheirNamesCodesAndPhraseCounts)
@@ -93,6 +94,13 @@ TEST_F(BuiltInTableTest, LanguagesWithTheirNamesCodesAndPhraseCounts)
         EXPECT_EQ(phrases.value(QStringLiteral("LanguageName")), q(row.name));
         EXPECT_EQ(phrases.value(QStringLiteral("two-letter-codes")), QString::fromLatin1(row.code));
     }
+}
+
+TEST_F(BuiltInTableTest, TurkishLacksOnlyTheImageLabel)
+{
+    QSet<QString> lacking(language("en").keyBegin(), language("en").keyEnd());
+    lacking.subtract(QSet<QString>(language("tr").keyBegin(), language("tr").keyEnd()));
+    EXPECT_EQ(lacking, QSet<QString>{QStringLiteral("lblImage")});
 }
 
 TEST_F(BuiltInTableTest, EnglishMessagesExactlyAsCodeJoinsThem)
