@@ -82,6 +82,7 @@ const TLanguageRow kLanguageRows[] = {
     {"it", "Italiano", 458},
     {"ru", "Русский", 445},
     {"tr", "Türkçe", 478},
+    {"zh-cn", "Simplified Chinese ", 448},
 };
 
 TEST_F(BuiltInTableTest, LanguagesWithTheirNamesCodesAndPhraseCounts)
