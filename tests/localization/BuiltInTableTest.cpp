@@ -80,6 +80,7 @@ const TLanguageRow kLanguageRows[] = {
     {"es", "Español", 479},
     {"fr", "Français", 448},
     {"it", "Italiano", 458},
+    {"pl", "Polski", 407},
     {"ro", "Romanian", 446},
     {"ru", "Русский", 445},
     {"tr", "Türkçe", 478},
