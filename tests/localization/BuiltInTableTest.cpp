@@ -81,6 +81,7 @@ const TLanguageRow kLanguageRows[] = {
     {"fr", "Français", 448},
     {"it", "Italiano", 458},
     {"pl", "Polski", 407},
+    {"pb", "Brazilian Portuguese", 406},
     {"ro", "Romanian", 446},
     {"ru", "Русский", 445},
     {"tr", "Türkçe", 478},
