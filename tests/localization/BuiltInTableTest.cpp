@@ -76,6 +76,7 @@ struct TLanguageRow {
 const TLanguageRow kLanguageRows[] = {
     {"ja", "日本語", 479},
     {"en", "English", 479},
+    {"am", "Armenian", 449},
     {"de", "Deutsch", 446},
     {"es", "Español", 479},
     {"fr", "Français", 448},
