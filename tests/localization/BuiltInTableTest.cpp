@@ -25,6 +25,29 @@ QString q(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
+// The languages of the table in column order.
+struct TLanguageRow {
+    const char* code;
+    const char* name; // its "LanguageName" phrase
+    int phrases;
+};
+
+const TLanguageRow kLanguageRows[] = {
+    {"ja", "日本語", 479},
+    {"en", "English", 479},
+    {"am", "Armenian", 449},
+    {"de", "Deutsch", 446},
+    {"es", "Español", 479},
+    {"fr", "Français", 448},
+    {"it", "Italiano", 458},
+    {"pl", "Polski", 407},
+    {"pb", "Brazilian Portuguese", 406},
+    {"ro", "Romanian", 446},
+    {"ru", "Русский", 445},
+    {"tr", "Türkçe", 478},
+    {"zh-cn", "Simplified Chinese ", 448},
+};
+
 // The table as the translation-file reader sees it: language -> key -> phrase.
 class BuiltInTableTest : public ::testing::Test {
   protected:
@@ -60,38 +83,23 @@ TEST_F(BuiltInTableTest, EveryKeyOfTheTableAndNoOther)
         for (auto it = phrases.cbegin(); it != phrases.cend(); ++it)
             all.insert(it.key());
     EXPECT_EQ(all, expected);
-    // The two complete languages hold each key; the lacking ones are chosen among the rest.
-    for (const char* complete : {"ja", "en", "es"})
-        EXPECT_EQ(QSet<QString>(language(complete).keyBegin(), language(complete).keyEnd()),
-                  expected)
-            << complete;
+    // A language with as many phrases as there are keys has every key.
+    for (const TLanguageRow& row : kLanguageRows) {
+        if (row.phrases == keys.size()) {
+            EXPECT_EQ(QSet<QString>(language(row.code).keyBegin(), language(row.code).keyEnd()),
+                      expected)
+                << row.code;
+        }
+    }
 }
-
-struct TLanguageRow {
-    const char* code;
-    const char* name; // its "LanguageName" phrase
-    int phrases;
-};
-
-const TLanguageRow kLanguageRows[] = {
-    {"ja", "日本語", 479},
-    {"en", "English", 479},
-    {"am", "Armenian", 449},
-    {"de", "Deutsch", 446},
-    {"es", "Español", 479},
-    {"fr", "Français", 448},
-    {"it", "Italiano", 458},
-    {"pl", "Polski", 407},
-    {"pb", "Brazilian Portuguese", 406},
-    {"ro", "Romanian", 446},
-    {"ru", "Русский", 445},
-    {"tr", "Türkçe", 478},
-    {"zh-cn", "Simplified Chinese ", 448},
-};
 
 TEST_F(BuiltInTableTest, LanguagesWithTheirNamesCodesAndPhraseCounts)
 {
     EXPECT_EQ(table->size(), qsizetype(std::size(kLanguageRows)));
+    qsizetype total = 0;
+    for (const TIndividualLang& phrases : *table)
+        total += phrases.size();
+    EXPECT_EQ(total, 5868);
     for (const TLanguageRow& row : kLanguageRows) {
         SCOPED_TRACE(row.code);
         const TIndividualLang& phrases = language(row.code);
@@ -196,8 +204,9 @@ TEST_F(BuiltInTableTest, JapaneseMenusShowTheirAccessKeyInParentheses)
     for (const char* key : {"miFile", "miEdit", "miTools", "miView", "miHelp", "miLayer"}) {
         const QString english = language("en").value(QString::fromLatin1(key));
         const QChar accessKey = english.at(english.indexOf(QLatin1Char('&')) + 1);
-        EXPECT_TRUE(language("ja").value(QString::fromLatin1(key)).endsWith(
-            QStringLiteral("(&") + accessKey + QStringLiteral(")")))
+        EXPECT_TRUE(language("ja")
+                        .value(QString::fromLatin1(key))
+                        .endsWith(QStringLiteral("(&") + accessKey + QStringLiteral(")")))
             << key;
     }
 }
@@ -223,14 +232,19 @@ TEST_F(BuiltInTableTest, EveryRowHasOneCellPerLanguage)
 {
     const QList<QByteArray> lines = builtInTableText().split('\n');
     const qsizetype cells = 2 + table->size();
-    int rows = 0;
+    QList<QByteArray> rows;
     for (const QByteArray& line : lines) {
         if (line.isEmpty() || line.startsWith("//"))
             continue;
-        ++rows;
+        rows.append(line);
         EXPECT_EQ(line.count('\t') + 1, cells) << line.toStdString();
     }
-    EXPECT_EQ(rows, 479);
+    ASSERT_EQ(rows.size(), 479);
+    // The language list comes first (rows before it would be dropped), in the column order.
+    QByteArray codes = "\ttwo-letter-codes";
+    for (const TLanguageRow& row : kLanguageRows)
+        codes += QByteArray("\t") + row.code;
+    EXPECT_EQ(rows.front(), codes);
 }
 
 } // namespace
