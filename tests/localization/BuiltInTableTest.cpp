@@ -2,8 +2,10 @@
 
 #include "common/TestSupport.h"
 
+#include <QFile>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -223,6 +225,28 @@ TEST_F(BuiltInTableTest, LookupGivesOwnPhraseElseEnglish)
                 << lang.key().toStdString() << " " << key.toStdString();
         EXPECT_EQ(lookup.getTranslation(lang.key(), QStringLiteral("OvalTrimmingNotSupported")),
                   QString());
+    }
+}
+
+// A translation file that yields no phrase puts the built-in table back, the second time the
+// table is loaded into the same lookup included.
+TEST_F(BuiltInTableTest, FileWithoutPhrasesPutsTheTableBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("comments.tsv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("// only a comment\tand a tab\n");
+    file.close();
+
+    TMultiLang lookup{loadBuiltInTable};
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(lookup.importTSV(path), QString());
+        EXPECT_EQ(lookup.getTranslation(QStringLiteral("ja"), QStringLiteral("miFile")),
+                  language("ja").value(QStringLiteral("miFile")));
+        EXPECT_EQ(lookup.getTranslation(QStringLiteral("pl"), QStringLiteral("lblImage")),
+                  language("en").value(QStringLiteral("lblImage")));
     }
 }
 
