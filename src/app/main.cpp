@@ -12,6 +12,7 @@
 #include "exchange/ui/SvgExchangeHookup.h"
 #include "exchange/update/UpdateCheck.h"
 #include "generators/ui/GeneratorsHookup.h"
+#include "localization/BuiltInTable.h"
 #include "localization/IronNames.h"
 #include "localization/ui/LocalizationHookup.h"
 #include "platform/Random.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
 
     TEditorEnvironment environment;
     environment.arguments = QApplication::arguments().mid(1);
+    environment.builtInPhrases = loadBuiltInTable;
     TfrmTandrel window(std::move(environment));
     connectEditorDialogs(window);
     libraries.attach(window.editor());
