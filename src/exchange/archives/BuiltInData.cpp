@@ -290,6 +290,14 @@ QByteArray buildDemoProject(const TBuiltInTables& tables, const QString& languag
         drawing.add(std::move(card), 1);
     }
 
+    // Fixed ids and GUIDs, so that every build writes the same file: the GUIDs are name-based on
+    // the language and the shape's place in the drawing.
+    const QUuid space = *guidtext::parse(QStringLiteral("{6F1B2C1E-3A0D-4E55-9C2B-5B1D0A7E4C31}"));
+    for (int i = 0; i < drawing.Count(); ++i) {
+        TKV_Path* shape = drawing.at(i);
+        drawing.updateShapeId(shape, i);
+        shape->setGUID(QUuid::createUuidV5(space, QStringLiteral("%1/%2").arg(language).arg(i)));
+    }
     TBackdropList backdrops;
     QByteArray bytes;
     projectFileBytes(drawing, backdrops, bytes, nullptr);

@@ -2,6 +2,7 @@
 
 #include "editor/Editor.h"
 #include "exchange/archives/DemoProjects.h"
+#include "exchange/project/ProjectFiles.h"
 #include "exchange/repository/RepositoryService.h"
 
 namespace {
