@@ -95,7 +95,11 @@ std::unique_ptr<TKV_Path> builtInPart(const TBuiltInPartRow& row)
     std::vector<const TKV_Path*> view;
     for (const auto& piece : pieces)
         view.push_back(piece.get());
-    auto part = convertShapesToTemplate(view, builtInShape, true);
+    // Templates are drawn in their own colour: a grey that shows on the black and the white
+    // canvas alike, with no palette entry of their own.
+    auto part = convertShapesToTemplate(
+        view, [] { return std::make_unique<TKV_Path>(-1, 0xFF808080u, 0.5f, TStrokeDash::Solid, -1); },
+        true);
     part->setGUID(*guidtext::parse(row.guid));
     part->setName(row.name);
     return part;

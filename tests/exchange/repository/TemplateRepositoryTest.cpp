@@ -157,3 +157,41 @@ TEST_F(RepositoryLoad, ImportCopiesOnlyNewFilesAndLoadsNewParts)
 }
 
 } // namespace
+
+#include "drafting/irons/PrickingIronLibrary.h"
+
+namespace {
+
+// Parts name their iron by blade letter and pitch; an iron the library lacks is one unlisted
+// iron per distinct blade and pitch, kept by the library for the whole run, however often loaded.
+TEST_F(RepositoryLoad, UnknownIronsAreTheLibrarysOwnOnePerIron)
+{
+    auto withIron = [this](const QString& name, const QByteArray& iron) {
+        const auto part = makePart(name);
+        QByteArray bytes = partfile::bytesOf(*part, QStringLiteral("2.0.8"));
+        if (!iron.isEmpty())
+            bytes.replace("\"nm\":", "\"pr\":" + iron + ",\"nm\":");
+        write(partfile::fileNameOf(*part), bytes);
+    };
+    withIron(QStringLiteral("a"), "{\"bt\":\"F\",\"p\":\"3.85\"}");
+    withIron(QStringLiteral("b"), "{\"bt\":\"F\",\"p\":\"3.85\"}");
+    withIron(QStringLiteral("none"), {});
+    TPrickingIronLibrary irons;
+    for (int load = 0; load < 2; ++load) {
+        TTemplateRepository repository(dir.path(), &irons, defaults());
+        repository.loadRepository();
+        ASSERT_EQ(repository.parts().size(), 3u);
+        for (const auto& part : repository.parts()) {
+            ASSERT_NE(part->PrickingIron(), nullptr);
+            const QString expected = part->Name() == QStringLiteral("none")
+                                         ? QStringLiteral("Unknown 0mm")
+                                         : QStringLiteral("Unknown 3.84999990463257mm");
+            EXPECT_EQ(part->PrickingIron()->Name(), expected);
+            EXPECT_EQ(part->PrickingIron(), &irons.unknownIron(part->PrickingIron()->BladeType(),
+                                                               part->PrickingIron()->Pitch()));
+        }
+    }
+    EXPECT_TRUE(irons.groups().empty());
+}
+
+} // namespace

@@ -143,6 +143,15 @@ void TfrmPartsRepository::showRepository(TRepositoryService& service)
     activateWindow();
 }
 
+void TfrmPartsRepository::languageChanged()
+{
+    retranslate();
+    if (!FService || !isVisible())
+        return;
+    FService->translateFolders();
+    setRepositoryTree(currentNode());
+}
+
 void TfrmPartsRepository::hideRepository()
 {
     hide();

@@ -25,6 +25,9 @@ class TfrmPartsRepository : public QDialog, public IRepositoryWindow {
     void hideRepository() override;
     QString selectFolder(const QString& title) override;
 
+    // The interface language changed: captions and the built-in folders' names follow.
+    void languageChanged();
+
     // ---- commands (the buttons and the tree) ----
     void sbAddToCanvasClick();
     void sbRenameClick();

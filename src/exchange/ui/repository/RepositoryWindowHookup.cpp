@@ -23,6 +23,7 @@ class TRepositoryWindowHookup : public QObject {
         connectDemoProjects(editor, FDemos);
         auto* repositoryWindow = new TfrmPartsRepository(editorTranslate(editor), &window);
         editor.Dialogs().connect<IRepositoryWindow>(repositoryWindow);
+        editor.Language().addListener([repositoryWindow] { repositoryWindow->languageChanged(); });
     }
 
   private:
