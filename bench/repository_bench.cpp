@@ -103,9 +103,9 @@ class TRepositoryReporter : public TTimingReporter {
         std::cout << "\nrepository of " << kParts << " parts in " << kFolders
                   << " folders   load ms   bare read ms   load - read ms (goal: below 100)"
                   << "   load / read\n"
-                  << std::fixed << std::setprecision(1) << std::setw(43) << load
-                  << std::setw(15) << read << std::setw(16) << load - read << std::setw(35)
-                  << std::setprecision(2) << load / read << "\n";
+                  << std::fixed << std::setprecision(1) << std::setw(43) << load << std::setw(15)
+                  << read << std::setw(16) << load - read << std::setw(35) << std::setprecision(2)
+                  << load / read << "\n";
     }
 };
 

@@ -8,8 +8,8 @@ class TRepositoryService;
 
 // The libraries of the per-user folder as the editor's start-up and shut-down see them. The
 // pricking irons come from drafting, the template repository from its service; the leather
-// catalog is not connected yet and loads and saves nothing. Made before the main window and gone after it, since
-// the window's end saves the libraries.
+// catalog is not connected yet and loads and saves nothing. Made before the main window and gone
+// after it, since the window's end saves the libraries.
 class TLibraryStore : public ILibraryStore {
   public:
     explicit TLibraryStore(TDrafting& drafting) : FDrafting(drafting) {}

@@ -15,11 +15,11 @@
 // backslash, a ':' , an empty, "." or ".." component is refused, and so is the whole archive when
 // its entries would inflate to more than the cap.
 struct TExtractResult {
-    bool ok = false;       // the archive was read; refused entries are listed below
-    int written = 0;       // files written (folders not counted)
-    QStringList refused;   // entry names that were not safe
-    QStringList failed;    // files that could not be written, with the reason
-    QString error;         // why the archive could not be read
+    bool ok = false;     // the archive was read; refused entries are listed below
+    int written = 0;     // files written (folders not counted)
+    QStringList refused; // entry names that were not safe
+    QStringList failed;  // files that could not be written, with the reason
+    QString error;       // why the archive could not be read
 };
 
 inline constexpr qint64 kMaxArchiveInflation = 64 * 1024 * 1024;

@@ -98,7 +98,8 @@ std::unique_ptr<TKV_Path> builtInPart(const TBuiltInPartRow& row)
     // Templates are drawn in their own colour: a grey that shows on the black and the white
     // canvas alike, with no palette entry of their own.
     auto part = convertShapesToTemplate(
-        view, [] { return std::make_unique<TKV_Path>(-1, 0xFF808080u, 0.5f, TStrokeDash::Solid, -1); },
+        view,
+        [] { return std::make_unique<TKV_Path>(-1, 0xFF808080u, 0.5f, TStrokeDash::Solid, -1); },
         true);
     part->setGUID(*guidtext::parse(row.guid));
     part->setName(row.name);
@@ -202,7 +203,8 @@ std::optional<QByteArray> buildRepositoryArchive(const TBuiltInTables& tables, Q
     entries.push_back({QStringLiteral("repository/repository_index.txt"), index, stamp});
     TJsonWriter tree;
     writeFolder(tree, tables, tables.folders.front());
-    entries.push_back({QStringLiteral("repository/repository_tree.json"), tree.finish(false), stamp});
+    entries.push_back(
+        {QStringLiteral("repository/repository_tree.json"), tree.finish(false), stamp});
     for (const TBuiltInPartRow& row : tables.parts) {
         const auto part = builtInPart(row);
         entries.push_back({QStringLiteral("repository/") + partfile::fileNameOf(*part),
@@ -226,9 +228,8 @@ TDemoTexts demoTexts(const QString& language)
     if (language == QLatin1String("ja"))
         return {QStringLiteral("裁断線"), QStringLiteral("縫い穴"), QStringLiteral("カードケース"),
                 QStringLiteral("カード 85.6 × 54"), QStringLiteral("Noto Sans CJK JP")};
-    return {QStringLiteral("Cut lines"), QStringLiteral("Stitching"),
-            QStringLiteral("Card holder"), QStringLiteral("Card 85.6 x 54"),
-            QStringLiteral("DejaVu Sans")};
+    return {QStringLiteral("Cut lines"), QStringLiteral("Stitching"), QStringLiteral("Card holder"),
+            QStringLiteral("Card 85.6 x 54"), QStringLiteral("DejaVu Sans")};
 }
 
 void addRectangle(TShapeList& drawing, float x, float y, float w, float h, int layer)

@@ -31,8 +31,9 @@ bool TDemoProjects::unzipDemoProjects()
     if (problems.isEmpty())
         return true;
     FEditor.Host().messageDlg(
-        FEditor.translate(QStringLiteral("DemoNotUnpacked"),
-                          QStringLiteral("The demo projects could not be unpacked:\n%1"))
+        FEditor
+            .translate(QStringLiteral("DemoNotUnpacked"),
+                       QStringLiteral("The demo projects could not be unpacked:\n%1"))
             .arg(problems.join(u'\n')),
         TMsgDlgType::Error, TMsgDlgBtn::OK);
     return false;

@@ -62,7 +62,10 @@ class TProjectFiles : public IProjectFiles {
     }
 
     // The command that opens the demo project, from the subsystem that carries the demo files.
-    void setDemoProjectOpener(std::function<void()> opener) { FOpenDemoProject = std::move(opener); }
+    void setDemoProjectOpener(std::function<void()> opener)
+    {
+        FOpenDemoProject = std::move(opener);
+    }
 
     // ---- commands ----
     void actNewProjectExecute();

@@ -25,7 +25,6 @@ QByteArray bytesOf(const TKV_Path& part, const QString& version);
 // the library's unlisted iron "Unknown <pitch>mm" (a record without an iron asks for blade "" and
 // pitch 0). With no library the part keeps no iron. False, with the reason, for a file that is
 // not JSON, has no "repository" object, or whose shape record does not read.
-bool readInto(TKV_Path& part, const QByteArray& bytes, TPrickingIronLibrary* irons,
-              QString* error);
+bool readInto(TKV_Path& part, const QByteArray& bytes, TPrickingIronLibrary* irons, QString* error);
 
 } // namespace partfile

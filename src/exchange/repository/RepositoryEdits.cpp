@@ -7,8 +7,7 @@
 
 namespace {
 
-template <class List, class Item>
-int positionIn(const List& list, const Item* item)
+template <class List, class Item> int positionIn(const List& list, const Item* item)
 {
     for (size_t i = 0; i < list.size(); ++i) {
         if (&*list[i] == item)

@@ -25,8 +25,9 @@ void TRepositoryService::tellProblems(const QStringList& problems)
         return;
     FEditor->Host().messageDlg(
         FEditor
-            ->translate(QStringLiteral("RepositoryProblems"),
-                       QStringLiteral("Some files of the template repository could not be read:\n%1"))
+            ->translate(
+                QStringLiteral("RepositoryProblems"),
+                QStringLiteral("Some files of the template repository could not be read:\n%1"))
             .arg(problems.join(u'\n')),
         TMsgDlgType::Warning, TMsgDlgBtn::OK);
 }
@@ -61,8 +62,8 @@ void TRepositoryService::loadRepository()
     defaults.palletOf = [this](const TKV_Path& part) {
         return FEditor->PalletList().findPalletOfShape(part);
     };
-    FRepository = std::make_unique<TTemplateRepository>(folders.FRepositoryPath, FIrons,
-                                                        std::move(defaults));
+    FRepository =
+        std::make_unique<TTemplateRepository>(folders.FRepositoryPath, FIrons, std::move(defaults));
     FEdits = std::make_unique<TRepositoryEdits>(*FRepository);
     FRepository->loadRepository();
     FRepository->loadRepositoryTree();
@@ -78,7 +79,7 @@ void TRepositoryService::saveRepository()
     if (!FRepository->saveRepositoryIndex(&error) || !FRepository->saveRepositoryTree(&error))
         tellError(FEditor
                       ->translate(QStringLiteral("RepositoryNotSaved"),
-                                 QStringLiteral("The template repository could not be saved:\n%1"))
+                                  QStringLiteral("The template repository could not be saved:\n%1"))
                       .arg(error));
 }
 
@@ -122,15 +123,15 @@ void TRepositoryService::actImportRepositoryExecute()
     QString text;
     if (copied == 0)
         text = FEditor->translate(QStringLiteral("Nothing2Import"),
-                                 QStringLiteral("There was nothing to imported."));
+                                  QStringLiteral("There was nothing to imported."));
     else
         text = (copied == 1 ? FEditor->translate(QStringLiteral("OneTemplateWas"),
-                                                QStringLiteral("One template was "))
+                                                 QStringLiteral("One template was "))
                             : QString::number(copied) +
                                   FEditor->translate(QStringLiteral("MultipleTemplateWere"),
-                                                    QStringLiteral(" templates were "))) +
+                                                     QStringLiteral(" templates were "))) +
                FEditor->translate(QStringLiteral("ImportSuccess"),
-                                 QStringLiteral("imported successfully."));
+                                  QStringLiteral("imported successfully."));
     FEditor->Host().messageDlg(text, TMsgDlgType::Information, TMsgDlgBtn::OK);
 }
 
@@ -143,9 +144,9 @@ void TRepositoryService::miToPartsClick()
     QString name;
     if (!FEditor->Host().inputQuery(
             FEditor->translate(QStringLiteral("regSelPartsToRepo"),
-                              QStringLiteral("Register selected shapes as a repository template")),
+                               QStringLiteral("Register selected shapes as a repository template")),
             FEditor->translate(QStringLiteral("regSelPartsToRepoBody"),
-                              QStringLiteral("Register name:")),
+                               QStringLiteral("Register name:")),
             name) ||
         name.isEmpty())
         return;
@@ -167,10 +168,11 @@ void TRepositoryService::miToPartsClick()
     QString error;
     FRepository->registerPart(std::move(part), &error);
     tellError(error);
-    FEditor->Host().messageDlg(QStringLiteral("\"") + name + QStringLiteral("\"") +
-                                  FEditor->translate(QStringLiteral("templatereg"),
-                                                    QStringLiteral(" has been registered successfully.")),
-                              TMsgDlgType::Information, TMsgDlgBtn::OK);
+    FEditor->Host().messageDlg(
+        QStringLiteral("\"") + name + QStringLiteral("\"") +
+            FEditor->translate(QStringLiteral("templatereg"),
+                               QStringLiteral(" has been registered successfully.")),
+        TMsgDlgType::Information, TMsgDlgBtn::OK);
     FEditor->repaintCanvas();
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/shape/KV_Path.h"
 #include "platform/Guid.h"
+#include "platform/JsonRead.h"
 #include "platform/JsonWriter.h"
 
 #include <QJsonArray>
@@ -87,8 +88,8 @@ bool TRepositoryTreeItem::removeShape(const TKV_Path* shape)
     return true;
 }
 
-std::unique_ptr<TRepositoryTreeItem> TRepositoryTreeItem::takeTreeItem(
-    const TRepositoryTreeItem* item)
+std::unique_ptr<TRepositoryTreeItem>
+TRepositoryTreeItem::takeTreeItem(const TRepositoryTreeItem* item)
 {
     TRepositoryTreeItem* parent = findParentTreeItem(item);
     if (!parent)
@@ -164,4 +165,39 @@ bool TRepositoryTreeItem::loadJson(const QJsonObject& jo, const QHash<QString, T
             ++skipped;
     }
     return true;
+}
+
+bool readRepositoryTree(const QByteArray& bytes, TRepositoryTreeItem& root,
+                        const QHash<QString, TKV_Path*>& byGuid,
+                        std::unordered_set<const TKV_Path*>& filed, int& skipped, QString* error)
+{
+    const std::optional<QJsonDocument> document = parseJsonDocument(bytes, error);
+    if (!document)
+        return false;
+    if (!document->isObject() || !root.loadJson(document->object(), byGuid, filed, skipped)) {
+        if (error)
+            *error = QStringLiteral("it is not a folder tree");
+        return false;
+    }
+    return true;
+}
+
+bool isSafeRepositoryId(const QString& id)
+{
+    return !id.isEmpty() && !id.contains(u'/') && !id.contains(u'\\') &&
+           !id.contains(QLatin1String(".."));
+}
+
+QStringList repositoryIndexIds(const QByteArray& bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QStringList ids;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        const QString id = line.trimmed().toString();
+        if (isSafeRepositoryId(id))
+            ids << id;
+    }
+    return ids;
 }

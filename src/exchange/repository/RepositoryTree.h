@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -63,3 +64,14 @@ class TRepositoryTreeItem {
   private:
     const TParts* FPartsList;
 };
+
+// Fills `root` from the bytes of a tree file (a UTF-8 byte-order mark is skipped), as loadJson
+// does. False, with the reason, when the bytes are no folder object (root unchanged).
+bool readRepositoryTree(const QByteArray& bytes, TRepositoryTreeItem& root,
+                        const QHash<QString, TKV_Path*>& byGuid,
+                        std::unordered_set<const TKV_Path*>& filed, int& skipped, QString* error);
+
+// The part ids of an index file's bytes, in order: one per line, blanks around them dropped,
+// lines that could name a file outside the folder ('/', '\', "..") and empty lines left out.
+QStringList repositoryIndexIds(const QByteArray& bytes);
+bool isSafeRepositoryId(const QString& id);

@@ -12,8 +12,7 @@ std::unique_ptr<TKV_Path> convertShapesToTemplate(const std::vector<const TKV_Pa
     for (const TKV_Path* shape : shapes) {
         const bool drawn = shape->is(TShapeKind::Bezier) || shape->is(TShapeKind::Arc) ||
                            (shape->is(TShapeKind::Ellipse) && shape->hasCircleSize());
-        entries << (drawn ? shapeToPathText(*shape, false, false) : shape->Data().Data())
-                       .trimmed();
+        entries << (drawn ? shapeToPathText(*shape, false, false) : shape->Data().Data()).trimmed();
     }
     entries.removeAll(QString());
     std::unique_ptr<TKV_Path> path = newShape();

@@ -20,13 +20,6 @@ constexpr qint64 kMaxIndexBytes = 4 * 1024 * 1024;
 constexpr qint64 kMaxTreeBytes = 32 * 1024 * 1024;
 const QString kPartExtension = QStringLiteral(".kvdr");
 
-// An index line names a file of the repository folder and nothing outside it.
-bool isSafeId(const QString& id)
-{
-    return !id.isEmpty() && !id.contains(u'/') && !id.contains(u'\\') &&
-           !id.contains(QLatin1String(".."));
-}
-
 } // namespace
 
 TTemplateRepository::TTemplateRepository(QString folder, TPrickingIronLibrary* irons,
@@ -76,16 +69,7 @@ QStringList TTemplateRepository::readIndexIds()
         FProblems << error;
         return {};
     }
-    QString text = QString::fromUtf8(*bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    QStringList ids;
-    for (QString line : text.split(u'\n')) {
-        line = line.trimmed();
-        if (isSafeId(line))
-            ids << line;
-    }
-    return ids;
+    return repositoryIndexIds(*bytes);
 }
 
 void TTemplateRepository::loadIds(const QStringList& ids)
@@ -110,7 +94,7 @@ void TTemplateRepository::loadRepository()
 
 bool TTemplateRepository::loadPartFile(const QString& id)
 {
-    if (!isSafeId(id) || FByGuid.contains(id.toUpper()))
+    if (!isSafeRepositoryId(id) || FByGuid.contains(id.toUpper()))
         return false;
     const QHash<QString, QString> listing = FListing.isEmpty() ? listFolder() : FListing;
     const QString fileName = listing.value((id + kPartExtension).toLower());
@@ -146,22 +130,13 @@ void TTemplateRepository::loadRepositoryTree()
     const QString path = filePath(QLatin1String(kTreeFileName));
     if (QFileInfo::exists(path)) {
         QString error;
-        std::optional<QByteArray> bytes = readFileLimited(path, kMaxTreeBytes, &error);
-        std::optional<QJsonDocument> document;
-        if (bytes)
-            document = parseJsonDocument(*bytes, &error);
+        const std::optional<QByteArray> bytes = readFileLimited(path, kMaxTreeBytes, &error);
         std::unordered_set<const TKV_Path*> filed;
         for (const TKV_Path* part : FRoot->FShapes)
             filed.insert(part);
         int skipped = 0;
-        bool read = false;
-        if (document && document->isObject()) {
-            read = FRoot->loadJson(document->object(), FByGuid, filed, skipped);
-            if (!read)
-                error = QStringLiteral("it is not a folder tree");
-        } else if (document) {
-            error = QStringLiteral("it is not a folder tree");
-        }
+        const bool read =
+            bytes && readRepositoryTree(*bytes, *FRoot, FByGuid, filed, skipped, &error);
         if (!read || skipped > 0) {
             FTreeDamaged = true;
             QString problem =

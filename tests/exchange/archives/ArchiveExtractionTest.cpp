@@ -1,5 +1,5 @@
-#include "common/TestSupport.h"
 #include "exchange/archives/ArchiveExtraction.h"
+#include "common/TestSupport.h"
 #include "exchange/archives/ZipBuilder.h"
 
 #include <QDir>
@@ -81,26 +81,29 @@ TEST_F(ArchiveExtractionTest, OverwriteRule)
 TEST_F(ArchiveExtractionTest, UnsafeNamesAreRefusedAndNothingLandsOutside)
 {
     const char* unsafe[] = {"../escape.txt", "a/../../escape.txt", "/abs.txt", "a\\b.txt",
-                            "c:/x.txt", "a//b.txt", "./x.txt"};
+                            "c:/x.txt",      "a//b.txt",           "./x.txt"};
     std::vector<TZipBuildEntry> entries{{QStringLiteral("ok/fine.txt"), "fine", kEntryTime}};
     for (const char* name : unsafe) {
         EXPECT_FALSE(isSafeEntryName(QLatin1String(name))) << name;
         entries.push_back({QLatin1String(name), "bad", kEntryTime});
     }
     QDir(dir.path()).mkpath(QStringLiteral("inner"));
-    const TExtractResult result = extractZipArchive(archiveOf(entries), path(QStringLiteral("inner")));
+    const TExtractResult result =
+        extractZipArchive(archiveOf(entries), path(QStringLiteral("inner")));
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.written, 1);
     EXPECT_EQ(result.refused.size(), int(std::size(unsafe)));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("escape.txt"))));
-    EXPECT_EQ(QDir(path(QStringLiteral("inner"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("ok")});
+    EXPECT_EQ(
+        QDir(path(QStringLiteral("inner"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("ok")});
 }
 
 TEST_F(ArchiveExtractionTest, InflationBeyondTheCapRefusesTheWholeArchive)
 {
-    const QByteArray zip = archiveOf({{QStringLiteral("a.bin"), QByteArray(1000, 'a'), kEntryTime},
-                                      {QStringLiteral("b.bin"), QByteArray(1000, 'b'), kEntryTime}});
+    const QByteArray zip =
+        archiveOf({{QStringLiteral("a.bin"), QByteArray(1000, 'a'), kEntryTime},
+                   {QStringLiteral("b.bin"), QByteArray(1000, 'b'), kEntryTime}});
     const TExtractResult result = extractZipArchive(zip, dir.path(), 1500);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.isEmpty());

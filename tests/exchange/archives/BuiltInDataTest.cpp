@@ -1,6 +1,6 @@
+#include "exchange/archives/BuiltInData.h"
 #include "common/TestSupport.h"
 #include "exchange/archives/ArchiveExtraction.h"
-#include "exchange/archives/BuiltInData.h"
 #include "exchange/archives/EmbeddedArchives.h"
 #include "exchange/repository/TemplateRepository.h"
 #include "model/shape/KV_Path.h"
@@ -22,15 +22,17 @@ TBuiltInTables committedTables()
 {
     QString error;
     const auto tables = readBuiltInTables(
-        QString::fromUtf8(testsupport::readFile(assetPath(QStringLiteral("repository/folders.tsv")))),
+        QString::fromUtf8(
+            testsupport::readFile(assetPath(QStringLiteral("repository/folders.tsv")))),
         QString::fromUtf8(testsupport::readFile(assetPath(QStringLiteral("repository/parts.tsv")))),
         &error);
     EXPECT_TRUE(tables) << error.toStdString();
     return tables.value_or(TBuiltInTables{});
 }
 
-const char* const kRegenerate = "the archive no longer matches its table: run "
-                                "build/<dir>/tools/tandrel_assets <source dir> and commit the result";
+const char* const kRegenerate =
+    "the archive no longer matches its table: run "
+    "build/<dir>/tools/tandrel_assets <source dir> and commit the result";
 
 TEST(BuiltInData, CarriedArchivesAreTheTablesRebuilt)
 {
@@ -53,8 +55,7 @@ TEST(BuiltInData, CarriedArchivesAreTheTablesRebuilt)
 TEST(BuiltInData, ArchivesHoldTheFixedLayout)
 {
     QString error;
-    const auto repository =
-        readZipEntries(embeddedarchives::repositoryArchive(), 64 << 20, &error);
+    const auto repository = readZipEntries(embeddedarchives::repositoryArchive(), 64 << 20, &error);
     ASSERT_TRUE(repository) << error.toStdString();
     ASSERT_EQ(repository->size(), 39u);
     EXPECT_EQ((*repository)[0].name, QStringLiteral("repository/"));
@@ -80,7 +81,8 @@ int partsBelow(const TRepositoryTreeItem& folder)
 TEST(BuiltInData, FirstStartUnpacksThe36PartsIntoTheirFolders)
 {
     QTemporaryDir dir;
-    const TExtractResult result = extractZipArchive(embeddedarchives::repositoryArchive(), dir.path());
+    const TExtractResult result =
+        extractZipArchive(embeddedarchives::repositoryArchive(), dir.path());
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(result.written, 38);
     TTemplateRepository repository(

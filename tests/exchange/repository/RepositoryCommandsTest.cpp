@@ -47,7 +47,8 @@ TEST_F(RepositoryCommandsTest, StartUnpacksTheBuiltInPartsOnce)
     startWithRepository();
     EXPECT_EQ(service->repository()->parts().size(), 36u);
     EXPECT_EQ(service->repository()->root().FTreeItems.size(), 4u);
-    EXPECT_TRUE(QFileInfo::exists(QDir(appData()).filePath(QStringLiteral("demo/demo_2.0.8_ja.kvd"))));
+    EXPECT_TRUE(
+        QFileInfo::exists(QDir(appData()).filePath(QStringLiteral("demo/demo_2.0.8_ja.kvd"))));
 }
 
 TEST_F(RepositoryCommandsTest, PlacingAPartIsOneUndoStepAtTheCanvasCorner)

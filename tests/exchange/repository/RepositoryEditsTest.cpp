@@ -107,7 +107,8 @@ TEST_F(RepositoryEditsTest, RenameRewritesThePartFile)
     QString error;
     ASSERT_TRUE(edits().rename(part("g1"), QString(), &error));
     auto again = open();
-    EXPECT_TRUE(again->root().findShapeFromPartsList(guidtext::toText(parts["g1"]->GUID()))
+    EXPECT_TRUE(again->root()
+                    .findShapeFromPartsList(guidtext::toText(parts["g1"]->GUID()))
                     ->Name()
                     .isEmpty());
     ASSERT_TRUE(edits().rename({.folder = g}, QStringLiteral("Coins"), &error));

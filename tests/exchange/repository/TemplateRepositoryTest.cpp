@@ -28,6 +28,19 @@ TEST_F(RepositoryLoad, IndexOrderThenUnlistedFilesCaseInsensitiveAndOnce)
     EXPECT_EQ(names(repository->root()).size(), 3); // no tree file: all at the root
 }
 
+TEST_F(RepositoryLoad, OversizedOrGarbledIndexLeavesTheFolderListingToDecide)
+{
+    writePart(QStringLiteral("A"));
+    write(QStringLiteral("repository_index.txt"), QByteArray(5 * 1024 * 1024, '\x01'));
+    auto repository = open();
+    EXPECT_EQ(names(repository->root()), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(repository->takeProblems().size(), 1);
+
+    write(QStringLiteral("repository_index.txt"), QByteArray("\xFF\xFE{zz}\r\n\0\0\r\n"));
+    auto again = open();
+    EXPECT_EQ(names(again->root()), QStringList{QStringLiteral("A")});
+}
+
 TEST_F(RepositoryLoad, DamagedPartFileIsSkippedReportedAndKept)
 {
     writePart(QStringLiteral("good"));
@@ -45,13 +58,12 @@ TEST_F(RepositoryLoad, TreeFilesPartsOnceAndKeepsReadableFoldersOfADamagedTree)
     const QString b = writePart(QStringLiteral("B"));
     writePart(QStringLiteral("loose"));
     // Folder F holds A (and B twice over); G holds A again; one sub-folder object lacks "id".
-    const QByteArray tree =
-        "{\"name\":\"\",\"id\":\"{R}\",\"shapes\":[],\"subTreeItems\":["
-        "{\"name\":\"F\",\"id\":\"{F}\",\"exp\":true,\"shapes\":[\"" +
-        a.toLatin1() + "\",\"" + b.toLatin1() + "\",\"" + b.toLatin1() +
-        "\",\"{gone}\"],\"subTreeItems\":[{\"name\":\"bad\",\"shapes\":[]}]},"
-        "{\"name\":\"G\",\"id\":\"{G}\",\"shapes\":[\"" +
-        a.toLatin1() + "\"],\"subTreeItems\":[]}]}\r\n";
+    const QByteArray tree = "{\"name\":\"\",\"id\":\"{R}\",\"shapes\":[],\"subTreeItems\":["
+                            "{\"name\":\"F\",\"id\":\"{F}\",\"exp\":true,\"shapes\":[\"" +
+                            a.toLatin1() + "\",\"" + b.toLatin1() + "\",\"" + b.toLatin1() +
+                            "\",\"{gone}\"],\"subTreeItems\":[{\"name\":\"bad\",\"shapes\":[]}]},"
+                            "{\"name\":\"G\",\"id\":\"{G}\",\"shapes\":[\"" +
+                            a.toLatin1() + "\"],\"subTreeItems\":[]}]}\r\n";
     write(QStringLiteral("repository_tree.json"), tree);
 
     auto repository = open();

@@ -110,7 +110,7 @@ TfrmPartsRepository::TfrmPartsRepository(TTranslate translate, QWidget* parent)
     updateButtonStatus();
 }
 
-QString TfrmPartsRepository::tr(const char* key, const char* english) const
+QString TfrmPartsRepository::caption(const char* key, const char* english) const
 {
     const QString fallback = QString::fromUtf8(english);
     return FTranslate ? FTranslate(QString::fromLatin1(key), fallback) : fallback;
@@ -118,18 +118,18 @@ QString TfrmPartsRepository::tr(const char* key, const char* english) const
 
 void TfrmPartsRepository::retranslate()
 {
-    setWindowTitle(tr("frmPartsRepository", "Template Repository"));
-    sbAddToCanvas->setText(tr("sbAddToCanvas", "Add To Canvas"));
-    btnClose->setText(tr("btnClose", "Close"));
-    sbRename->setText(tr("sbRename", "Rename"));
-    btnSortTemplate->setText(tr("btnSortTemplate", "Sort"));
-    sbDelete->setText(tr("sbDelete", "Delete"));
-    sbRT_NewFolder->setText(tr("sbRT_NewFolder", "New Folder"));
-    sbRT_Move->setText(tr("sbRT_Move", "Move"));
-    sbRT_Up->setText(tr("sbRT_Up", "Up"));
-    sbRT_Down->setText(tr("sbRT_Down", "Down"));
+    setWindowTitle(caption("frmPartsRepository", "Template Repository"));
+    sbAddToCanvas->setText(caption("sbAddToCanvas", "Add To Canvas"));
+    btnClose->setText(caption("btnClose", "Close"));
+    sbRename->setText(caption("sbRename", "Rename"));
+    btnSortTemplate->setText(caption("btnSortTemplate", "Sort"));
+    sbDelete->setText(caption("sbDelete", "Delete"));
+    sbRT_NewFolder->setText(caption("sbRT_NewFolder", "New Folder"));
+    sbRT_Move->setText(caption("sbRT_Move", "Move"));
+    sbRT_Up->setText(caption("sbRT_Up", "Up"));
+    sbRT_Down->setText(caption("sbRT_Down", "Down"));
     pnlMoveCaption->setText(
-        tr("RT_SelectMoveDestination", "Click the destination (Press ESC to cancel)"));
+        caption("RT_SelectMoveDestination", "Click the destination (Press ESC to cancel)"));
 }
 
 void TfrmPartsRepository::showRepository(TRepositoryService& service)
@@ -162,8 +162,7 @@ QString TfrmPartsRepository::selectFolder(const QString& title)
     return QFileDialog::getExistingDirectory(parentWidget(), title);
 }
 
-void TfrmPartsRepository::addFolderItems(QTreeWidgetItem* parent,
-                                         const TRepositoryTreeItem& folder)
+void TfrmPartsRepository::addFolderItems(QTreeWidgetItem* parent, const TRepositoryTreeItem& folder)
 {
     const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirIcon);
     const auto newItem = [this, parent] {
@@ -264,8 +263,8 @@ void TfrmPartsRepository::sbRenameClick()
         return;
     QString text = tvRepository->currentItem()->text(0);
     IEditorHost& host = FService->editor().Host();
-    if (!host.inputQuery(tr("renametemplate", "Rename template"), tr("renametemplatebody", "Rename as:"),
-                         text))
+    if (!host.inputQuery(caption("renametemplate", "Rename template"),
+                         caption("renametemplatebody", "Rename as:"), text))
         return;
     QString error;
     if (!FService->edits()->rename(node, text, &error))
@@ -321,7 +320,7 @@ void TfrmPartsRepository::sbDeleteClick()
     // A delete ends a pending move: its list may name what goes now.
     clearMoveStatus();
     const TMsgDlgBtn answer = FService->editor().Host().messageDlg(
-        tr("ok2delete?", "Is it okay to delete?"), TMsgDlgType::Confirmation,
+        caption("ok2delete?", "Is it okay to delete?"), TMsgDlgType::Confirmation,
         TMsgDlgBtn::Yes | TMsgDlgBtn::No);
     if (answer == TMsgDlgBtn::Yes) {
         FService->edits()->remove(selectedNodes());

@@ -58,7 +58,7 @@ class TfrmPartsRepository : public QDialog, public IRepositoryWindow {
     TRepositoryNode nodeOf(const QTreeWidgetItem* item) const;
     TRepositoryNode currentNode() const;
     std::vector<TRepositoryNode> selectedNodes() const;
-    QString tr(const char* key, const char* english) const;
+    QString caption(const char* key, const char* english) const;
 
     TTranslate FTranslate;
     TRepositoryService* FService = nullptr;

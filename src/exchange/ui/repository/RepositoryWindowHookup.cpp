@@ -14,8 +14,7 @@ namespace {
 // The demo projects and the repository window, owned by the main window.
 class TRepositoryWindowHookup : public QObject {
   public:
-    TRepositoryWindowHookup(TfrmTandrel& window, TRepositoryService& service,
-                            TProjectFiles& files)
+    TRepositoryWindowHookup(TfrmTandrel& window, TRepositoryService& service, TProjectFiles& files)
         : QObject(&window), FDemos(window.editor(), files)
     {
         TEditor& editor = window.editor();

@@ -1,8 +1,8 @@
+#include "exchange/ui/repository/RepositoryWindow.h"
 #include "editor/Editor.h"
 #include "editor/FakeEditorHost.h"
 #include "exchange/repository/RepositoryHookup.h"
 #include "exchange/repository/RepositoryService.h"
-#include "exchange/ui/repository/RepositoryWindow.h"
 #include "model/drawing/ShapeList.h"
 #include "model/shape/KV_Path.h"
 
