@@ -5,6 +5,8 @@
 #include "exchange/repository/PartFile.h"
 #include "exchange/repository/TemplateRepository.h"
 #include "model/shape/KV_Path.h"
+#include "platform/AtomicFile.h"
+#include "platform/Guid.h"
 #include "platform/JsonWriter.h"
 
 #include <QDir>
@@ -24,13 +26,15 @@ std::unique_ptr<TKV_Path> benchPart()
     return std::make_unique<TKV_Path>(-1, 0xFF000000u, 0.5f, TStrokeDash::Solid, -1);
 }
 
-// A repository folder written once: parts of a rounded card outline each, ten to a folder.
+// A repository folder written once: parts of a card outline each, ten to a folder, with the
+// index and the tree as the program writes them.
 struct TRepositoryFolder {
     QTemporaryDir dir;
 
     TRepositoryFolder()
     {
-        TTemplateRepository repository(dir.path(), nullptr, {benchPart, {}});
+        TRepositoryTreeItem::TParts parts;
+        QByteArray index;
         for (int i = 0; i < kParts; ++i) {
             auto part = benchPart();
             TPathData data;
@@ -39,20 +43,25 @@ struct TRepositoryFolder {
             data.LineTo({float(i % 50), 10});
             part->setData(data);
             part->setName(QStringLiteral("part %1").arg(i));
-            repository.registerPart(std::move(part), nullptr);
+            writeFileAtomically(QDir(dir.path()).filePath(partfile::fileNameOf(*part)),
+                                partfile::bytesOf(*part, QStringLiteral("2.4.2")), nullptr);
+            index += guidtext::toText(part->GUID()).toLatin1() + "\r\n";
+            parts.push_back(std::move(part));
         }
+        TRepositoryTreeItem root(&parts);
         for (int f = 0; f < kFolders; ++f) {
-            auto folder = std::make_unique<TRepositoryTreeItem>(&repository.parts());
+            auto folder = std::make_unique<TRepositoryTreeItem>(&parts);
             folder->FName = QStringLiteral("folder %1").arg(f);
-            for (int k = 0; k < kParts / kFolders; ++k) {
-                TKV_Path* part = repository.parts()[size_t(f * (kParts / kFolders) + k)].get();
-                repository.root().removeShape(part);
-                folder->FShapes.push_back(part);
-            }
-            repository.root().FTreeItems.push_back(std::move(folder));
+            for (int k = 0; k < kParts / kFolders; ++k)
+                folder->FShapes.push_back(parts[size_t(f * (kParts / kFolders) + k)].get());
+            root.FTreeItems.push_back(std::move(folder));
         }
-        repository.saveRepositoryIndex(nullptr);
-        repository.saveRepositoryTree(nullptr);
+        TJsonWriter tree;
+        root.toJson(tree);
+        writeFileAtomically(QDir(dir.path()).filePath(QStringLiteral("repository_index.txt")),
+                            index, nullptr);
+        writeFileAtomically(QDir(dir.path()).filePath(QStringLiteral("repository_tree.json")),
+                            tree.finish(false), nullptr);
     }
 };
 
@@ -64,6 +73,7 @@ TRepositoryFolder& folder()
 
 void BM_LoadRepository(benchmark::State& state)
 {
+    folder();
     for (auto _ : state) {
         TTemplateRepository repository(folder().dir.path(), nullptr, {benchPart, {}});
         repository.loadRepository();
@@ -79,6 +89,7 @@ BENCHMARK(BM_LoadRepository)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // What any loader must do at least: list the folder and read every file.
 void BM_BareRead(benchmark::State& state)
 {
+    folder();
     for (auto _ : state) {
         const QDir dir(folder().dir.path());
         qint64 total = 0;
