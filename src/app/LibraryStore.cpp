@@ -4,6 +4,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/settings/AppDataFolders.h"
+#include "exchange/repository/RepositoryService.h"
 #include "model/log/DebugLog.h"
 
 void TLibraryStore::attach(TEditor& editor)
@@ -43,4 +44,16 @@ void TLibraryStore::savePrickingIrons()
                 .arg(error),
             TMsgDlgType::Error, TMsgDlgBtn::OK);
     }
+}
+
+void TLibraryStore::loadRepository()
+{
+    if (FRepository)
+        FRepository->loadRepository();
+}
+
+void TLibraryStore::saveRepository()
+{
+    if (FRepository)
+        FRepository->saveRepository();
 }

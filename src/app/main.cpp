@@ -7,9 +7,11 @@
 #include "exchange/print/Printing.h"
 #include "exchange/project/ProjectFiles.h"
 #include "exchange/project/ProjectFilesHookup.h"
+#include "exchange/repository/RepositoryService.h"
 #include "exchange/ui/BackdropsWindow.h"
 #include "exchange/ui/PrintingHookup.h"
 #include "exchange/ui/SvgExchangeHookup.h"
+#include "exchange/ui/repository/RepositoryWindowHookup.h"
 #include "exchange/update/UpdateCheck.h"
 #include "generators/ui/GeneratorsHookup.h"
 #include "localization/BuiltInTable.h"
@@ -32,6 +34,8 @@ int main(int argc, char** argv)
     // Made before the window and gone after it: the holes of the drawing point at its irons.
     TDrafting drafting;
     TLibraryStore libraries(drafting);
+    TRepositoryService repository(&drafting.PrickingIrons().library());
+    libraries.setRepository(&repository);
 
     TEditorEnvironment environment;
     environment.arguments = QApplication::arguments().mid(1);
@@ -59,6 +63,7 @@ int main(int argc, char** argv)
         library.noteEdited();
         window.refreshControls();
     });
+    connectRepositoryToWindow(window, repository, projectFiles);
     window.start();
     window.show();
     return QApplication::exec();

@@ -34,8 +34,12 @@ class TProjectFiles : public IProjectFiles {
     bool loadFileFromCommandLine(const QStringList& arguments) override;
     bool recoverAutoSaveFile() override;
     bool saveProject() override;
-    // The demo projects come with the embedded archives; until then there is none to open.
-    void openDemoProject() override {}
+    // Runs the demo opener (see setDemoProjectOpener); nothing without one.
+    void openDemoProject() override
+    {
+        if (FOpenDemoProject)
+            FOpenDemoProject();
+    }
     void autoSaveTimer() override;
 
     TLoadOutcome loadProject(const QString& path);
@@ -55,6 +59,12 @@ class TProjectFiles : public IProjectFiles {
     void setDrawingReplacedListener(std::function<void()> listener)
     {
         FDrawingReplaced = std::move(listener);
+    }
+
+    // The command that opens the demo project, from the subsystem that carries the demo files.
+    void setDemoProjectOpener(std::function<void()> opener)
+    {
+        FOpenDemoProject = std::move(opener);
     }
 
     // ---- commands ----
@@ -78,4 +88,5 @@ class TProjectFiles : public IProjectFiles {
     bool FWorking = false;
     std::function<void()> FDrawingReplaced;
     std::function<void()> FBackdropsReplaced;
+    std::function<void()> FOpenDemoProject;
 };

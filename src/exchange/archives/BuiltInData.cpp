@@ -1,0 +1,327 @@
+#include "exchange/archives/BuiltInData.h"
+
+#include "exchange/archives/EmbeddedArchives.h"
+#include "exchange/archives/ZipBuilder.h"
+#include "exchange/project/ProjectWriter.h"
+#include "exchange/repository/PartFile.h"
+#include "exchange/repository/TemplateFromShapes.h"
+#include "model/drawing/ShapeList.h"
+#include "model/geometry/Geometry.h"
+#include "model/irons/PrickingIron.h"
+#include "model/shape/KV_Path.h"
+#include "platform/Guid.h"
+#include "platform/JsonWriter.h"
+#include "platform/NumberText.h"
+#include "platform/Version.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// The built-in files carry the version of the program that first shipped them, so that they
+// stay the same bytes whatever version builds them.
+const QString kBuiltInVersion = QStringLiteral("2.0.8");
+constexpr float kBezierCircle = 0.5522847498f; // control distance of a quarter circle, per radius
+
+std::unique_ptr<TKV_Path> builtInShape()
+{
+    return std::make_unique<TKV_Path>(0, 0xFF000000u, 0.25f, TStrokeDash::Solid, -1);
+}
+
+std::optional<float> tableNumber(const QString& text)
+{
+    const std::optional<double> value = numbertext::parse(text);
+    if (!value || !(*value >= 0) || *value > 10000)
+        return std::nullopt;
+    return float(*value);
+}
+
+QStringList tableRows(const QString& text)
+{
+    QStringList rows;
+    for (const QString& line : text.split(u'\n')) {
+        const QString row = line.endsWith(u'\r') ? line.chopped(1) : line;
+        if (!row.isEmpty() && !row.startsWith(u'#'))
+            rows << row;
+    }
+    return rows;
+}
+
+// The outline of a row as separate shapes: four sides (with quarter-circle corners when
+// rounded), an ellipse, or a ring's two circles.
+std::vector<std::unique_ptr<TKV_Path>> outlineShapes(const TBuiltInPartRow& row)
+{
+    std::vector<std::unique_ptr<TKV_Path>> shapes;
+    const float w = row.width;
+    const float h = row.height;
+    if (row.outline == QLatin1String("rect")) {
+        const float r = std::min({row.cornerRadius, w / 2, h / 2});
+        const float k = r * kBezierCircle;
+        const TPointF corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+        // Side i runs from corner i to corner i + 1; the corner arc follows it.
+        const TPointF dirs[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        for (int i = 0; i < 4; ++i) {
+            const TPointF a = corners[i] + dirs[i] * r;
+            const TPointF b = corners[(i + 1) % 4] - dirs[i] * r;
+            auto side = builtInShape();
+            side->drawLinePath(a, b);
+            shapes.push_back(std::move(side));
+            if (r > 0) {
+                const TPointF next = dirs[(i + 1) % 4];
+                const TPointF end = corners[(i + 1) % 4] + next * r;
+                auto corner = builtInShape();
+                corner->drawBezierPath(b, b + dirs[i] * k, end - next * k, end);
+                shapes.push_back(std::move(corner));
+            }
+        }
+    } else {
+        auto outer = builtInShape();
+        outer->drawEllipsePath({w / 2, h / 2}, w, h);
+        shapes.push_back(std::move(outer));
+        if (row.outline == QLatin1String("ring") && row.holeDiameter > 0) {
+            auto hole = builtInShape();
+            hole->drawEllipsePath({w / 2, h / 2}, row.holeDiameter, row.holeDiameter);
+            shapes.push_back(std::move(hole));
+        }
+    }
+    return shapes;
+}
+
+std::unique_ptr<TKV_Path> builtInPart(const TBuiltInPartRow& row)
+{
+    const auto pieces = outlineShapes(row);
+    std::vector<const TKV_Path*> view;
+    for (const auto& piece : pieces)
+        view.push_back(piece.get());
+    // Templates are drawn in their own colour: a grey that shows on the black and the white
+    // canvas alike, with no palette entry of their own.
+    auto part = convertShapesToTemplate(
+        view,
+        [] { return std::make_unique<TKV_Path>(-1, 0xFF808080u, 0.5f, TStrokeDash::Solid, -1); },
+        true);
+    part->setGUID(*guidtext::parse(row.guid));
+    part->setName(row.name);
+    return part;
+}
+
+void writeFolder(TJsonWriter& out, const TBuiltInTables& tables, const TBuiltInFolderRow& folder)
+{
+    out.beginObject();
+    out.key(u"name");
+    out.string(folder.name);
+    out.key(u"id");
+    out.string(folder.id);
+    out.key(u"exp");
+    out.boolean(folder.expanded);
+    out.key(u"shapes");
+    out.beginArray();
+    for (const TBuiltInPartRow& part : tables.parts) {
+        if (part.folderId == folder.id)
+            out.string(part.guid);
+    }
+    out.endArray();
+    out.key(u"subTreeItems");
+    out.beginArray();
+    for (const TBuiltInFolderRow& sub : tables.folders) {
+        if (sub.parentId == folder.id)
+            writeFolder(out, tables, sub);
+    }
+    out.endArray();
+    out.endObject();
+}
+
+QDateTime latestEntryTime(const TBuiltInTables& tables)
+{
+    QDateTime latest;
+    for (const TBuiltInPartRow& part : tables.parts)
+        latest = std::max(latest, part.entryTime);
+    return latest;
+}
+
+} // namespace
+
+std::optional<TBuiltInTables> readBuiltInTables(const QString& foldersText,
+                                                const QString& partsText, QString* error)
+{
+    TBuiltInTables tables;
+    const auto fail = [error](const QString& row) {
+        if (error)
+            *error = QStringLiteral("Row does not read: %1").arg(row);
+        return std::nullopt;
+    };
+    for (const QString& row : tableRows(foldersText)) {
+        const QStringList cells = row.split(u'\t');
+        if (cells.size() != 4 || !guidtext::isValid(cells[0]))
+            return fail(row);
+        tables.folders.push_back({cells[0], cells[1] == QLatin1String("-") ? QString() : cells[1],
+                                  cells[2], cells[3] == QLatin1String("1")});
+    }
+    for (const QString& row : tableRows(partsText)) {
+        const QStringList cells = row.split(u'\t');
+        if (cells.size() != 10 || !guidtext::isValid(cells[0]))
+            return fail(row);
+        TBuiltInPartRow part;
+        part.guid = cells[0];
+        part.folderId = cells[1];
+        part.name = cells[2];
+        part.outline = cells[3];
+        const auto w = tableNumber(cells[4]);
+        const auto h = tableNumber(cells[5]);
+        const auto r = tableNumber(cells[6]);
+        const auto hole = tableNumber(cells[7]);
+        part.entryTime = QDateTime::fromString(cells[8], Qt::ISODate);
+        part.source = cells[9];
+        const bool known = part.outline == QLatin1String("rect") ||
+                           part.outline == QLatin1String("ellipse") ||
+                           part.outline == QLatin1String("ring");
+        if (!w || !h || !r || !hole || !known || !part.entryTime.isValid() || *w <= 0 || *h <= 0)
+            return fail(row);
+        part.width = *w;
+        part.height = *h;
+        part.cornerRadius = *r;
+        part.holeDiameter = *hole;
+        tables.parts.push_back(part);
+    }
+    if (tables.folders.empty() || !tables.folders.front().parentId.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The folder table must start with the root folder.");
+        return std::nullopt;
+    }
+    return tables;
+}
+
+std::optional<QByteArray> buildRepositoryArchive(const TBuiltInTables& tables, QString* error)
+{
+    const QDateTime stamp = latestEntryTime(tables);
+    std::vector<TZipBuildEntry> entries;
+    entries.push_back({QStringLiteral("repository/"), {}, stamp});
+    QByteArray index;
+    for (const TBuiltInPartRow& row : tables.parts)
+        index += row.guid.toLatin1() + "\r\n";
+    entries.push_back({QStringLiteral("repository/repository_index.txt"), index, stamp});
+    TJsonWriter tree;
+    writeFolder(tree, tables, tables.folders.front());
+    entries.push_back(
+        {QStringLiteral("repository/repository_tree.json"), tree.finish(false), stamp});
+    for (const TBuiltInPartRow& row : tables.parts) {
+        const auto part = builtInPart(row);
+        entries.push_back({QStringLiteral("repository/") + partfile::fileNameOf(*part),
+                           partfile::bytesOf(*part, kBuiltInVersion), row.entryTime});
+    }
+    return buildZipArchive(entries, error);
+}
+
+namespace {
+
+struct TDemoTexts {
+    QString cutLayer;
+    QString stitchLayer;
+    QString title;
+    QString note;
+    QString font;
+};
+
+TDemoTexts demoTexts(const QString& language)
+{
+    if (language == QLatin1String("ja"))
+        return {QStringLiteral("裁断線"), QStringLiteral("縫い穴"), QStringLiteral("カードケース"),
+                QStringLiteral("カード 85.6 × 54"), QStringLiteral("Noto Sans CJK JP")};
+    return {QStringLiteral("Cut lines"), QStringLiteral("Stitching"), QStringLiteral("Card holder"),
+            QStringLiteral("Card 85.6 x 54"), QStringLiteral("DejaVu Sans")};
+}
+
+void addRectangle(TShapeList& drawing, float x, float y, float w, float h, int layer)
+{
+    const TPointF corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    for (int i = 0; i < 4; ++i) {
+        auto side = builtInShape();
+        side->drawLinePath(corners[i], corners[(i + 1) % 4]);
+        drawing.add(std::move(side), layer);
+    }
+}
+
+// Holes every `pitch` along a straight run, inset from its ends by half a pitch.
+void addHoles(TShapeList& drawing, TPrickingIron& iron, TPointF from, TPointF to, int layer)
+{
+    const float length = distanceOf(from, to);
+    const int count = int(length / iron.Pitch());
+    const TPointF step = (to - from) * (1.0f / length) * iron.Pitch();
+    const float angle = std::fabs(to.x - from.x) > std::fabs(to.y - from.y) ? 0.0f : 90.0f;
+    const TPointF start = from + step * 0.5f;
+    for (int i = 0; i < count; ++i) {
+        auto hole = builtInShape();
+        hole->createStichPath(start + step * float(i), false, &iron, angle, 0);
+        drawing.add(std::move(hole), layer);
+    }
+}
+
+} // namespace
+
+QByteArray buildDemoProject(const TBuiltInTables& tables, const QString& language)
+{
+    const TDemoTexts texts = demoTexts(language);
+    TShapeList drawing({}, language);
+    drawing.setLayerName(0, texts.cutLayer);
+    drawing.addLayer(1, texts.stitchLayer, true);
+
+    // A card holder: a back panel 110 x 75 mm with a pocket 110 x 45 mm sewn along three sides.
+    addRectangle(drawing, 0, 0, 110, 75, 0);
+    auto pocketTop = builtInShape();
+    pocketTop->drawLinePath({0, 30}, {110, 30});
+    drawing.add(std::move(pocketTop), 0);
+    TPrickingIron iron;
+    iron.setBladeType(bladetype::French);
+    iron.setPitch(4);
+    addHoles(drawing, iron, {4, 34}, {4, 71}, 1);
+    addHoles(drawing, iron, {4, 71}, {106, 71}, 1);
+    addHoles(drawing, iron, {106, 71}, {106, 34}, 1);
+
+    auto title = builtInShape();
+    title->drawTextPath(texts.title, {8, 8}, 8, 0, texts.font, 0, 1);
+    drawing.add(std::move(title), 0);
+    auto note = builtInShape();
+    note->drawTextPath(texts.note, {8, 20}, 4, 0, texts.font, 0, 1);
+    drawing.add(std::move(note), 1);
+
+    // The ID-1 card outline from the built-in parts, placed inside the pocket.
+    for (const TBuiltInPartRow& row : tables.parts) {
+        if (!row.name.startsWith(QLatin1String("ID-1")))
+            continue;
+        auto card = builtInPart(row);
+        card->editData().Translate(12.2f, 38);
+        card->getBoundary(true);
+        drawing.add(std::move(card), 1);
+    }
+
+    // Fixed ids and GUIDs, so that every build writes the same file: the GUIDs are name-based on
+    // the language and the shape's place in the drawing.
+    const QUuid space = *guidtext::parse(QStringLiteral("{6F1B2C1E-3A0D-4E55-9C2B-5B1D0A7E4C31}"));
+    for (int i = 0; i < drawing.Count(); ++i) {
+        TKV_Path* shape = drawing.at(i);
+        drawing.updateShapeId(shape, i);
+        shape->setGUID(QUuid::createUuidV5(space, QStringLiteral("%1/%2").arg(language).arg(i)));
+    }
+    TBackdropList backdrops;
+    QByteArray bytes;
+    projectFileBytes(drawing, backdrops, bytes, nullptr);
+    // The version text of the program that first shipped the demo, whatever version builds it.
+    const QByteArray current = QByteArray("\"version\":\"") + kAppVersion + "\"";
+    const qsizetype at = bytes.indexOf(current);
+    if (at >= 0)
+        bytes.replace(at, current.size(), "\"version\":\"" + kBuiltInVersion.toLatin1() + "\"");
+    return bytes;
+}
+
+std::optional<QByteArray> buildDemoArchive(const TBuiltInTables& tables, QString* error)
+{
+    const QDateTime stamp = latestEntryTime(tables);
+    std::vector<TZipBuildEntry> entries;
+    entries.push_back({QStringLiteral("demo/"), {}, stamp});
+    entries.push_back({QStringLiteral("demo/") + QLatin1String(embeddedarchives::kDemoEnglish),
+                       buildDemoProject(tables, QStringLiteral("en")), stamp});
+    entries.push_back({QStringLiteral("demo/") + QLatin1String(embeddedarchives::kDemoJapanese),
+                       buildDemoProject(tables, QStringLiteral("ja")), stamp});
+    return buildZipArchive(entries, error);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "exchange/repository/RepositoryTree.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TKV_Path;
+class TPrickingIronLibrary;
+
+// The template repository: every part (owned, in load order), the folder tree over them, and the
+// files of the repository folder: one "{GUID}.kvdr" per part, "repository_index.txt" (the part
+// ids in order, one per line) and "repository_tree.json" (the folders).
+//
+// The files are the user's data and are read defensively: each read is bounded; an id listed
+// twice, or two files of one GUID, load once; a damaged part file is skipped and left on disk; a
+// damaged tree file loses no folder that can still be read, and is kept as
+// "repository_tree.json.damaged" before it is first written over. What was wrong is collected in
+// problems() for the caller to tell once.
+class TTemplateRepository {
+  public:
+    using TParts = TRepositoryTreeItem::TParts;
+    // A new part in the current pen with palette index -1 and id -1; and the palette entry that
+    // matches a part's stroke (-1 for none).
+    struct TShapeDefaults {
+        std::function<std::unique_ptr<TKV_Path>()> newShape;
+        std::function<int(const TKV_Path&)> palletOf;
+    };
+
+    static constexpr const char* kIndexFileName = "repository_index.txt";
+    static constexpr const char* kTreeFileName = "repository_tree.json";
+
+    // The library may be null: parts then keep no iron.
+    TTemplateRepository(QString folder, TPrickingIronLibrary* irons, TShapeDefaults defaults);
+    ~TTemplateRepository();
+    TTemplateRepository(const TTemplateRepository&) = delete;
+    TTemplateRepository& operator=(const TTemplateRepository&) = delete;
+
+    const QString& folder() const { return FRepositoryPath; }
+    const TParts& parts() const { return FPartRepository; }
+    TRepositoryTreeItem& root() { return *FRoot; }
+    const TRepositoryTreeItem& root() const { return *FRoot; }
+
+    // ---- loading (start-up: loadRepository, then loadRepositoryTree) ----
+    // The ids of the index file, then those of part files the index lacks (compared without
+    // regard to letter case), each loaded once.
+    void loadRepository();
+    // Loads the part file of the id (its name found without regard to letter case); false when
+    // there is no such file, it is damaged, or its part is loaded already.
+    bool loadPartFile(const QString& id);
+    // The ids of the part files directly in the folder, in the listing's order.
+    QStringList listPartFileIds() const;
+    void loadRepositoryTree();
+    // Files every part no folder holds at the root, in list order.
+    void addUnfiledPartsToRoot();
+
+    // ---- saving ----
+    // Writes the part's file "{GUID}.kvdr" atomically; a part read from a file of another name
+    // then has that file removed.
+    bool savePartFile(const TKV_Path& part, QString* error);
+    // Writes the index; an empty repository writes nothing and leaves the old index.
+    bool saveRepositoryIndex(QString* error);
+    bool saveRepositoryTree(QString* error);
+
+    // ---- changes ----
+    // Appends the part to the repository and the root folder and writes its file and the index.
+    TKV_Path* registerPart(std::unique_ptr<TKV_Path> part, QString* error);
+    // Deletes the part's file (or the file it was read from), takes it out of its folder and the
+    // list and frees it. A missing file is no failure.
+    void deletePart(const TKV_Path* part);
+    // Renames the part and rewrites its file.
+    bool renamePart(TKV_Path& part, const QString& name, QString* error);
+
+    // Copies every file of `source` the repository folder lacks (a "repository_index.txt" only
+    // when the repository has none) and loads the new parts at the root. -1 when the folder does
+    // not exist or holds no file; else the number of files copied.
+    int importRepositoryFolder(const QString& source, QString* error);
+
+    // What was wrong with the files since the last call, in plain words; emptied by the call.
+    QStringList takeProblems();
+
+  private:
+    QString filePath(const QString& name) const;
+    // Lower-case file name -> file name, of the files directly in the folder.
+    QHash<QString, QString> listFolder() const;
+    bool loadPartFileFrom(const QString& fileName);
+    void loadIds(const QStringList& ids);
+    QStringList readIndexIds();
+    QString sourceFileOf(const TKV_Path& part) const;
+
+    QString FRepositoryPath;
+    TPrickingIronLibrary* FIrons;
+    TShapeDefaults FDefaults;
+    TParts FPartRepository;
+    std::unique_ptr<TRepositoryTreeItem> FRoot;
+    // Upper-case GUID texts of the loaded parts.
+    QHash<QString, TKV_Path*> FByGuid;
+    // Parts read from a file not named by their GUID: that file's name.
+    QHash<const TKV_Path*, QString> FSourceFiles;
+    // The folder listing while a load runs.
+    QHash<QString, QString> FListing;
+    bool FTreeDamaged = false;
+    QStringList FProblems;
+};

@@ -1,0 +1,125 @@
+#include "exchange/archives/BuiltInData.h"
+#include "common/TestSupport.h"
+#include "exchange/archives/ArchiveExtraction.h"
+#include "exchange/archives/EmbeddedArchives.h"
+#include "exchange/repository/TemplateRepository.h"
+#include "model/shape/KV_Path.h"
+#include "platform/ZipArchive.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString assetPath(const QString& name)
+{
+    return testsupport::dataPath(QStringLiteral("../../../assets/") + name);
+}
+
+TBuiltInTables committedTables()
+{
+    QString error;
+    const auto tables = readBuiltInTables(
+        QString::fromUtf8(
+            testsupport::readFile(assetPath(QStringLiteral("repository/folders.tsv")))),
+        QString::fromUtf8(testsupport::readFile(assetPath(QStringLiteral("repository/parts.tsv")))),
+        &error);
+    EXPECT_TRUE(tables) << error.toStdString();
+    return tables.value_or(TBuiltInTables{});
+}
+
+const char* const kRegenerate =
+    "the archive no longer matches its table: run "
+    "build/<dir>/tools/tandrel_assets <source dir> and commit the result";
+
+TEST(BuiltInData, CarriedArchivesAreTheTablesRebuilt)
+{
+    const TBuiltInTables tables = committedTables();
+    QString error;
+    const auto repository = buildRepositoryArchive(tables, &error);
+    ASSERT_TRUE(repository) << error.toStdString();
+    EXPECT_TRUE(*repository == embeddedarchives::repositoryArchive()) << kRegenerate;
+
+    // The demo texts are outlines of installed fonts; elsewhere they differ by the font files.
+    const QStringList families = QFontDatabase::families();
+    if (!families.contains(QStringLiteral("DejaVu Sans")) ||
+        !families.contains(QStringLiteral("Noto Sans CJK JP")))
+        GTEST_SKIP() << "the demo's fonts are not installed";
+    const auto demo = buildDemoArchive(tables, &error);
+    ASSERT_TRUE(demo) << error.toStdString();
+    EXPECT_TRUE(*demo == embeddedarchives::demoArchive()) << kRegenerate;
+}
+
+TEST(BuiltInData, ArchivesHoldTheFixedLayout)
+{
+    QString error;
+    const auto repository = readZipEntries(embeddedarchives::repositoryArchive(), 64 << 20, &error);
+    ASSERT_TRUE(repository) << error.toStdString();
+    ASSERT_EQ(repository->size(), 39u);
+    EXPECT_EQ((*repository)[0].name, QStringLiteral("repository/"));
+    EXPECT_EQ((*repository)[1].name, QStringLiteral("repository/repository_index.txt"));
+    EXPECT_EQ((*repository)[2].name, QStringLiteral("repository/repository_tree.json"));
+    const auto demo = readZipEntries(embeddedarchives::demoArchive(), 64 << 20, &error);
+    ASSERT_TRUE(demo) << error.toStdString();
+    QStringList names;
+    for (const TZipEntry& entry : *demo)
+        names << entry.name;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("demo/"), QStringLiteral("demo/demo_2.0.8_en.kvd"),
+                                  QStringLiteral("demo/demo_2.0.8_ja.kvd")}));
+}
+
+int partsBelow(const TRepositoryTreeItem& folder)
+{
+    int count = int(folder.FShapes.size());
+    for (const auto& sub : folder.FTreeItems)
+        count += partsBelow(*sub);
+    return count;
+}
+
+TEST(BuiltInData, FirstStartUnpacksThe36PartsIntoTheirFolders)
+{
+    QTemporaryDir dir;
+    const TExtractResult result =
+        extractZipArchive(embeddedarchives::repositoryArchive(), dir.path());
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.written, 38);
+    TTemplateRepository repository(
+        QDir(dir.path()).filePath(QStringLiteral("repository")), nullptr,
+        {[] { return std::make_unique<TKV_Path>(-1, 0xFF000000u, 0.1f, TStrokeDash::Solid, -1); },
+         {}});
+    repository.loadRepository();
+    repository.loadRepositoryTree();
+    EXPECT_TRUE(repository.takeProblems().isEmpty());
+    ASSERT_EQ(repository.parts().size(), 36u);
+    const TRepositoryTreeItem& root = repository.root();
+    EXPECT_TRUE(root.FShapes.empty());
+    ASSERT_EQ(root.FTreeItems.size(), 4u);
+    struct Folder {
+        const char* id;
+        int parts;
+    };
+    for (const Folder& f : {Folder{"{8799D1DF-5129-42A9-9673-0C0D46F81C82}", 10},
+                            Folder{"{2AB4D730-B592-4640-8F68-952CFBE6BED0}", 8},
+                            Folder{"{C66BDC6B-5091-47BE-AC26-9D3E41B31335}", 6},
+                            Folder{"{9FAD8492-B9CE-470B-8224-3FE4B521450C}", 4},
+                            Folder{"{A3B49CF4-19B4-4E58-BE20-355B76F5C40E}", 17},
+                            Folder{"{7A088D31-0A73-4EEB-9D54-9EE015CA53A1}", 10}}) {
+        const TRepositoryTreeItem* folder = root.findTreeItemByID(QLatin1String(f.id));
+        ASSERT_NE(folder, nullptr) << f.id;
+        EXPECT_EQ(partsBelow(*folder), f.parts) << f.id;
+    }
+    EXPECT_EQ(partsBelow(*root.FTreeItems[3]), 1);
+    // Every part is an outline of its stated size; the ID-1 card is 85.6 x 53.98 mm.
+    for (const auto& part : repository.parts()) {
+        EXPECT_EQ(part->ShapeType(), QStringLiteral("OTHER"));
+        if (part->Name().startsWith(QLatin1String("ID-1"))) {
+            const TRectF box = part->getBoundary(false);
+            EXPECT_NEAR(box.Right - box.Left, 85.6, 0.01);
+            EXPECT_NEAR(box.Bottom - box.Top, 53.98, 0.01);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "exchange/ui/repository/RepositoryWindow.h"
+#include "editor/Editor.h"
+#include "editor/FakeEditorHost.h"
+#include "exchange/repository/RepositoryHookup.h"
+#include "exchange/repository/RepositoryService.h"
+#include "model/drawing/ShapeList.h"
+#include "model/shape/KV_Path.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kStuds = QStringLiteral("{7A088D31-0A73-4EEB-9D54-9EE015CA53A1}");
+const QString kCircles = QStringLiteral("{C66BDC6B-5091-47BE-AC26-9D3E41B31335}");
+
+// The window over the built-in repository of a fresh start, with a scripted host.
+class RepositoryWindowTest : public ::testing::Test {
+  protected:
+    RepositoryWindowTest() : service(nullptr)
+    {
+        TEditorEnvironment env;
+        env.dataLocation = dir.path();
+        env.systemLangID = QStringLiteral("en");
+        env.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
+        editor = std::make_unique<TEditor>(host, env);
+        connectTemplateRepository(*editor, service);
+        window = std::make_unique<TfrmPartsRepository>(TTranslate{}, nullptr);
+        editor->Dialogs().connect<IRepositoryWindow>(window.get());
+        editor->FormCreate();
+        editor->pboxResize(800, 600);
+        service.loadRepository();
+        editor->Actions().execute(QStringLiteral("actOpenRepository"));
+    }
+    ~RepositoryWindowTest() override
+    {
+        editor->Dialogs().connect<IRepositoryWindow>(nullptr);
+        window.reset();
+        editor.reset();
+    }
+    QTreeWidgetItem* folderItem(const QString& id)
+    {
+        return window->itemOf({.folder = service.repository()->root().findTreeItemByID(id)});
+    }
+    QPushButton* button(const char* name)
+    {
+        return window->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    QTemporaryDir dir;
+    TFakeEditorHost host;
+    TRepositoryService service;
+    std::unique_ptr<TEditor> editor;
+    std::unique_ptr<TfrmPartsRepository> window;
+};
+
+TEST_F(RepositoryWindowTest, ShowsTheTreeAndPlacesTheCurrentPart)
+{
+    ASSERT_TRUE(window->isVisible());
+    QTreeWidget* tree = window->tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 4);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("Coins and Bills"));
+    EXPECT_FALSE(button("sbAddToCanvas")->isEnabled());
+
+    QTreeWidgetItem* circles = folderItem(kCircles);
+    ASSERT_NE(circles, nullptr);
+    tree->setCurrentItem(circles->child(0));
+    EXPECT_TRUE(button("sbAddToCanvas")->isEnabled());
+    const int before = editor->PathList().Count();
+    button("sbAddToCanvas")->click();
+    EXPECT_EQ(editor->PathList().Count(), before + 1);
+}
+
+TEST_F(RepositoryWindowTest, MoveIntoItsOwnSubFolderIsRefusedAndEscEndsMoveMode)
+{
+    QTreeWidget* tree = window->tree();
+    tree->setCurrentItem(folderItem(kStuds));
+    button("sbRT_Move")->click();
+    ASSERT_TRUE(window->isMoveMode());
+    tree->setCurrentItem(folderItem(kCircles));
+    window->tvRepositoryClick();
+    EXPECT_TRUE(window->isMoveMode());
+    EXPECT_NE(service.repository()->root().findTreeItemByID(kStuds), nullptr);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &esc);
+    EXPECT_FALSE(window->isMoveMode());
+}
+
+TEST_F(RepositoryWindowTest, DeletingAFolderTogetherWithItsSubFolderDeletesEverythingOnce)
+{
+    QTreeWidget* tree = window->tree();
+    QTreeWidgetItem* studs = folderItem(kStuds);
+    tree->setCurrentItem(studs);
+    studs->setSelected(true);
+    folderItem(kCircles)->setSelected(true);
+    folderItem(kCircles)->child(0)->setSelected(true);
+    host.answers = {TMsgDlgBtn::Yes};
+    button("sbDelete")->click();
+    EXPECT_EQ(service.repository()->parts().size(), 26u);
+    EXPECT_EQ(service.repository()->root().findTreeItemByID(kStuds), nullptr);
+    EXPECT_EQ(tree->topLevelItemCount(), 3);
+}
+
+} // namespace
