@@ -23,12 +23,12 @@ class ILibraryStore;
 class TCanvas;
 class TShapeList;
 // The areas the editor owns; each file that works with an area includes its header.
-class TAppDataFolders;
+struct TAppDataFolders;
 class TCanvasPainter;
 class TDisplayToggles;
 class TDocument;
 class TKV_Debug;
-class TKV_Options;
+struct TKV_Options;
 class TKeyRules;
 class TLanguage;
 class TLayerModes;
