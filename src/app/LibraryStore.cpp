@@ -4,6 +4,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/settings/AppDataFolders.h"
+#include "exchange/catalog/LeatherCatalog.h"
 #include "model/log/DebugLog.h"
 
 void TLibraryStore::attach(TEditor& editor)
@@ -43,4 +44,16 @@ void TLibraryStore::savePrickingIrons()
                 .arg(error),
             TMsgDlgType::Error, TMsgDlgBtn::OK);
     }
+}
+
+void TLibraryStore::loadCatalog()
+{
+    if (FCatalog)
+        FCatalog->loadCatalogShops();
+}
+
+void TLibraryStore::saveCatalog()
+{
+    if (FCatalog)
+        FCatalog->saveCatalogShops();
 }

@@ -4,10 +4,11 @@
 
 class TDrafting;
 class TEditor;
+class TLeatherCatalog;
 
 // The libraries of the per-user folder as the editor's start-up and shut-down see them. The
-// pricking irons come from drafting; the leather catalog and the template repository are not
-// connected yet and load and save nothing. Made before the main window and gone after it, since
+// pricking irons come from drafting, the leather catalog from exchange; the template repository is
+// not connected yet and loads and saves nothing. Made before the main window and gone after it, since
 // the window's end saves the libraries.
 class TLibraryStore : public ILibraryStore {
   public:
@@ -17,13 +18,17 @@ class TLibraryStore : public ILibraryStore {
     void attach(TEditor& editor);
 
     void loadPrickingIrons() override;
-    void loadCatalog() override {}
+    // The leather catalog that loads at start and saves at the end; null for none.
+    void setCatalog(TLeatherCatalog* catalog) { FCatalog = catalog; }
+
+    void loadCatalog() override;
     void loadRepository() override {}
-    void saveCatalog() override {}
+    void saveCatalog() override;
     void saveRepository() override {}
     void savePrickingIrons() override;
 
   private:
     TDrafting& FDrafting;
     TEditor* FEditor = nullptr;
+    TLeatherCatalog* FCatalog = nullptr;
 };

@@ -6,10 +6,11 @@
 #include "exchange/print/Printing.h"
 #include "exchange/project/ProjectFiles.h"
 #include "exchange/project/ProjectFilesHookup.h"
+#include "exchange/catalog/LeatherSimulator.h"
 #include "exchange/ui/BackdropsWindow.h"
 #include "exchange/ui/PrintingHookup.h"
 #include "exchange/ui/SvgExchangeHookup.h"
-#include "exchange/update/UpdateCheck.h"
+#include "exchange/ui/catalog/LeatherCatalogHookup.h"
 #include "generators/ui/GeneratorsHookup.h"
 #include "platform/Random.h"
 
@@ -41,7 +42,7 @@ int main(int argc, char** argv)
     TPrinting& printing = connectPrintingToWindow(window);
     projectFiles.setDrawingReplacedListener([&printing] { printing.hidePrintAreas(); });
     connectSvgExchangeToWindow(window);
-    connectUpdateCheck(window.editor());
+    libraries.setCatalog(&connectLeatherCatalogToWindow(window).Catalog());
     connectGeneratorsToWindow(window);
     window.start();
     window.show();
