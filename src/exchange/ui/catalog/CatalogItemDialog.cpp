@@ -186,16 +186,16 @@ bool TCatalogItemDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != imgCatalogItem)
         return TTranslatedDialog::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        FMouseDownPos = mouse->globalPosition().toPoint();
+        FMouseDownPos = mouse()->globalPosition().toPoint();
         FIsMouseDown = true;
         return true;
     case QEvent::MouseMove:
         if (FIsMouseDown) {
             // The image follows the mouse: the view scrolls the other way.
-            const QPoint now = mouse->globalPosition().toPoint();
+            const QPoint now = mouse()->globalPosition().toPoint();
             const QPoint delta = now - FMouseDownPos;
             ScrollBox1->horizontalScrollBar()->setValue(
                 ScrollBox1->horizontalScrollBar()->value() - delta.x());

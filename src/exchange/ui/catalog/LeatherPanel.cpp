@@ -150,6 +150,7 @@ void TLeatherPanel::build()
     lbLeatherItems->setObjectName(QStringLiteral("lbLeatherItems"));
     lbLeatherItems->setIconSize(QSize(kThumbnailWidth, kThumbnailHeight));
     lbLeatherItems->setContextMenuPolicy(Qt::CustomContextMenu);
+    lbLeatherItems->setMinimumHeight(220);
     auto* details = new QWidget(splitter);
     auto* detailsLayout = new QVBoxLayout(details);
     detailsLayout->setContentsMargins(0, 0, 0, 0);
