@@ -250,32 +250,51 @@ void TLeatherPanel::showModel()
     chkSimulatorOn->setChecked(FModel.SimulatorOn());
     chkSimulatorOn->setEnabled(FModel.simulatorEnabled());
 
-    // The lists are filled anew from the catalog each time, so that no entry outlives its object.
+    // The lists are filled anew whenever what they show changed, so that no entry outlives its
+    // object; a change of the choice alone only moves the selection.
     const auto& shops = FModel.Catalog().Dict().shops();
-    cmbLeatherShop->clear();
+    QStringList shopNames;
     for (const auto& shop : shops)
-        cmbLeatherShop->addItem(shop->FName);
+        shopNames << shop->FName;
+    if (shopNames != FShownShops) {
+        cmbLeatherShop->clear();
+        cmbLeatherShop->addItems(shopNames);
+        FShownShops = shopNames;
+    }
     cmbLeatherShop->setCurrentIndex(FModel.ShopIndex());
-    cmbLeatherBrand->clear();
+    QStringList brandNames;
     if (const TKV_CatalogShop* shop = FModel.selectedShop())
         for (const auto& brand : shop->Items)
-            cmbLeatherBrand->addItem(brand->FName);
+            brandNames << brand->FName;
+    if (brandNames != FShownBrands || FModel.selectedShop() != FShownShop) {
+        cmbLeatherBrand->clear();
+        cmbLeatherBrand->addItems(brandNames);
+        FShownBrands = brandNames;
+        FShownShop = FModel.selectedShop();
+    }
     cmbLeatherBrand->setCurrentIndex(FModel.BrandIndex());
 
-    lbLeatherItems->clear();
-    const int entries = FModel.entryCount();
-    for (int entry = 0; entry < entries; ++entry) {
+    std::vector<TShownEntry> entries;
+    for (int entry = 0; entry < FModel.entryCount(); ++entry) {
         const TKV_Catalog* leather = FModel.leatherOfEntry(entry);
-        auto* item = new QListWidgetItem(lbLeatherItems);
-        if (leather) {
-            item->setText(leather->FName);
-            item->setIcon(QIcon(thumbnail(*leather)));
-            item->setSizeHint(QSize(0, 96));
-        } else {
-            item->setText(QStringLiteral("-"));
-            item->setIcon(QIcon(noLeatherSwatch()));
-            item->setSizeHint(QSize(0, 70));
+        entries.push_back({leather, leather ? leather->FName : QString(),
+                           leather ? leather->texture().cacheKey() : 0});
+    }
+    if (entries != FShownEntries) {
+        lbLeatherItems->clear();
+        for (const TShownEntry& entry : entries) {
+            auto* item = new QListWidgetItem(lbLeatherItems);
+            if (entry.Leather) {
+                item->setText(entry.Leather->FName);
+                item->setIcon(QIcon(thumbnail(*entry.Leather)));
+                item->setSizeHint(QSize(0, 96));
+            } else {
+                item->setText(QStringLiteral("-"));
+                item->setIcon(QIcon(noLeatherSwatch()));
+                item->setSizeHint(QSize(0, 70));
+            }
         }
+        FShownEntries = std::move(entries);
     }
     lbLeatherItems->setCurrentRow(FModel.EntryIndex());
 

@@ -4,6 +4,8 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QStringList>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -14,6 +16,7 @@ class QPlainTextEdit;
 class QToolButton;
 class TLeatherPanelModel;
 class TKV_Catalog;
+class TKV_CatalogShop;
 
 // The "Leather" page of the right-hand tabs: the fill switches, the shop, brand and leather
 // choice with their buttons, and the details of the chosen leather. It shows the panel model and
@@ -36,7 +39,19 @@ class TLeatherPanel : public TSidePanel {
     QPixmap thumbnail(const TKV_Catalog& leather);
     QToolButton* button(const QString& name, const QString& text);
 
+    // What the lists show, to fill them anew only when it changed.
+    struct TShownEntry {
+        const TKV_Catalog* Leather = nullptr;
+        QString Name;
+        qint64 Texture = 0;
+        bool operator==(const TShownEntry&) const = default;
+    };
+
     TLeatherPanelModel& FModel;
+    QStringList FShownShops;
+    QStringList FShownBrands;
+    const TKV_CatalogShop* FShownShop = nullptr;
+    std::vector<TShownEntry> FShownEntries;
     TEditor* FEditor = nullptr;
     bool FShowing = false;
     QHash<qint64, QPixmap> FThumbnails;
