@@ -6,6 +6,7 @@
 #include "drafting/irons/PrickingIronFile.h"
 #include "drafting/irons/PrickingIronLibrary.h"
 #include "editor/settings/SettingsFile.h"
+#include "exchange/catalog/CatalogDict.h"
 #include "exchange/project/ProjectWriter.h"
 #include "model/drawing/ShapeList.h"
 #include "model/shape/KV_Path.h"
@@ -160,6 +161,35 @@ void writeTextSeeds()
         writeSeed("expression", QString::number(n++), text);
 }
 
+// A catalog of two shops, one leather with a small texture, as the catalog file and as the
+// exchange file of one shop.
+void writeCatalogSeeds()
+{
+    TKV_CatalogDict dict;
+    for (int s = 0; s < 2; ++s) {
+        auto shop = std::make_unique<TKV_CatalogShop>();
+        shop->FName = QStringLiteral("Shop %1").arg(s);
+        shop->FVersion = s;
+        auto brand = std::make_unique<TKV_CatalogGroup>();
+        brand->FName = QStringLiteral("Brand");
+        auto leather = std::make_unique<TKV_Catalog>();
+        leather->FName = QStringLiteral("Leather");
+        leather->FUnitPrice = 12.3f;
+        if (s == 0) {
+            QImage image(3, 2, QImage::Format_ARGB32);
+            image.fill(Qt::red);
+            leather->setTexture(image);
+        }
+        brand->Items.push_back(std::move(leather));
+        shop->Items.push_back(std::move(brand));
+        dict.addShop(std::move(shop));
+    }
+    writeSeed("catalog_file", QStringLiteral("two_shops.json"),
+              dict.shopsFileBytes(QStringLiteral("2.4.2")));
+    writeSeed("catalog_exchange", QStringLiteral("shop.ctlg"),
+              TKV_CatalogDict::exchangeFileBytes(*dict.shops().front(), QStringLiteral("2.4.2")));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -174,5 +204,6 @@ int main(int argc, char** argv)
     writeProjectAndBackdropSeeds();
     writeIronAndSettingsSeeds();
     writeTextSeeds();
+    writeCatalogSeeds();
     return 0;
 }

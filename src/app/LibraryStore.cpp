@@ -4,6 +4,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
 #include "editor/settings/AppDataFolders.h"
+#include "exchange/catalog/LeatherCatalog.h"
 #include "exchange/repository/RepositoryService.h"
 #include "model/log/DebugLog.h"
 
@@ -56,4 +57,16 @@ void TLibraryStore::saveRepository()
 {
     if (FRepository)
         FRepository->saveRepository();
+}
+
+void TLibraryStore::loadCatalog()
+{
+    if (FCatalog)
+        FCatalog->loadCatalogShops();
+}
+
+void TLibraryStore::saveCatalog()
+{
+    if (FCatalog)
+        FCatalog->saveCatalogShops();
 }

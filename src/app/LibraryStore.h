@@ -4,12 +4,13 @@
 
 class TDrafting;
 class TEditor;
+class TLeatherCatalog;
 class TRepositoryService;
 
 // The libraries of the per-user folder as the editor's start-up and shut-down see them. The
-// pricking irons come from drafting, the template repository from its service; the leather
-// catalog is not connected yet and loads and saves nothing. Made before the main window and gone
-// after it, since the window's end saves the libraries.
+// pricking irons come from drafting, the template repository and the leather catalog from
+// exchange. Made before the main window and gone after it, since the window's end saves the
+// libraries.
 class TLibraryStore : public ILibraryStore {
   public:
     explicit TLibraryStore(TDrafting& drafting) : FDrafting(drafting) {}
@@ -20,9 +21,12 @@ class TLibraryStore : public ILibraryStore {
     void setRepository(TRepositoryService* repository) { FRepository = repository; }
 
     void loadPrickingIrons() override;
-    void loadCatalog() override {}
+    // The leather catalog that loads at start and saves at the end; null for none.
+    void setCatalog(TLeatherCatalog* catalog) { FCatalog = catalog; }
+
+    void loadCatalog() override;
     void loadRepository() override;
-    void saveCatalog() override {}
+    void saveCatalog() override;
     void saveRepository() override;
     void savePrickingIrons() override;
 
@@ -30,4 +34,5 @@ class TLibraryStore : public ILibraryStore {
     TDrafting& FDrafting;
     TEditor* FEditor = nullptr;
     TRepositoryService* FRepository = nullptr;
+    TLeatherCatalog* FCatalog = nullptr;
 };

@@ -7,12 +7,13 @@
 #include "exchange/print/Printing.h"
 #include "exchange/project/ProjectFiles.h"
 #include "exchange/project/ProjectFilesHookup.h"
+#include "exchange/catalog/LeatherSimulator.h"
 #include "exchange/repository/RepositoryService.h"
 #include "exchange/ui/BackdropsWindow.h"
 #include "exchange/ui/PrintingHookup.h"
 #include "exchange/ui/SvgExchangeHookup.h"
+#include "exchange/ui/catalog/LeatherCatalogHookup.h"
 #include "exchange/ui/repository/RepositoryWindowHookup.h"
-#include "exchange/update/UpdateCheck.h"
 #include "generators/ui/GeneratorsHookup.h"
 #include "localization/BuiltInTable.h"
 #include "localization/IronNames.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv)
     TPrinting& printing = connectPrintingToWindow(window);
     projectFiles.setDrawingReplacedListener([&printing] { printing.hidePrintAreas(); });
     connectSvgExchangeToWindow(window);
-    connectUpdateCheck(window.editor());
+    libraries.setCatalog(&connectLeatherCatalogToWindow(window).Catalog());
     connectGeneratorsToWindow(window);
     connectLocalizationToWindow(window);
     // The irons' names follow the language ("菱目 3mm" in Japanese, "Diamond 3mm" otherwise).

@@ -11,6 +11,7 @@
 class TCanvas;
 class TKV_Path;
 class TPalletList;
+struct TShapePaintContext;
 
 // Start, end and sweep of a shape as an end drag in progress shows them (millimetres).
 struct TEdgeDragPoints {
@@ -33,9 +34,12 @@ struct TShapePaintHooks {
     std::function<std::optional<TPointF>(TCanvas& canvas, const TKV_Path& circle)>
         snapCircleTangentToLines;
     // Paints a template path (type OTHER). The canvas holds the shape's stroke and fill and the
-    // view transform, so the shape's millimetre outline lands in place. Default: the outline in
-    // the shape's own colour, as a shape of an unknown type is painted.
-    std::function<void(TCanvas& canvas, const TKV_Path& shape)> drawTemplateShape;
+    // view transform, so the shape's millimetre outline lands in place; the context is the one
+    // the painter reads. Default: the outline in the shape's own colour, as a shape of an unknown
+    // type is painted.
+    std::function<void(TCanvas& canvas, const TKV_Path& shape,
+                       const TShapePaintContext& context)>
+        drawTemplateShape;
     // Unit direction of the shape's straight segment nearest `point` (millimetres); nothing when
     // none is near. Default: none, so a Bezier shows no offset ticks.
     std::function<std::optional<TPointF>(const TKV_Path& shape, const TPointF& point)>

@@ -76,7 +76,7 @@ void TShapePainter::drawShape(TCanvas& canvas, const TKV_Path& shape, bool strok
         if (m_context.Hooks.drawTemplateShape) {
             TShapePainterTransform transform(canvas);
             transform.view(m_context.Scale, m_context.Offset);
-            m_context.Hooks.drawTemplateShape(canvas, shape);
+            m_context.Hooks.drawTemplateShape(canvas, shape, m_context);
         } else {
             drawGenericShape(canvas, shape);
         }

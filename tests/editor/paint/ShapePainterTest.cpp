@@ -627,7 +627,9 @@ TEST_F(ShapePainterTest, OtherTypesUseTheTemplateHookOrTheirOwnPen)
 
     // With it, the hook paints in millimetres with the shape's stroke already set.
     path->setShapeType(shapetype::Other);
-    context.Hooks.drawTemplateShape = [](TCanvas& c, const TKV_Path& s) { c.DrawPath(s.Data()); };
+    context.Hooks.drawTemplateShape = [](TCanvas& c, const TKV_Path& s, const TShapePaintContext&) {
+        c.DrawPath(s.Data());
+    };
     paint(*path);
     drawn = canvas.first(TCanvasCall::DrawPath);
     EXPECT_EQ(drawn->Color, context.Stroke.SelectionColor);

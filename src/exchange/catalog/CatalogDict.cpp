@@ -1,0 +1,269 @@
+#include "exchange/catalog/CatalogDict.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Guid.h"
+#include "platform/JsonRead.h"
+#include "platform/JsonWriter.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <algorithm>
+
+namespace {
+
+void writeCatalogMeta(TJsonWriter& json, const QString& fileType, const QString& version)
+{
+    json.key(u"meta");
+    json.beginObject();
+    json.key(u"file_type");
+    json.string(fileType);
+    json.key(u"version");
+    json.string(version);
+    json.endObject();
+}
+
+} // namespace
+
+int TKV_CatalogDict::indexOfShop(const TKV_CatalogShop* shop) const
+{
+    for (size_t i = 0; i < FShops.size(); ++i)
+        if (FShops[i].get() == shop)
+            return int(i);
+    return -1;
+}
+
+TKV_CatalogShop* TKV_CatalogDict::addShop(std::unique_ptr<TKV_CatalogShop> shop)
+{
+    TKV_CatalogShop* added = shop.get();
+    if (!added)
+        return nullptr;
+    if (indexOfShop(added) < 0)
+        FShops.push_back(std::move(shop));
+    for (const auto& group : added->Items)
+        for (const auto& item : group->Items)
+            registerItem(item.get());
+    return added;
+}
+
+void TKV_CatalogDict::registerItem(TKV_Catalog* item)
+{
+    if (item && !FDict.contains(item->FGUID))
+        FDict.insert(item->FGUID, item);
+}
+
+TKV_Catalog* TKV_CatalogDict::findCatalogItem(const QUuid& guid) const
+{
+    return FDict.value(guid, nullptr);
+}
+
+TKV_CatalogShop* TKV_CatalogDict::findShopByGUID(const QUuid& guid) const
+{
+    for (const auto& shop : FShops)
+        if (shop->FGUID == guid)
+            return shop.get();
+    return nullptr;
+}
+
+void TKV_CatalogDict::unregister(const TKV_Catalog* item)
+{
+    if (!item)
+        return;
+    const auto it = FDict.constFind(item->FGUID);
+    // Another leather of the same GUID (in another shop) keeps its entry.
+    if (it == FDict.constEnd() || it.value() != item)
+        return;
+    FDict.remove(item->FGUID);
+    // A leather of that GUID elsewhere in the catalog is found from now on. The leather being
+    // removed may still sit in its brand, so it is skipped.
+    for (const auto& shop : FShops)
+        for (const auto& group : shop->Items)
+            for (const auto& other : group->Items)
+                if (other.get() != item && other->FGUID == item->FGUID) {
+                    FDict.insert(other->FGUID, other.get());
+                    return;
+                }
+}
+
+void TKV_CatalogDict::deleteCatalog(const TKV_Catalog* item)
+{
+    unregister(item);
+}
+
+void TKV_CatalogDict::deleteGroup(const TKV_CatalogGroup* group)
+{
+    if (!group)
+        return;
+    // The brand may still be in its shop: its own leathers must not take the entries back.
+    std::vector<const TKV_Catalog*> leaving;
+    for (const auto& item : group->Items)
+        leaving.push_back(item.get());
+    for (const TKV_Catalog* item : leaving) {
+        const auto it = FDict.constFind(item->FGUID);
+        if (it == FDict.constEnd() || it.value() != item)
+            continue;
+        FDict.remove(item->FGUID);
+        for (const auto& shop : FShops)
+            for (const auto& otherGroup : shop->Items) {
+                if (otherGroup.get() == group)
+                    continue;
+                for (const auto& other : otherGroup->Items)
+                    if (other->FGUID == item->FGUID && !FDict.contains(other->FGUID))
+                        FDict.insert(other->FGUID, other.get());
+            }
+    }
+}
+
+std::unique_ptr<TKV_CatalogShop> TKV_CatalogDict::deleteShop(const TKV_CatalogShop* shop)
+{
+    const int index = indexOfShop(shop);
+    if (index < 0)
+        return nullptr;
+    std::unique_ptr<TKV_CatalogShop> taken = std::move(FShops[size_t(index)]);
+    FShops.erase(FShops.begin() + index);
+    // Out of the list first, so that no leather of this shop is registered again.
+    for (const auto& group : taken->Items)
+        deleteGroup(group.get());
+    return taken;
+}
+
+void TKV_CatalogDict::moveShop(int from, int to)
+{
+    const int count = int(FShops.size());
+    if (from < 0 || to < 0 || from >= count || to >= count || from == to)
+        return;
+    auto shop = std::move(FShops[size_t(from)]);
+    FShops.erase(FShops.begin() + from);
+    FShops.insert(FShops.begin() + to, std::move(shop));
+}
+
+// ---- files ----
+
+QByteArray TKV_CatalogDict::shopsFileBytes(const QString& appVersion) const
+{
+    TJsonWriter json;
+    json.beginObject();
+    writeCatalogMeta(json, QStringLiteral("Tandrel_CatalogShops"), appVersion);
+    json.key(u"Shops");
+    json.beginArray();
+    for (const auto& shop : FShops)
+        shop->toJson(json);
+    json.endArray();
+    json.endObject();
+    return json.finish(true);
+}
+
+bool TKV_CatalogDict::saveShops(const QString& filename, const QString& appVersion,
+                                QString* error) const
+{
+    return writeFileAtomically(filename, shopsFileBytes(appVersion), error);
+}
+
+TCatalogLoadResult TKV_CatalogDict::loadShops(const QString& filename)
+{
+    QString error;
+    const std::optional<QByteArray> bytes = readFileLimited(filename, kMaxFileBytes, &error);
+    if (!bytes) {
+        TCatalogLoadResult result;
+        result.Damaged = true;
+        result.Problems.append(error);
+        return result;
+    }
+    return loadShopsFromBytes(*bytes);
+}
+
+TCatalogLoadResult TKV_CatalogDict::loadShopsFromBytes(const QByteArray& bytes)
+{
+    TCatalogLoadResult result;
+    QString error;
+    const std::optional<QJsonDocument> document = parseJsonDocument(bytes, &error);
+    if (!document || !document->isObject()) {
+        result.Damaged = true;
+        result.Problems.append(document ? QStringLiteral("The file is not a JSON object.")
+                                        : error);
+        return result;
+    }
+    const QJsonValue shops = document->object().value(QLatin1String("Shops"));
+    if (!shops.isArray()) {
+        result.Damaged = true;
+        result.Problems.append(QStringLiteral("The file holds no list of shops."));
+        return result;
+    }
+    for (const QJsonValue& value : shops.toArray()) {
+        auto shop = std::make_unique<TKV_CatalogShop>();
+        QString why;
+        const int problemsBefore = int(result.Problems.size());
+        if (!value.isObject() || !shop->loadJson(value.toObject(), &why, &result.Problems)) {
+            const QString name = value.toObject().value(QLatin1String("Name")).toString();
+            result.Problems.append(
+                QStringLiteral("The shop \"%1\" was left out: %2")
+                    .arg(name.left(60),
+                         value.isObject() ? why : QStringLiteral("it is not an object.")));
+            result.Damaged = true;
+            continue;
+        }
+        if (int(result.Problems.size()) > problemsBefore)
+            result.Damaged = true;
+        addShop(std::move(shop));
+        ++result.ShopsLoaded;
+    }
+    return result;
+}
+
+QByteArray TKV_CatalogDict::exchangeFileBytes(const TKV_CatalogShop& shop,
+                                              const QString& appVersion)
+{
+    TJsonWriter json;
+    json.beginObject();
+    writeCatalogMeta(json, QStringLiteral("Tandrel_Catalog_Data"), appVersion);
+    json.key(u"shop");
+    shop.toJson(json);
+    json.endObject();
+    return json.finish(true);
+}
+
+TCatalogInstall TKV_CatalogDict::importCatalogShop(const QByteArray& text, QString* shopName,
+                                                   QString* error,
+                                                   std::unique_ptr<TKV_CatalogShop>* replaced)
+{
+    QString why;
+    const std::optional<QJsonDocument> document = parseJsonDocument(text, &why);
+    if (!document || !document->isObject()) {
+        if (error)
+            *error = document ? QStringLiteral("The catalog data is not a JSON object.") : why;
+        return TCatalogInstall::Invalid;
+    }
+    const QJsonValue shopValue = document->object().value(QLatin1String("shop"));
+    if (!shopValue.isObject()) {
+        if (error)
+            *error = QStringLiteral("The catalog data holds no shop.");
+        return TCatalogInstall::Invalid;
+    }
+    auto shop = std::make_unique<TKV_CatalogShop>();
+    QStringList problems;
+    if (!shop->loadJson(shopValue.toObject(), &why, &problems)) {
+        if (error)
+            *error = why;
+        return TCatalogInstall::Invalid;
+    }
+    if (shopName)
+        *shopName = shop->FName;
+    TKV_CatalogShop* installed = findShopByGUID(shop->FGUID);
+    if (installed && installed->FVersion > 0 && installed->FVersion >= shop->FVersion)
+        return TCatalogInstall::AlreadyInstalled;
+    std::unique_ptr<TKV_CatalogShop> old = deleteShop(installed);
+    if (replaced)
+        *replaced = std::move(old);
+    addShop(std::move(shop));
+    return TCatalogInstall::Installed;
+}
+
+QString catalogExportFileName(const TKV_CatalogShop& shop)
+{
+    QString name = QStringLiteral("tandrel_app_catalog_") + guidtext::toText(shop.FGUID) +
+                   QLatin1Char('_') + shop.FName + QStringLiteral(".ctlg");
+    static const QString kForbidden = QStringLiteral("\\/:*?\"<>|");
+    for (QChar& c : name)
+        if (c.unicode() < 32 || c.unicode() == 127 || kForbidden.contains(c))
+            c = u'_';
+    return name;
+}

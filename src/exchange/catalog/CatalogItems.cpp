@@ -1,0 +1,245 @@
+#include "exchange/catalog/CatalogItems.h"
+
+#include "exchange/catalog/CatalogTexture.h"
+#include "platform/Guid.h"
+#include "platform/JsonRead.h"
+#include "platform/JsonWriter.h"
+
+#include <QJsonArray>
+
+namespace {
+
+void setCatalogError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+// Reads the required text keys into `targets`; false with the first missing key named.
+bool readCatalogTexts(const QJsonObject& object,
+                      std::initializer_list<std::pair<const char*, QString*>> targets,
+                      QString* error)
+{
+    for (const auto& [key, target] : targets) {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (!value.isString()) {
+            setCatalogError(error, QStringLiteral("The text \"%1\" is missing.")
+                                       .arg(QLatin1String(key)));
+            return false;
+        }
+        *target = value.toString();
+    }
+    return true;
+}
+
+bool readCatalogGuid(const QJsonObject& object, QUuid& target, QString* error)
+{
+    const QString text = object.value(QLatin1String("GUID")).toString();
+    const std::optional<QUuid> id = guidtext::parse(text);
+    if (!id) {
+        setCatalogError(error,
+                        QStringLiteral("The GUID \"%1\" is not a valid GUID.").arg(text.left(60)));
+        return false;
+    }
+    target = *id;
+    return true;
+}
+
+QString catalogLabel(const QString& kind, const QJsonObject& object)
+{
+    const QString name = object.value(QLatin1String("Name")).toString();
+    return name.isEmpty() ? kind : QStringLiteral("%1 \"%2\"").arg(kind, name.left(60));
+}
+
+} // namespace
+
+// ---- leather ----
+
+TKV_Catalog::TKV_Catalog() : FGUID(QUuid::createUuid()) {}
+
+void TKV_Catalog::setTexture(QImage image)
+{
+    FTexture = std::move(image);
+    FStoredZipBmp.clear();
+}
+
+QString TKV_Catalog::convertBitmapToBase64Zip() const
+{
+    if (!FStoredZipBmp.isEmpty())
+        return FStoredZipBmp;
+    return catalogtexture::encode(FTexture);
+}
+
+void TKV_Catalog::toJson(TJsonWriter& json) const
+{
+    json.beginObject();
+    json.key(u"Name");
+    json.string(FName);
+    json.key(u"GUID");
+    json.string(guidtext::toText(FGUID));
+    json.key(u"Category");
+    json.string(FCategory);
+    json.key(u"UnitPrice");
+    json.floatString(FUnitPrice);
+    json.key(u"UnitStr");
+    json.string(FUnitStr);
+    json.key(u"URL");
+    json.string(FURL);
+    json.key(u"Memo");
+    json.string(FMemo);
+    const QString zipBmp = convertBitmapToBase64Zip();
+    if (!zipBmp.isEmpty()) {
+        json.key(u"zipbmp");
+        json.string(zipBmp);
+    }
+    json.endObject();
+}
+
+bool TKV_Catalog::loadJson(const QJsonObject& object, QString* error, QString* textureProblem)
+{
+    QString unitPrice;
+    if (!readCatalogTexts(object,
+                          {{"Name", &FName},
+                           {"Category", &FCategory},
+                           {"UnitStr", &FUnitStr},
+                           {"URL", &FURL},
+                           {"Memo", &FMemo}},
+                          error) ||
+        !readCatalogGuid(object, FGUID, error))
+        return false;
+    const std::optional<float> price = readFloat(object.value(QLatin1String("UnitPrice")));
+    if (!price) {
+        setCatalogError(error, QStringLiteral("The price is missing or not a number."));
+        return false;
+    }
+    FUnitPrice = *price;
+    FTexture = QImage();
+    FStoredZipBmp.clear();
+    const QJsonValue zipBmp = object.value(QLatin1String("zipbmp"));
+    if (zipBmp.isString() && !zipBmp.toString().isEmpty()) {
+        QString why;
+        std::optional<QImage> image = catalogtexture::decode(zipBmp.toString(), &why);
+        if (image)
+            FTexture = std::move(*image);
+        else if (textureProblem)
+            *textureProblem = why;
+        FStoredZipBmp = zipBmp.toString();
+    }
+    return true;
+}
+
+// ---- brand ----
+
+TKV_CatalogGroup::TKV_CatalogGroup() : FGUID(QUuid::createUuid()) {}
+
+void TKV_CatalogGroup::toJson(TJsonWriter& json) const
+{
+    json.beginObject();
+    json.key(u"Name");
+    json.string(FName);
+    json.key(u"GUID");
+    json.string(guidtext::toText(FGUID));
+    json.key(u"URL");
+    json.string(FURL);
+    json.key(u"Memo");
+    json.string(FMemo);
+    json.key(u"Items");
+    json.beginArray();
+    for (const auto& item : Items)
+        item->toJson(json);
+    json.endArray();
+    json.endObject();
+}
+
+bool TKV_CatalogGroup::loadJson(const QJsonObject& object, QString* error, QStringList* problems)
+{
+    if (!readCatalogTexts(object, {{"Name", &FName}, {"URL", &FURL}, {"Memo", &FMemo}}, error) ||
+        !readCatalogGuid(object, FGUID, error))
+        return false;
+    Items.clear();
+    const QJsonValue items = object.value(QLatin1String("Items"));
+    if (!items.isArray())
+        return true;
+    for (const QJsonValue& value : items.toArray()) {
+        auto item = std::make_unique<TKV_Catalog>();
+        QString why, textureWhy;
+        if (!value.isObject() || !item->loadJson(value.toObject(), &why, &textureWhy)) {
+            if (problems)
+                problems->append(QStringLiteral("%1 of brand \"%2\" was left out: %3")
+                                     .arg(catalogLabel(QStringLiteral("A leather"),
+                                                       value.toObject()),
+                                          FName.left(60),
+                                          value.isObject()
+                                              ? why
+                                              : QStringLiteral("it is not an object.")));
+            continue;
+        }
+        if (!textureWhy.isEmpty() && problems)
+            problems->append(QStringLiteral("The texture of leather \"%1\" cannot be shown: %2")
+                                 .arg(item->FName.left(60), textureWhy));
+        Items.push_back(std::move(item));
+    }
+    return true;
+}
+
+// ---- shop ----
+
+TKV_CatalogShop::TKV_CatalogShop() : FGUID(QUuid::createUuid()) {}
+
+void TKV_CatalogShop::toJson(TJsonWriter& json) const
+{
+    json.beginObject();
+    json.key(u"Name");
+    json.string(FName);
+    json.key(u"GUID");
+    json.string(guidtext::toText(FGUID));
+    json.key(u"URL");
+    json.string(FURL);
+    json.key(u"Memo");
+    json.string(FMemo);
+    json.key(u"Version");
+    json.integer(FVersion);
+    json.key(u"Items");
+    json.beginArray();
+    for (const auto& group : Items)
+        group->toJson(json);
+    json.endArray();
+    json.endObject();
+}
+
+bool TKV_CatalogShop::loadJson(const QJsonObject& object, QString* error, QStringList* problems)
+{
+    if (!readCatalogTexts(object, {{"Name", &FName}, {"URL", &FURL}, {"Memo", &FMemo}}, error) ||
+        !readCatalogGuid(object, FGUID, error))
+        return false;
+    FVersion = 0;
+    if (object.contains(QLatin1String("Version"))) {
+        const std::optional<int> version = readInt(object.value(QLatin1String("Version")));
+        if (!version) {
+            setCatalogError(error, QStringLiteral("The catalog version is not a whole number."));
+            return false;
+        }
+        FVersion = *version;
+    }
+    Items.clear();
+    const QJsonValue items = object.value(QLatin1String("Items"));
+    if (!items.isArray())
+        return true;
+    for (const QJsonValue& value : items.toArray()) {
+        auto group = std::make_unique<TKV_CatalogGroup>();
+        QString why;
+        if (!value.isObject() || !group->loadJson(value.toObject(), &why, problems)) {
+            if (problems)
+                problems->append(QStringLiteral("%1 of shop \"%2\" was left out: %3")
+                                     .arg(catalogLabel(QStringLiteral("A brand"),
+                                                       value.toObject()),
+                                          FName.left(60),
+                                          value.isObject()
+                                              ? why
+                                              : QStringLiteral("it is not an object.")));
+            continue;
+        }
+        Items.push_back(std::move(group));
+    }
+    return true;
+}

@@ -1,0 +1,109 @@
+#include "exchange/catalog/LeatherCatalog.h"
+
+#include "editor/Editor.h"
+#include "editor/EditorHost.h"
+#include "editor/settings/AppDataFolders.h"
+#include "model/log/DebugLog.h"
+#include "platform/AtomicFile.h"
+#include "platform/Version.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The catalog file is written with the version of the program that writes it.
+QString catalogAppVersion()
+{
+    return QString::fromLatin1(kAppVersion);
+}
+
+} // namespace
+
+QString TLeatherCatalog::filePath() const
+{
+    return QDir(FEditor.Folders().FAppDataPath).filePath(TKV_CatalogDict::fileName());
+}
+
+void TLeatherCatalog::loadCatalogShops()
+{
+    const QString path = filePath();
+    if (!QFileInfo::exists(path))
+        return;
+    const TCatalogLoadResult result = FDict.loadShops(path);
+    shopsChanged();
+    if (!result.Damaged)
+        return;
+    for (const QString& problem : result.Problems)
+        FEditor.Debug().debugOut(problem);
+    QString error;
+    const QString copyPath = path + TKV_CatalogDict::damagedCopySuffix();
+    const std::optional<QByteArray> bytes =
+        readFileLimited(path, TKV_CatalogDict::kMaxFileBytes, &error);
+    const bool copied = bytes && writeFileAtomically(copyPath, *bytes, &error);
+    FSaveBlocked = !copied;
+    QString text = FEditor.translate(
+        QStringLiteral("CatalogDamaged"),
+        QStringLiteral("The leather catalog could not be read whole. What could be read was "
+                       "loaded; the rest was left out:\n%1"));
+    QStringList shown = result.Problems.mid(0, 10);
+    if (result.Problems.size() > 10)
+        shown.append(QStringLiteral("..."));
+    text = text.arg(shown.join(QLatin1Char('\n')));
+    if (copied)
+        text += QStringLiteral("\n\n") +
+                FEditor
+                    .translate(QStringLiteral("CatalogDamagedCopy"),
+                               QStringLiteral("A copy of the file was kept as \"%1\"."))
+                    .arg(QDir::toNativeSeparators(copyPath));
+    else
+        text += QStringLiteral("\n\n") +
+                FEditor
+                    .translate(QStringLiteral("CatalogDamagedKept"),
+                               QStringLiteral("No copy could be made (%1), so the file will not "
+                                              "be written over when the program ends."))
+                    .arg(error);
+    FEditor.Host().messageDlg(text, TMsgDlgType::Warning, TMsgDlgBtn::OK);
+}
+
+void TLeatherCatalog::saveCatalogShops()
+{
+    if (FSaveBlocked)
+        return;
+    // Nothing to write and nothing there: no empty file is made.
+    const QString path = filePath();
+    if (FDict.shops().empty() && !QFileInfo::exists(path))
+        return;
+    QString error;
+    if (!FDict.saveShops(path, catalogAppVersion(), &error))
+        FEditor.Host().messageDlg(
+            FEditor
+                .translate(QStringLiteral("CatalogNotSaved"),
+                           QStringLiteral("The leather catalog could not be saved:\n%1"))
+                .arg(error),
+            TMsgDlgType::Error, TMsgDlgBtn::OK);
+}
+
+TCatalogInstall TLeatherCatalog::importCatalogShop(const QByteArray& text, QString* error)
+{
+    QString name;
+    std::unique_ptr<TKV_CatalogShop> replaced;
+    const TCatalogInstall result = FDict.importCatalogShop(text, &name, error, &replaced);
+    if (result == TCatalogInstall::AlreadyInstalled) {
+        FEditor.Host().messageDlg(QStringLiteral("The latest catalog for ") + name +
+                                      QStringLiteral(" is already installed."),
+                                  TMsgDlgType::Information, TMsgDlgBtn::OK);
+    } else if (result == TCatalogInstall::Installed) {
+        shopsChanged();
+        // The lists no longer show the replaced shop: it goes now.
+        replaced.reset();
+        FEditor.repaintCanvas();
+    }
+    return result;
+}
+
+void TLeatherCatalog::shopsChanged() const
+{
+    for (const auto& listener : FShopsListeners)
+        listener();
+}

@@ -1,0 +1,96 @@
+#include "exchange/catalog/LeatherFill.h"
+
+#include "editor/Editor.h"
+#include "editor/paint/CanvasPainter.h"
+#include "editor/paint/ShapePainter.h"
+#include "editor/paint/ShapePainterHandles.h"
+#include "editor/paint/ShapePainterTransform.h"
+#include "exchange/catalog/LeatherCatalog.h"
+#include "exchange/catalog/LeatherPanelModel.h"
+#include "model/shape/KV_Path.h"
+#include "platform/Canvas.h"
+
+#include <cmath>
+
+const QImage& TLeatherFill::scaledTexture(const QImage& texture, QSize size) const
+{
+    const TKey key{texture.cacheKey(), size.width(), size.height()};
+    const auto it = FCache.find(key);
+    if (it != FCache.end()) {
+        FAges.splice(FAges.end(), FAges, it->second.Age);
+        return it->second.Image;
+    }
+    QImage scaled = texture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const qint64 bytes = scaled.sizeInBytes();
+    while (!FAges.empty() && FCacheBytes + bytes > kCacheBudgetBytes) {
+        const auto oldest = FCache.find(FAges.front());
+        FCacheBytes -= oldest->second.Image.sizeInBytes();
+        FCache.erase(oldest);
+        FAges.pop_front();
+    }
+    FAges.push_back(key);
+    FCacheBytes += bytes;
+    TEntry& entry = FCache[key];
+    entry.Image = std::move(scaled);
+    entry.Age = std::prev(FAges.end());
+    return entry.Image;
+}
+
+void TLeatherFill::drawTemplateShape(TCanvas& canvas, const TKV_Path& shape,
+                                     const TShapePaintContext& context) const
+{
+    const TShapePainter painter(context);
+    const TEdgeDragPoints ends = context.Hooks.calcEdgeDraggingPoints
+                                     ? context.Hooks.calcEdgeDraggingPoints(shape)
+                                     : TEdgeDragPoints{shape.StartPt(), shape.EndPt(), 0.0f};
+    const bool closed = shape.fillPath();
+    if (closed && FPanel.FillOn()) {
+        const QPainterPath path = shape.Data().toPainterPath();
+        const TKV_Catalog* leather =
+            shape.CatalogGUID().isNull() ? nullptr
+                                         : FCatalog.Dict().findCatalogItem(shape.CatalogGUID());
+        if (leather && leather->hasTexture() && FPanel.SimulatorOn()) {
+            // The texture spans the outline's box; kept scaled to its size on the canvas.
+            const QRectF box = path.boundingRect();
+            const double w = std::ceil(box.width() * std::abs(double(context.Scale.x)));
+            const double h = std::ceil(box.height() * std::abs(double(context.Scale.y)));
+            if (w >= 1 && h >= 1 && w * h <= double(kMaxCachedPixels))
+                canvas.FillPathWithImage(path, scaledTexture(leather->texture(),
+                                                             QSize(int(w), int(h))),
+                                         1.0);
+            else
+                canvas.FillPathWithImage(path, leather->texture(), 1.0);
+        } else {
+            canvas.FillPath(path, double(shape.Opacity()));
+        }
+    }
+    if (!closed || shape.Selected() || !FPanel.FillOn()) {
+        if (shape.Selected())
+            canvas.setStrokeThickness(canvas.strokeThickness() * 1.5f);
+        canvas.DrawPath(shape.Data(), double(painter.getLayerOpacity(shape)));
+    }
+    if (!painter.showsHandles(shape))
+        return;
+    TShapePainterTransform transform(canvas);
+    transform.pixels();
+    const TPointF a = context.realToScreen(ends.Start);
+    const TPointF c = context.realToScreen(ends.End);
+    const TPointF b{c.x, a.y};
+    const TPointF d{a.x, c.y};
+    shapehandles::setHandleStroke(canvas, context.Colors.HandleColor, TStrokeDash::Solid);
+    for (const TPointF& corner : {a, b, c, d})
+        shapehandles::drawRoundHandle(canvas, corner, 1.0);
+    shapehandles::setHandleStroke(canvas, context.Colors.HandleColor, TStrokeDash::Dot);
+    shapehandles::drawBoxEdges(canvas, a, b, c, d, 0.7);
+}
+
+void connectLeatherFill(TEditor& editor, const TLeatherFill& fill)
+{
+    editor.Painter().addShapeContext([&fill](TShapePaintContext& context) {
+        context.Hooks.drawTemplateShape = [&fill](TCanvas& canvas, const TKV_Path& shape,
+                                                  const TShapePaintContext& c) {
+            fill.drawTemplateShape(canvas, shape, c);
+        };
+    });
+}
