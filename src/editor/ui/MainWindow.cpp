@@ -19,6 +19,7 @@
 #include "editor/ui/RightButtonBar.h"
 #include "editor/ui/SidePanel.h"
 #include "editor/ui/StatusLabelsBar.h"
+#include "editor/ui/TabsToCurrentPage.h"
 #include "editor/ui/TextPage.h"
 
 #include <QAction>
@@ -211,6 +212,9 @@ void TfrmTandrel::buildPanels()
     baseColumn->addWidget(tabConTop);
     tabRight = new QTabWidget(pnlRightBase);
     tabRight->setObjectName(QStringLiteral("tabRight"));
+    // The side bar is as wide as the pages in front need; the canvas takes the rest.
+    sizeTabsToCurrentPage(tabConTop);
+    sizeTabsToCurrentPage(tabRight);
     tabRight->hide();
     baseColumn->addWidget(tabRight, 1);
     rightColumn->addWidget(pnlRightButtons);
@@ -263,10 +267,12 @@ void TfrmTandrel::addSidePanel(TSidePanel* panel)
     }
     case TSidePanelPlace::TopTabs:
         tabConTop->addTab(panel, panel->windowTitle());
+        fitTabsToCurrentPage(tabConTop);
         tabConTop->show();
         break;
     case TSidePanelPlace::RightTabs:
         tabRight->addTab(panel, panel->windowTitle());
+        fitTabsToCurrentPage(tabRight);
         tabRight->setVisible(FEditor->Controls().tabRightVisible);
         break;
     }

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -211,6 +212,26 @@ TEST_F(MainWindowTest, SubsystemsAddPanelsMenuRowsAndToolButtons)
     EXPECT_TRUE(button->isChecked());
     EXPECT_EQ(tabs->currentWidget(), fake);
     EXPECT_EQ(fake->shownTab, QStringLiteral("tabTop_Fake"));
+}
+
+TEST_F(MainWindowTest, TheTopTabsAreAsWideAsThePageInFrontNeeds)
+{
+    TfrmTandrel window(environment());
+    auto* wide = new TFakePanel(QStringLiteral("tabTop_Wide"));
+    auto* row = new QHBoxLayout(wide);
+    auto* content = new QWidget(wide);
+    content->setFixedWidth(900);
+    row->addWidget(content);
+    window.addSidePanel(wide);
+    window.start();
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabConTop"));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(tabs->currentWidget(), wide);
+    // What the side bar asks of the window's row, beside the canvas.
+    QWidget* column = tabs->parentWidget();
+    EXPECT_LT(column->sizeHint().width(), 900) << "a wide page behind others takes no room";
+    tabs->setCurrentWidget(wide);
+    EXPECT_GE(column->sizeHint().width(), 900);
 }
 
 TEST_F(MainWindowTest, TheCanvasHandsMouseAndWheelToTheEditor)

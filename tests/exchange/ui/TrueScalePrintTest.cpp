@@ -222,4 +222,39 @@ TEST_F(TrueScalePrintTest, MaskedMarginsStayWhiteAfterATranslucentFill)
     EXPECT_EQ(sheets[0].pixel(int(100 * ppm), y), qRgb(0, 0, 0));
 }
 
+TEST_F(TrueScalePrintTest, TwoTilesOverlapOnPaperByTheSetLength)
+{
+    // A mark at x = 178 mm lies in the overlap of two A4 tiles over the 400 mm wide boundary.
+    auto mark = newTestShape(0xFF000000u);
+    mark->drawLinePath({178, 60}, {178, 90});
+    addThroughEdit(editor, std::move(mark));
+    TDocumentEdit(editor.Document()).clearPrintPagesInfo();
+    TPaperSetup paper;
+    paper.PageWidth = 210;
+    paper.PageHeight = 297;
+    layout.setPaper(paper);
+    layout.Options().chkTilePrint = true;
+    layout.Options().nbPreview_TileX = 2;
+    layout.Options().nbTileOverlapLen = 10;
+    // A preview of an odd size, so that its pixels do not divide the millimetres evenly.
+    ASSERT_TRUE(layout.layout(733, 517));
+    layout.addPage();
+
+    const std::unique_ptr<IPrintDevice> device = openPdf(false);
+    ASSERT_EQ(printPages(editor, layout, *device).Sheets, 2);
+    const std::vector<QImage> sheets = readSheets();
+    ASSERT_EQ(sheets.size(), 2u);
+    // The sheets are rendered at kRenderDpi of the PDF's own page size (595 points is a little
+    // under 210 mm), so millimetres are counted at that resolution.
+    const double ppm = kRenderDpi / 25.4;
+    // Drawing y = 75 mm lies at 90 mm on paper, below the tile marks.
+    const std::vector<double> first = darkRunCentres(sheets[0], int(90 * ppm), true);
+    const std::vector<double> second = darkRunCentres(sheets[1], int(90 * ppm), true);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NEAR(first[0] / ppm, 15 + 178, 0.1);
+    // The second tile starts the printable width (180 mm) less the overlap further on.
+    EXPECT_NEAR((first[0] - second[0]) / ppm, 180 - 10, 0.1);
+}
+
 } // namespace
