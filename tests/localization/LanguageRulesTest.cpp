@@ -1,4 +1,4 @@
-#include "localization/ButtonWidths.h"
+#include "editor/language/ButtonWidths.h"
 #include "localization/IronNames.h"
 #include "localization/WebAddresses.h"
 

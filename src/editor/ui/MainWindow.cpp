@@ -504,11 +504,12 @@ void TfrmTandrel::refreshControls()
 void TfrmTandrel::retranslate()
 {
     const TTranslate translate = editorTranslate(*FEditor);
-    FButtonBar->applyLanguage(FEditor->LangID());
     for (const TEditorAction& entry : FEditor->Actions().actions()) {
         if (QAction* qaction = FQActions.value(entry.name))
             qaction->setText(translate(entry.name, entry.caption));
     }
+    // After the actions: the bar's buttons fit the captions they now show.
+    FButtonBar->applyLanguage(FEditor->LangID());
     for (const TMenu& entry : FEditor->Menus().menus()) {
         if (QMenu* menu = FQMenus.value(entry.name))
             menu->setTitle(translate(entry.name, entry.caption));

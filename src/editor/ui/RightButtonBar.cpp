@@ -1,8 +1,11 @@
 #include "editor/ui/RightButtonBar.h"
 
+#include "editor/language/ButtonWidths.h"
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QToolButton>
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -52,16 +55,10 @@ void TRightButtonBar::bindActions(const std::function<QAction*(const QString&)>&
 
 void TRightButtonBar::applyLanguage(const QString& langId)
 {
-    // Japanese captions are wider; undo and redo keep their width there.
-    if (langId == QLatin1String("ja")) {
-        btnLineSymmetry->setFixedWidth(80);
-        btnDelete->setFixedWidth(65);
-        btnResetView->setFixedWidth(105);
-        return;
+    // The language's width, or more where the caption needs it: this platform's fonts can be
+    // wider than the ones the widths were chosen for, and a clipped caption cannot be read.
+    for (const auto& [name, width] : languageButtonWidths(langId)) {
+        if (auto* button = findChild<QToolButton*>(name))
+            button->setFixedWidth(std::max(width, button->sizeHint().width()));
     }
-    btnUndo->setFixedWidth(65);
-    BtnRedo->setFixedWidth(65);
-    btnLineSymmetry->setFixedWidth(57);
-    btnDelete->setFixedWidth(50);
-    btnResetView->setFixedWidth(91);
 }

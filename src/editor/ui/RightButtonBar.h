@@ -18,7 +18,7 @@ class TRightButtonBar : public QWidget {
     // Binds each button to the action of its name; a button whose action is missing stays
     // disabled.
     void bindActions(const std::function<QAction*(const QString&)>& actionByName);
-    // The widths for the language code.
+    // The widths for the language code, each at least what the button's caption needs.
     void applyLanguage(const QString& langId);
 
   private:

@@ -4,7 +4,6 @@
 #include "editor/language/Language.h"
 #include "editor/ui/Captions.h"
 #include "editor/ui/MainWindow.h"
-#include "localization/ButtonWidths.h"
 #include "localization/LanguageMenuItems.h"
 #include "localization/Localization.h"
 #include "localization/ui/AboutBox.h"
@@ -125,10 +124,6 @@ class TLocalizationHookup : public QObject {
             const TEditorAction* entry = editor.Actions().find(QLatin1String(action));
             if (widget && entry)
                 widget->setToolTip(editor.translate(entry->name, entry->caption));
-        }
-        for (const auto& [name, width] : languageButtonWidths(FWindow.editor().LangID())) {
-            if (auto* button = FWindow.findChild<QWidget*>(name))
-                button->setFixedWidth(width);
         }
     }
 

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,7 +113,8 @@ TEST_F(MainWindowTest, TheSideBarButtonsRunTheirActionsAtTheWidthsOfTheLanguage)
         ASSERT_NE(button, nullptr) << c.button;
         EXPECT_EQ(button->defaultAction(), window.action(QString::fromLatin1(c.action)))
             << c.button;
-        EXPECT_EQ(button->width(), c.width) << c.button;
+        // The set width, or the caption's where the font needs more.
+        EXPECT_EQ(button->width(), std::max(c.width, button->sizeHint().width())) << c.button;
     }
     EXPECT_FALSE(window.findChild<QToolButton*>(QStringLiteral("btnUndo"))->isEnabled());
     recordStep(window.editor());
@@ -123,9 +125,10 @@ TEST_F(MainWindowTest, TheSideBarButtonsRunTheirActionsAtTheWidthsOfTheLanguage)
     EXPECT_FALSE(window.editor().Document().canUndo());
 
     window.editor().Language().setLangID(QStringLiteral("ja"));
-    for (const auto& c : cases)
-        EXPECT_EQ(window.findChild<QToolButton*>(QString::fromLatin1(c.button))->width(), c.widthJa)
-            << c.button;
+    for (const auto& c : cases) {
+        auto* button = window.findChild<QToolButton*>(QString::fromLatin1(c.button));
+        EXPECT_EQ(button->width(), std::max(c.widthJa, button->sizeHint().width())) << c.button;
+    }
 }
 
 TEST_F(MainWindowTest, ClosingAChangedDrawingAsksFirst)

@@ -1,4 +1,4 @@
-#include "localization/ButtonWidths.h"
+#include "editor/language/ButtonWidths.h"
 
 std::vector<std::pair<QString, int>> languageButtonWidths(const QString& langId)
 {
