@@ -51,6 +51,21 @@ QString catalogLabel(const QString& kind, const QJsonObject& object)
     return name.isEmpty() ? kind : QStringLiteral("%1 \"%2\"").arg(kind, name.left(60));
 }
 
+// Opens the object of a brand or a shop and writes the fields both have, in the file's order.
+void beginCatalogEntry(TJsonWriter& json, const QString& name, const QUuid& guid, const QString& url,
+                       const QString& memo)
+{
+    json.beginObject();
+    json.key(u"Name");
+    json.string(name);
+    json.key(u"GUID");
+    json.string(guidtext::toText(guid));
+    json.key(u"URL");
+    json.string(url);
+    json.key(u"Memo");
+    json.string(memo);
+}
+
 } // namespace
 
 // ---- leather ----
@@ -134,15 +149,7 @@ TKV_CatalogGroup::TKV_CatalogGroup() : FGUID(QUuid::createUuid()) {}
 
 void TKV_CatalogGroup::toJson(TJsonWriter& json) const
 {
-    json.beginObject();
-    json.key(u"Name");
-    json.string(FName);
-    json.key(u"GUID");
-    json.string(guidtext::toText(FGUID));
-    json.key(u"URL");
-    json.string(FURL);
-    json.key(u"Memo");
-    json.string(FMemo);
+    beginCatalogEntry(json, FName, FGUID, FURL, FMemo);
     json.key(u"Items");
     json.beginArray();
     for (const auto& item : Items)
@@ -188,15 +195,7 @@ TKV_CatalogShop::TKV_CatalogShop() : FGUID(QUuid::createUuid()) {}
 
 void TKV_CatalogShop::toJson(TJsonWriter& json) const
 {
-    json.beginObject();
-    json.key(u"Name");
-    json.string(FName);
-    json.key(u"GUID");
-    json.string(guidtext::toText(FGUID));
-    json.key(u"URL");
-    json.string(FURL);
-    json.key(u"Memo");
-    json.string(FMemo);
+    beginCatalogEntry(json, FName, FGUID, FURL, FMemo);
     json.key(u"Version");
     json.integer(FVersion);
     json.key(u"Items");
