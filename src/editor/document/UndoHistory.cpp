@@ -1,6 +1,7 @@
 #include "editor/document/UndoHistory.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 // ---- TUndoSnapshot ----
@@ -8,22 +9,25 @@
 TUndoSnapshot::TUndoSnapshot(const TShapeList& drawing, const TIntersections& intersections,
                              const std::function<bool(const TKV_Path&)>& leftOut)
     // The default layer that the constructor makes is replaced right away, so no caption lookup.
-    : FDrawing(TLayerCaptionLookup{}, drawing.LangID()), FIntersections(intersections.items())
+    : FLayers(TLayerCaptionLookup{}, drawing.LangID()), FIntersections(intersections.recordedItems())
 {
-    std::vector<int> leftOutIds;
-    FDrawing.copyLayersFrom(drawing);
-    for (const auto& shape : drawing.shapes()) {
+    std::unordered_set<int> leftOutIds;
+    FLayers.copyLayersFrom(drawing);
+    FShapes.reserve(std::size_t(drawing.Count()));
+    for (int i = 0; i < drawing.Count(); ++i) {
+        const TKV_Path* shape = drawing.at(i);
         if (leftOut && leftOut(*shape))
-            leftOutIds.push_back(shape->ID());
+            leftOutIds.insert(shape->ID());
         else
-            FDrawing.add(shape->createCopy(), shape->LayerID());
+            FShapes.push_back(drawing.recordedCopy(i));
     }
-    if (!leftOutIds.empty())
-        std::erase_if(FIntersections, [&leftOutIds](const TIntersection& ict) {
-            return std::find(leftOutIds.begin(), leftOutIds.end(), ict.PathID1) !=
-                       leftOutIds.end() ||
-                   std::find(leftOutIds.begin(), leftOutIds.end(), ict.PathID2) != leftOutIds.end();
+    if (!leftOutIds.empty()) {
+        auto kept = std::make_shared<std::vector<TIntersection>>(*FIntersections);
+        std::erase_if(*kept, [&leftOutIds](const TIntersection& ict) {
+            return leftOutIds.count(ict.PathID1) || leftOutIds.count(ict.PathID2);
         });
+        FIntersections = std::move(kept);
+    }
 }
 
 void TUndoSnapshot::restoreInto(TShapeList& drawing, TIntersections& intersections,
@@ -31,12 +35,9 @@ void TUndoSnapshot::restoreInto(TShapeList& drawing, TIntersections& intersectio
 {
     // Copy first, so that a failure leaves the drawing as it was.
     std::vector<std::unique_ptr<TKV_Path>> copies;
-    copies.reserve(FDrawing.shapes().size());
-    for (const auto& shape : FDrawing.shapes()) {
-        copies.push_back(shape->createCopy());
-        if (deselect)
-            copies.back()->SetSelected(false);
-    }
+    copies.reserve(FShapes.size());
+    for (const auto& record : FShapes)
+        copies.push_back(TShapeList::copyOfRecord(record, deselect));
     std::vector<TPrintPage> printPages = drawing.PrintPages();
     const bool isChanged = drawing.IsChanged();
     const QDateTime lastChangeTime = drawing.LastChangeTime();
@@ -44,7 +45,7 @@ void TUndoSnapshot::restoreInto(TShapeList& drawing, TIntersections& intersectio
     const QDateTime lastOperatedTime = drawing.LastOperatedTime();
 
     drawing.clearAll();
-    drawing.copyLayersFrom(FDrawing);
+    drawing.copyLayersFrom(FLayers);
     drawing.setPrintPages(std::move(printPages));
     drawing.setIsChanged(isChanged);
     drawing.setLastChangeTime(lastChangeTime);
@@ -56,10 +57,10 @@ void TUndoSnapshot::restoreInto(TShapeList& drawing, TIntersections& intersectio
     }
 
     // Records hold shape ids; a record whose shape is not in the drawing is dropped.
-    intersections.Clear();
-    for (const TIntersection& ict : FIntersections)
-        if (drawing.findShapeByID(ict.PathID1) && drawing.findShapeByID(ict.PathID2))
-            intersections.Add(ict);
+    const TShapeList& restored = drawing;
+    intersections.restoreFrom(FIntersections, [&restored](const TIntersection& ict) {
+        return restored.findShapeByID(ict.PathID1) && restored.findShapeByID(ict.PathID2);
+    });
 }
 
 // ---- TUndoHistory ----

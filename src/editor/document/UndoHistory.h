@@ -8,10 +8,13 @@
 #include <vector>
 
 // One recorded state of the drawing: its layers, a copy of every shape in drawing order (same ids
-// and GUIDs, outlines shared with the originals until either side changes them) and the
-// intersections of that moment. Print pages, sub-groups, backdrops, the view and the change
-// bookkeeping are not part of it. A snapshot is never changed after it is taken: every restore
-// works on fresh copies, so it stays valid for any later undo or redo.
+// and GUIDs) and the intersections of that moment. Print pages, sub-groups, backdrops, the view
+// and the change bookkeeping are not part of it. A snapshot is never changed after it is taken:
+// every restore works on fresh copies, so it stays valid for any later undo or redo.
+//
+// The copies are the drawing's recorded copies: unchanging, so snapshots and the drawing share
+// every shape that did not change between them, and a snapshot costs a pointer per shape plus
+// the shapes that changed.
 class TUndoSnapshot {
   public:
     // Records the drawing and its intersections as they are now, without the shapes `leftOut`
@@ -26,9 +29,15 @@ class TUndoSnapshot {
     // it is: print pages, sub-groups, language, change flag and the three times.
     void restoreInto(TShapeList& drawing, TIntersections& intersections, bool deselect) const;
 
+    // The recorded shapes in drawing order and the recorded intersections.
+    const std::vector<std::shared_ptr<const TKV_Path>>& shapes() const { return FShapes; }
+    const std::vector<TIntersection>& intersections() const { return *FIntersections; }
+
   private:
-    TShapeList FDrawing;
-    std::vector<TIntersection> FIntersections;
+    // Holds the layers only.
+    TShapeList FLayers;
+    std::vector<std::shared_ptr<const TKV_Path>> FShapes;
+    std::shared_ptr<const std::vector<TIntersection>> FIntersections;
 };
 
 // The snapshots behind Undo and Redo, without a size limit. The last undo entry is the state the

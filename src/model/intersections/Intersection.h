@@ -5,6 +5,7 @@
 #include <QHash>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // A point where two shapes meet: a shared end, an end touching the other shape, or a crossing.
@@ -35,6 +36,13 @@ class TIntersections {
     const std::vector<TIntersection>& items() const { return FItems; }
     auto begin() const { return FItems.begin(); }
     auto end() const { return FItems.end(); }
+    // An unchanging copy of the records as they are now, shared with earlier callers until the
+    // list changes (what undo snapshots hold).
+    std::shared_ptr<const std::vector<TIntersection>> recordedItems() const;
+    // Makes the list the given records (duplicates dropped like Add does), for a restore; when
+    // none was dropped or filtered out by `keep`, the list shares them as its recorded copy.
+    void restoreFrom(const std::shared_ptr<const std::vector<TIntersection>>& records,
+                     const std::function<bool(const TIntersection&)>& keep);
 
     void Clear();
     // Removes every record of the shape; returns how many went.
@@ -61,4 +69,5 @@ class TIntersections {
 
     std::vector<TIntersection> FItems;
     QHash<Key, int> FKeys; // key -> number of records with it (always 1)
+    mutable std::shared_ptr<const std::vector<TIntersection>> FRecorded;
 };
