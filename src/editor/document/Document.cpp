@@ -80,7 +80,8 @@ void TDocument::takeUndoSnapshot()
     setChanged(true);
     FPendingChange = false;
     FHistory.record(std::make_unique<TUndoSnapshot>(
-        FPathList, FIntersections, [this](const TKV_Path& shape) { return isTransient(shape); }));
+        FPathList, FIntersections, [this](const TKV_Path& shape) { return isTransient(shape); },
+        FHistory.latest()));
     if (FObserver)
         FObserver->snapshotTaken();
 }

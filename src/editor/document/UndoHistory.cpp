@@ -7,26 +7,33 @@
 // ---- TUndoSnapshot ----
 
 TUndoSnapshot::TUndoSnapshot(const TShapeList& drawing, const TIntersections& intersections,
-                             const std::function<bool(const TKV_Path&)>& leftOut)
+                             const std::function<bool(const TKV_Path&)>& leftOut,
+                             const TUndoSnapshot* earlier)
     // The default layer that the constructor makes is replaced right away, so no caption lookup.
     : FLayers(TLayerCaptionLookup{}, drawing.LangID()), FIntersections(intersections.recordedItems())
 {
     std::unordered_set<int> leftOutIds;
     FLayers.copyLayersFrom(drawing);
-    FShapes.reserve(std::size_t(drawing.Count()));
+    std::vector<std::shared_ptr<const TKV_Path>> shapes;
+    shapes.reserve(std::size_t(drawing.Count()));
     for (int i = 0; i < drawing.Count(); ++i) {
         const TKV_Path* shape = drawing.at(i);
         if (leftOut && leftOut(*shape))
             leftOutIds.insert(shape->ID());
         else
-            FShapes.push_back(drawing.recordedCopy(i));
+            shapes.push_back(drawing.recordedCopy(i));
     }
+    FShapes = TRecordedShapes(shapes, earlier ? &earlier->FShapes : nullptr,
+                              [](const auto& a, const auto& b) { return a == b; });
     if (!leftOutIds.empty()) {
-        auto kept = std::make_shared<std::vector<TIntersection>>(*FIntersections);
-        std::erase_if(*kept, [&leftOutIds](const TIntersection& ict) {
-            return leftOutIds.count(ict.PathID1) || leftOutIds.count(ict.PathID2);
+        std::vector<TIntersection> kept;
+        FIntersections->forEach([&](const TIntersection& ict) {
+            if (!leftOutIds.count(ict.PathID1) && !leftOutIds.count(ict.PathID2))
+                kept.push_back(ict);
         });
-        FIntersections = std::move(kept);
+        FIntersections = std::make_shared<const TRecordedIntersections>(
+            kept, FIntersections.get(),
+            [](const TIntersection& a, const TIntersection& b) { return a.isExactly(b); });
     }
 }
 
@@ -36,8 +43,9 @@ void TUndoSnapshot::restoreInto(TShapeList& drawing, TIntersections& intersectio
     // Copy first, so that a failure leaves the drawing as it was.
     std::vector<std::unique_ptr<TKV_Path>> copies;
     copies.reserve(FShapes.size());
-    for (const auto& record : FShapes)
+    FShapes.forEach([&copies, deselect](const std::shared_ptr<const TKV_Path>& record) {
         copies.push_back(TShapeList::copyOfRecord(record, deselect));
+    });
     std::vector<TPrintPage> printPages = drawing.PrintPages();
     const bool isChanged = drawing.IsChanged();
     const QDateTime lastChangeTime = drawing.LastChangeTime();

@@ -2,6 +2,7 @@
 
 #include "model/drawing/ShapeList.h"
 #include "model/intersections/Intersection.h"
+#include "platform/SharedChunks.h"
 
 #include <functional>
 #include <memory>
@@ -19,8 +20,11 @@ class TUndoSnapshot {
   public:
     // Records the drawing and its intersections as they are now, without the shapes `leftOut`
     // names and their records.
+    // The parts of the list of shapes that are as in `earlier` (the snapshot before, if any)
+    // are shared with it.
     TUndoSnapshot(const TShapeList& drawing, const TIntersections& intersections,
-                  const std::function<bool(const TKV_Path&)>& leftOut = {});
+                  const std::function<bool(const TKV_Path&)>& leftOut = {},
+                  const TUndoSnapshot* earlier = nullptr);
 
     // Replaces the drawing's layers and shapes by fresh copies of the recorded ones, each on its
     // recorded layer; with `deselect` the copies are not selected, otherwise they keep the
@@ -29,15 +33,16 @@ class TUndoSnapshot {
     // it is: print pages, sub-groups, language, change flag and the three times.
     void restoreInto(TShapeList& drawing, TIntersections& intersections, bool deselect) const;
 
+    using TRecordedShapes = TSharedChunks<std::shared_ptr<const TKV_Path>>;
     // The recorded shapes in drawing order and the recorded intersections.
-    const std::vector<std::shared_ptr<const TKV_Path>>& shapes() const { return FShapes; }
-    const std::vector<TIntersection>& intersections() const { return *FIntersections; }
+    const TRecordedShapes& shapes() const { return FShapes; }
+    const TRecordedIntersections& intersections() const { return *FIntersections; }
 
   private:
     // Holds the layers only.
     TShapeList FLayers;
-    std::vector<std::shared_ptr<const TKV_Path>> FShapes;
-    std::shared_ptr<const std::vector<TIntersection>> FIntersections;
+    TRecordedShapes FShapes;
+    std::shared_ptr<const TRecordedIntersections> FIntersections;
 };
 
 // The snapshots behind Undo and Redo, without a size limit. The last undo entry is the state the
@@ -58,6 +63,8 @@ class TUndoHistory {
     const TUndoSnapshot* undoTarget() const;
     // The state a redo goes forward to, or null when there is none.
     const TUndoSnapshot* redoTarget() const;
+    // The state the drawing is in (the last undo entry), or null.
+    const TUndoSnapshot* latest() const { return FUndo.empty() ? nullptr : FUndo.back().get(); }
     // After the undo target was restored: the current state moves to the redo entries.
     void stepBack();
     // After the redo target was restored: it moves back to the undo entries.

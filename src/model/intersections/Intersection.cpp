@@ -35,14 +35,18 @@ void TIntersections::Clear()
     FRecorded.reset();
 }
 
-std::shared_ptr<const std::vector<TIntersection>> TIntersections::recordedItems() const
+std::shared_ptr<const TRecordedIntersections> TIntersections::recordedItems() const
 {
-    if (!FRecorded)
-        FRecorded = std::make_shared<const std::vector<TIntersection>>(FItems);
+    if (!FRecorded) {
+        FRecorded = std::make_shared<const TRecordedIntersections>(
+            FItems, FLastRecorded.get(),
+            [](const TIntersection& a, const TIntersection& b) { return a.isExactly(b); });
+        FLastRecorded = FRecorded;
+    }
     return FRecorded;
 }
 
-void TIntersections::restoreFrom(const std::shared_ptr<const std::vector<TIntersection>>& records,
+void TIntersections::restoreFrom(const std::shared_ptr<const TRecordedIntersections>& records,
                                  const std::function<bool(const TIntersection&)>& keep)
 {
     Clear();
@@ -50,9 +54,11 @@ void TIntersections::restoreFrom(const std::shared_ptr<const std::vector<TInters
         return;
     FItems.reserve(records->size());
     FKeys.reserve(qsizetype(records->size()));
-    for (const TIntersection& ict : *records)
+    records->forEach([this, &keep](const TIntersection& ict) {
         if (!keep || keep(ict))
             Add(ict);
+    });
+    FLastRecorded = records;
     if (FItems.size() == records->size())
         FRecorded = records;
 }

@@ -352,6 +352,9 @@ TEST(UndoSnapshot, SharesWhatDidNotChangeAndKeepsWhatDid)
     EXPECT_EQ(&first.intersections(), &second.intersections()) << "records unchanged: shared";
     EXPECT_EQ(first.shapes()[1]->StartPt(), TPointF(0, 2));
     EXPECT_EQ(second.shapes()[1]->StartPt(), TPointF(0, 50));
+    // Taken after another one, a snapshot also shares its list where nothing changed.
+    EXPECT_TRUE(TUndoSnapshot(drawing, icts, {}, &second).shapes().sharesItemWith(second.shapes(), 0));
+    EXPECT_FALSE(TUndoSnapshot(drawing, icts, {}, &first).shapes().sharesItemWith(first.shapes(), 0));
 
     // Every way of lending a shape for changing drops its shared copy.
     const std::vector<std::function<TKV_Path*()>> lenders = {
