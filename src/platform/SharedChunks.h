@@ -20,20 +20,32 @@ template <typename T> class TSharedChunks {
     // equal one by one is shared instead of copied; `earlier` may be null.
     template <typename Same>
     TSharedChunks(const std::vector<T>& items, const TSharedChunks* earlier, Same same)
-        : FSize(items.size())
+        : TSharedChunks(
+              items.size(), [&items](std::size_t i) -> const T& { return items[i]; }, earlier,
+              same)
     {
-        FChunks.reserve((items.size() + kChunkSize - 1) / kChunkSize);
-        for (std::size_t start = 0; start < items.size(); start += kChunkSize) {
-            const std::size_t count = std::min(kChunkSize, items.size() - start);
+    }
+
+    // The same for `size` items that `itemAt(i)` lends by reference, so that items taken over
+    // with a chunk are never copied.
+    template <typename ItemAt, typename Same>
+    TSharedChunks(std::size_t size, ItemAt itemAt, const TSharedChunks* earlier, Same same)
+        : FSize(size)
+    {
+        FChunks.reserve((size + kChunkSize - 1) / kChunkSize);
+        for (std::size_t start = 0; start < size; start += kChunkSize) {
+            const std::size_t count = std::min(kChunkSize, size - start);
             const std::size_t index = start / kChunkSize;
             if (earlier && index < earlier->FChunks.size() &&
-                sameItems(*earlier->FChunks[index], items, start, count, same)) {
+                sameItems(*earlier->FChunks[index], itemAt, start, count, same)) {
                 FChunks.push_back(earlier->FChunks[index]);
                 continue;
             }
-            FChunks.push_back(std::make_shared<const TChunk>(items.begin() + std::ptrdiff_t(start),
-                                                             items.begin() +
-                                                                 std::ptrdiff_t(start + count)));
+            auto chunk = std::make_shared<TChunk>();
+            chunk->reserve(count);
+            for (std::size_t i = 0; i < count; ++i)
+                chunk->push_back(itemAt(start + i));
+            FChunks.push_back(std::move(chunk));
         }
     }
 
@@ -59,14 +71,14 @@ template <typename T> class TSharedChunks {
     }
 
   private:
-    template <typename Same>
-    static bool sameItems(const TChunk& chunk, const std::vector<T>& items, std::size_t start,
+    template <typename ItemAt, typename Same>
+    static bool sameItems(const TChunk& chunk, ItemAt& itemAt, std::size_t start,
                           std::size_t count, Same& same)
     {
         if (chunk.size() != count)
             return false;
         for (std::size_t i = 0; i < count; ++i)
-            if (!same(chunk[i], items[start + i]))
+            if (!same(chunk[i], itemAt(start + i)))
                 return false;
         return true;
     }

@@ -14,17 +14,30 @@ TUndoSnapshot::TUndoSnapshot(const TShapeList& drawing, const TIntersections& in
 {
     std::unordered_set<int> leftOutIds;
     FLayers.copyLayersFrom(drawing);
-    std::vector<std::shared_ptr<const TKV_Path>> shapes;
-    shapes.reserve(std::size_t(drawing.Count()));
-    for (int i = 0; i < drawing.Count(); ++i) {
-        const TKV_Path* shape = drawing.at(i);
-        if (leftOut && leftOut(*shape))
-            leftOutIds.insert(shape->ID());
-        else
-            shapes.push_back(drawing.recordedCopy(i));
+    std::vector<int> kept; // drawing indexes of the recorded shapes
+    if (leftOut) {
+        for (int i = 0; i < drawing.Count(); ++i) {
+            if (leftOut(*drawing.at(i)))
+                leftOutIds.insert(drawing.at(i)->ID());
+            else
+                kept.push_back(i);
+        }
     }
-    FShapes = TRecordedShapes(shapes, earlier ? &earlier->FShapes : nullptr,
-                              [](const auto& a, const auto& b) { return a == b; });
+    const auto sameCopy = [](const std::shared_ptr<const TKV_Path>& a,
+                             const std::shared_ptr<const TKV_Path>& b) { return a == b; };
+    const TRecordedShapes* earlierShapes = earlier ? &earlier->FShapes : nullptr;
+    if (leftOutIds.empty())
+        FShapes = TRecordedShapes(
+            std::size_t(drawing.Count()),
+            [&drawing](std::size_t i) -> const auto& { return drawing.recordedCopy(int(i)); },
+            earlierShapes, sameCopy);
+    else
+        FShapes = TRecordedShapes(
+            kept.size(),
+            [&drawing, &kept](std::size_t i) -> const auto& {
+                return drawing.recordedCopy(kept[i]);
+            },
+            earlierShapes, sameCopy);
     if (!leftOutIds.empty()) {
         std::vector<TIntersection> kept;
         FIntersections->forEach([&](const TIntersection& ict) {

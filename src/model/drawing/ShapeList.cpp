@@ -28,11 +28,12 @@ TKV_Path* TShapeList::at(int index)
                                                          : nullptr);
 }
 
-std::shared_ptr<const TKV_Path> TShapeList::recordedCopy(int index) const
+const std::shared_ptr<const TKV_Path>& TShapeList::recordedCopy(int index) const
 {
+    static const std::shared_ptr<const TKV_Path> none;
     const TKV_Path* shape = at(index);
     if (!shape)
-        return nullptr;
+        return none;
     if (!shape->FRecordedCopy)
         shape->FRecordedCopy = shape->createCopy();
     return shape->FRecordedCopy;

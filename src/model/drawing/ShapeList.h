@@ -54,7 +54,8 @@ class TShapeList {
     TConstShapeRange shapes() const { return TConstShapeRange(FShapes); }
     // An unchanging copy of the shape at index as it is now (as createCopy makes it), shared with
     // earlier callers while the shape has not been lent for changing since; null outside.
-    std::shared_ptr<const TKV_Path> recordedCopy(int index) const;
+    // The reference stays valid while the shape is in the drawing and not lent for changing.
+    const std::shared_ptr<const TKV_Path>& recordedCopy(int index) const;
     // A fresh shape of the drawing's own made from a recorded copy; it keeps sharing the record
     // until it is lent for changing. With `deselect` it is not selected.
     static std::unique_ptr<TKV_Path> copyOfRecord(const std::shared_ptr<const TKV_Path>& record,
