@@ -465,7 +465,7 @@ void BM_ShapePlain(benchmark::State& state)
         const TKV_Path& shape = *sample[next];
         size_t records = 0;
         for (const auto& other : drawing.shapes()) {
-            if (other.get() == &shape || !drawing.layerVisible(other->LayerID()))
+            if (other == &shape || !drawing.layerVisible(other->LayerID()))
                 continue;
             records += plain::calcIntersections(*other, shape, &drawing, false).size();
         }

@@ -1,5 +1,6 @@
-// Saving and loading a project of 10,000 shapes, the load with its intersections and repairs,
-// beside the bare parse of the same bytes by QJsonDocument.
+// Saving and loading projects of 10,000 and 100,000 shapes, the load with its intersections and
+// repairs, beside the bare parse of the same bytes by QJsonDocument. Every load after the first
+// replaces a drawing of the same size, so the runs show that a load costs the same every time.
 #include "editor/document/Document.h"
 #include "support/BenchEditor.h"
 #include "support/GeneratedShapes.h"
@@ -18,10 +19,10 @@
 #include <QGuiApplication>
 #include <iomanip>
 #include <iostream>
+#include <map>
+#include <memory>
 
 namespace {
-
-constexpr int kShapes = 10000;
 
 // An editor holding the generated drawing, with its project files; the project is named.
 struct TProjectBench {
@@ -29,9 +30,10 @@ struct TProjectBench {
     TProjectFiles files{*bench.editor, nullptr};
     QString path = QDir(bench.folder.path()).filePath(QStringLiteral("bench.kvd"));
 
-    TProjectBench()
+    explicit TProjectBench(int shapeCount)
     {
-        std::vector<std::unique_ptr<TKV_Path>> shapes = buildShapes(generateWalletDrawing(kShapes));
+        std::vector<std::unique_ptr<TKV_Path>> shapes =
+            buildShapes(generateWalletDrawing(shapeCount));
         placeTemplateEnds(shapes);
         {
             TDocumentReplace open(bench.editor->Document(), TDocumentReplace::open());
@@ -43,40 +45,47 @@ struct TProjectBench {
     }
 };
 
-TProjectBench& project()
+// The bench of the size the state's argument names, made once per size.
+TProjectBench& project(const benchmark::State& state)
 {
-    static TProjectBench built;
-    return built;
+    static std::map<int64_t, std::unique_ptr<TProjectBench>> built;
+    auto& bench = built[state.range(0)];
+    if (!bench)
+        bench = std::make_unique<TProjectBench>(int(state.range(0)));
+    return *bench;
 }
 
 void BM_SaveProject(benchmark::State& state)
 {
+    TProjectBench& bench = project(state);
     for (auto _ : state) {
-        if (!project().files.saveProject())
+        if (!bench.files.saveProject())
             state.SkipWithError("the project was not saved");
     }
-    state.SetItemsProcessed(int64_t(state.iterations()) * kShapes);
+    state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProject)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadProject(benchmark::State& state)
 {
-    if (!project().files.saveProject())
+    TProjectBench& bench = project(state);
+    if (!bench.files.saveProject())
         state.SkipWithError("the project was not saved");
     for (auto _ : state) {
-        if (project().files.loadProject(project().path) != TLoadOutcome::Complete)
+        if (bench.files.loadProject(bench.path) != TLoadOutcome::Complete)
             state.SkipWithError("the project did not load whole");
     }
-    state.SetItemsProcessed(int64_t(state.iterations()) * kShapes);
+    state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
 }
 // Two seconds each, so that the two are compared over many runs on a busy machine too.
-BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoadProject)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // What any reader of the file must do at least: parse its bytes.
 void BM_BareParse(benchmark::State& state)
 {
-    QFile file(project().path);
-    if (!project().files.saveProject() || !file.open(QIODevice::ReadOnly))
+    TProjectBench& bench = project(state);
+    QFile file(bench.path);
+    if (!bench.files.saveProject() || !file.open(QIODevice::ReadOnly))
         state.SkipWithError("the project was not saved");
     const QByteArray bytes = file.readAll();
     for (auto _ : state) {
@@ -87,7 +96,7 @@ void BM_BareParse(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
-BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareParse)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A damaged file at the bounds of what a load does: sixty ellipses 190 m tall over one another,
 // each of which turns into curves of thousands of pieces. The load leaves out what is past the
@@ -124,15 +133,18 @@ class TSideBySideReporter : public TTimingReporter {
   public:
     void printTable() const override
     {
-        const double load = timeOf("BM_LoadProject");
-        const double parse = timeOf("BM_BareParse");
-        if (load <= 0 || parse <= 0)
-            return;
-        std::cout << "\nproject of " << kShapes
-                  << " shapes   load ms   bare parse ms   load / parse"
-                  << " (goal: 2 or less)\n"
-                  << std::fixed << std::setprecision(1) << std::setw(33) << load << std::setw(16)
-                  << parse << std::setw(15) << std::setprecision(2) << load / parse << "\n";
+        std::cout << "\nproject of shapes   save ms   load ms   bare parse ms   load / parse"
+                  << " (goal: 2 or less)\n";
+        for (const char* shapes : {"10000", "100000"}) {
+            const double save = timeOf("BM_SaveProject", shapes);
+            const double load = timeOf("BM_LoadProject", shapes);
+            const double parse = timeOf("BM_BareParse", shapes);
+            if (load <= 0 || parse <= 0)
+                continue;
+            std::cout << std::fixed << std::setprecision(1) << std::setw(17) << shapes
+                      << std::setw(10) << save << std::setw(10) << load << std::setw(16) << parse
+                      << std::setw(15) << std::setprecision(2) << load / parse << "\n";
+        }
     }
 };
 

@@ -28,6 +28,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -94,9 +95,9 @@ std::unique_ptr<TPlainScene> makePlainScene()
 void plainNotch(TPlainScene& scene, float angle)
 {
     std::vector<TKV_Path*> selected;
-    for (const auto& shape : scene.drawing.shapes()) {
-        if (shape->Selected())
-            selected.push_back(shape.get());
+    for (int i = 0; i < scene.drawing.Count(); ++i) {
+        if (std::as_const(scene.drawing).at(i)->Selected())
+            selected.push_back(scene.drawing.at(i));
     }
     if (!scene.centre)
         scene.centre = getBoundaryOfShapes(selected).centerPoint();

@@ -16,13 +16,17 @@ TKV_Path* findStitchingHole(TShapeList& drawing, int id)
 
 void relinkNextStitchIDs(TShapeList& drawing)
 {
-    for (const auto& hole : drawing.shapes()) {
+    // Read through the const drawing and take a shape for changing only where a link is wrong,
+    // so that the holes that stay as they are keep their recorded copies.
+    const TShapeList& reading = drawing;
+    for (int i = 0; i < reading.Count(); ++i) {
+        const TKV_Path* hole = reading.at(i);
         if (!hole->is(TShapeKind::Hole) || hole->PrevStitchID() < 0)
             continue;
-        TKV_Path* previous = findStitchingHole(drawing, hole->PrevStitchID());
+        const TKV_Path* previous = findStitchingHole(reading, hole->PrevStitchID());
         if (!previous)
-            hole->setPrevStitchID(-1);
+            drawing.at(i)->setPrevStitchID(-1);
         else if (previous->NextStitchID() != hole->ID())
-            previous->setNextStitchID(hole->ID());
+            findStitchingHole(drawing, hole->PrevStitchID())->setNextStitchID(hole->ID());
     }
 }

@@ -56,8 +56,9 @@ void TDocument::floatShapes(const std::vector<int>& shapeIds)
 {
     const std::unordered_set<int> ids(shapeIds.begin(), shapeIds.end());
     std::vector<int> indexes;
-    for (int i = 0; i < FPathList.Count(); ++i) {
-        if (ids.count(FPathList.at(i)->ID()))
+    const TShapeList& drawing = FPathList; // reading only: the shapes keep their recorded copies
+    for (int i = 0; i < drawing.Count(); ++i) {
+        if (ids.count(drawing.at(i)->ID()))
             indexes.push_back(i);
     }
     FShapeIndex.floatShapes(FPathList, indexes);
@@ -79,7 +80,8 @@ void TDocument::takeUndoSnapshot()
     setChanged(true);
     FPendingChange = false;
     FHistory.record(std::make_unique<TUndoSnapshot>(
-        FPathList, FIntersections, [this](const TKV_Path& shape) { return isTransient(shape); }));
+        FPathList, FIntersections, [this](const TKV_Path& shape) { return isTransient(shape); },
+        FHistory.latest()));
     if (FObserver)
         FObserver->snapshotTaken();
 }

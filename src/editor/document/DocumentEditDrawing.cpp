@@ -74,7 +74,7 @@ bool TDocumentEdit::setLayerName(int layerId, const QString& name)
 bool TDocumentEdit::moveInOrder(int id, int newIndex)
 {
     TShapeList& drawing = FDocument.drawing();
-    const TKV_Path* shape = drawing.findShapeByID(id);
+    const TKV_Path* shape = drawing.constShapeByID(id);
     return shape && drawing.move(drawing.indexOf(shape), newIndex);
 }
 

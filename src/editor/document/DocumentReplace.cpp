@@ -53,10 +53,10 @@ void TDocumentReplace::renumber()
 void TDocumentReplace::numberShapesWithoutId()
 {
     TShapeList& drawing = FDocument.drawing();
+    const TShapeList& reading = drawing;
     for (int i = 0; i < drawing.Count(); ++i) {
-        TKV_Path* shape = drawing.at(i);
-        if (shape->ID() < 0)
-            drawing.updateShapeId(shape, FDocument.getNewID());
+        if (reading.at(i)->ID() < 0)
+            drawing.updateShapeId(drawing.at(i), FDocument.getNewID());
     }
 }
 

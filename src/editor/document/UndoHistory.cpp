@@ -1,29 +1,53 @@
 #include "editor/document/UndoHistory.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 // ---- TUndoSnapshot ----
 
 TUndoSnapshot::TUndoSnapshot(const TShapeList& drawing, const TIntersections& intersections,
-                             const std::function<bool(const TKV_Path&)>& leftOut)
+                             const std::function<bool(const TKV_Path&)>& leftOut,
+                             const TUndoSnapshot* earlier)
     // The default layer that the constructor makes is replaced right away, so no caption lookup.
-    : FDrawing(TLayerCaptionLookup{}, drawing.LangID()), FIntersections(intersections.items())
+    : FLayers(TLayerCaptionLookup{}, drawing.LangID()), FIntersections(intersections.recordedItems())
 {
-    std::vector<int> leftOutIds;
-    FDrawing.copyLayersFrom(drawing);
-    for (const auto& shape : drawing.shapes()) {
-        if (leftOut && leftOut(*shape))
-            leftOutIds.push_back(shape->ID());
-        else
-            FDrawing.add(shape->createCopy(), shape->LayerID());
+    std::unordered_set<int> leftOutIds;
+    FLayers.copyLayersFrom(drawing);
+    std::vector<int> kept; // drawing indexes of the recorded shapes
+    if (leftOut) {
+        for (int i = 0; i < drawing.Count(); ++i) {
+            if (leftOut(*drawing.at(i)))
+                leftOutIds.insert(drawing.at(i)->ID());
+            else
+                kept.push_back(i);
+        }
     }
-    if (!leftOutIds.empty())
-        std::erase_if(FIntersections, [&leftOutIds](const TIntersection& ict) {
-            return std::find(leftOutIds.begin(), leftOutIds.end(), ict.PathID1) !=
-                       leftOutIds.end() ||
-                   std::find(leftOutIds.begin(), leftOutIds.end(), ict.PathID2) != leftOutIds.end();
+    const auto sameCopy = [](const std::shared_ptr<const TKV_Path>& a,
+                             const std::shared_ptr<const TKV_Path>& b) { return a == b; };
+    const TRecordedShapes* earlierShapes = earlier ? &earlier->FShapes : nullptr;
+    if (leftOutIds.empty())
+        FShapes = TRecordedShapes(
+            std::size_t(drawing.Count()),
+            [&drawing](std::size_t i) -> const auto& { return drawing.recordedCopy(int(i)); },
+            earlierShapes, sameCopy);
+    else
+        FShapes = TRecordedShapes(
+            kept.size(),
+            [&drawing, &kept](std::size_t i) -> const auto& {
+                return drawing.recordedCopy(kept[i]);
+            },
+            earlierShapes, sameCopy);
+    if (!leftOutIds.empty()) {
+        std::vector<TIntersection> kept;
+        FIntersections->forEach([&](const TIntersection& ict) {
+            if (!leftOutIds.count(ict.PathID1) && !leftOutIds.count(ict.PathID2))
+                kept.push_back(ict);
         });
+        FIntersections = std::make_shared<const TRecordedIntersections>(
+            kept, FIntersections.get(),
+            [](const TIntersection& a, const TIntersection& b) { return a.isExactly(b); });
+    }
 }
 
 void TUndoSnapshot::restoreInto(TShapeList& drawing, TIntersections& intersections,
@@ -31,12 +55,10 @@ void TUndoSnapshot::restoreInto(TShapeList& drawing, TIntersections& intersectio
 {
     // Copy first, so that a failure leaves the drawing as it was.
     std::vector<std::unique_ptr<TKV_Path>> copies;
-    copies.reserve(FDrawing.shapes().size());
-    for (const auto& shape : FDrawing.shapes()) {
-        copies.push_back(shape->createCopy());
-        if (deselect)
-            copies.back()->SetSelected(false);
-    }
+    copies.reserve(FShapes.size());
+    FShapes.forEach([&copies, deselect](const std::shared_ptr<const TKV_Path>& record) {
+        copies.push_back(TShapeList::copyOfRecord(record, deselect));
+    });
     std::vector<TPrintPage> printPages = drawing.PrintPages();
     const bool isChanged = drawing.IsChanged();
     const QDateTime lastChangeTime = drawing.LastChangeTime();
@@ -44,7 +66,7 @@ void TUndoSnapshot::restoreInto(TShapeList& drawing, TIntersections& intersectio
     const QDateTime lastOperatedTime = drawing.LastOperatedTime();
 
     drawing.clearAll();
-    drawing.copyLayersFrom(FDrawing);
+    drawing.copyLayersFrom(FLayers);
     drawing.setPrintPages(std::move(printPages));
     drawing.setIsChanged(isChanged);
     drawing.setLastChangeTime(lastChangeTime);
@@ -56,10 +78,10 @@ void TUndoSnapshot::restoreInto(TShapeList& drawing, TIntersections& intersectio
     }
 
     // Records hold shape ids; a record whose shape is not in the drawing is dropped.
-    intersections.Clear();
-    for (const TIntersection& ict : FIntersections)
-        if (drawing.findShapeByID(ict.PathID1) && drawing.findShapeByID(ict.PathID2))
-            intersections.Add(ict);
+    const TShapeList& restored = drawing;
+    intersections.restoreFrom(FIntersections, [&restored](const TIntersection& ict) {
+        return restored.findShapeByID(ict.PathID1) && restored.findShapeByID(ict.PathID2);
+    });
 }
 
 // ---- TUndoHistory ----

@@ -2,22 +2,29 @@
 
 #include "model/drawing/ShapeList.h"
 #include "model/intersections/Intersection.h"
+#include "platform/SharedChunks.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 // One recorded state of the drawing: its layers, a copy of every shape in drawing order (same ids
-// and GUIDs, outlines shared with the originals until either side changes them) and the
-// intersections of that moment. Print pages, sub-groups, backdrops, the view and the change
-// bookkeeping are not part of it. A snapshot is never changed after it is taken: every restore
-// works on fresh copies, so it stays valid for any later undo or redo.
+// and GUIDs) and the intersections of that moment. Print pages, sub-groups, backdrops, the view
+// and the change bookkeeping are not part of it. A snapshot is never changed after it is taken:
+// every restore works on fresh copies, so it stays valid for any later undo or redo.
+//
+// The copies are the drawing's recorded copies: unchanging, so snapshots and the drawing share
+// every shape that did not change between them, and a snapshot costs a pointer per shape plus
+// the shapes that changed.
 class TUndoSnapshot {
   public:
     // Records the drawing and its intersections as they are now, without the shapes `leftOut`
     // names and their records.
+    // The parts of the list of shapes that are as in `earlier` (the snapshot before, if any)
+    // are shared with it.
     TUndoSnapshot(const TShapeList& drawing, const TIntersections& intersections,
-                  const std::function<bool(const TKV_Path&)>& leftOut = {});
+                  const std::function<bool(const TKV_Path&)>& leftOut = {},
+                  const TUndoSnapshot* earlier = nullptr);
 
     // Replaces the drawing's layers and shapes by fresh copies of the recorded ones, each on its
     // recorded layer; with `deselect` the copies are not selected, otherwise they keep the
@@ -26,9 +33,16 @@ class TUndoSnapshot {
     // it is: print pages, sub-groups, language, change flag and the three times.
     void restoreInto(TShapeList& drawing, TIntersections& intersections, bool deselect) const;
 
+    using TRecordedShapes = TSharedChunks<std::shared_ptr<const TKV_Path>>;
+    // The recorded shapes in drawing order and the recorded intersections.
+    const TRecordedShapes& shapes() const { return FShapes; }
+    const TRecordedIntersections& intersections() const { return *FIntersections; }
+
   private:
-    TShapeList FDrawing;
-    std::vector<TIntersection> FIntersections;
+    // Holds the layers only.
+    TShapeList FLayers;
+    TRecordedShapes FShapes;
+    std::shared_ptr<const TRecordedIntersections> FIntersections;
 };
 
 // The snapshots behind Undo and Redo, without a size limit. The last undo entry is the state the
@@ -49,6 +63,8 @@ class TUndoHistory {
     const TUndoSnapshot* undoTarget() const;
     // The state a redo goes forward to, or null when there is none.
     const TUndoSnapshot* redoTarget() const;
+    // The state the drawing is in (the last undo entry), or null.
+    const TUndoSnapshot* latest() const { return FUndo.empty() ? nullptr : FUndo.back().get(); }
     // After the undo target was restored: the current state moves to the redo entries.
     void stepBack();
     // After the redo target was restored: it moves back to the undo entries.

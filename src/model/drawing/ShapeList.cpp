@@ -24,14 +24,49 @@ const TKV_Path* TShapeList::at(int index) const
 
 TKV_Path* TShapeList::at(int index)
 {
-    return isIndexIn(index, FShapes.size()) ? FShapes[std::size_t(index)].get() : nullptr;
+    return forChanging(isIndexIn(index, FShapes.size()) ? FShapes[std::size_t(index)].get()
+                                                         : nullptr);
+}
+
+const std::shared_ptr<const TKV_Path>& TShapeList::recordedCopy(int index) const
+{
+    static const std::shared_ptr<const TKV_Path> none;
+    const TKV_Path* shape = at(index);
+    if (!shape)
+        return none;
+    if (!shape->FRecordedCopy)
+        shape->FRecordedCopy = shape->createCopy();
+    return shape->FRecordedCopy;
+}
+
+std::unique_ptr<TKV_Path> TShapeList::copyOfRecord(const std::shared_ptr<const TKV_Path>& record,
+                                                   bool deselect)
+{
+    if (!record)
+        return nullptr;
+    std::unique_ptr<TKV_Path> shape = record->createCopy();
+    if (deselect && shape->Selected())
+        shape->SetSelected(false);
+    else
+        shape->FRecordedCopy = record; // a copy of a copy is the copy again
+    return shape;
+}
+
+TKV_Path* TShapeList::forChanging(TKV_Path* shape)
+{
+    if (shape)
+        shape->FRecordedCopy.reset();
+    return shape;
 }
 
 int TShapeList::add(std::unique_ptr<TKV_Path> shape, int layer)
 {
     if (!acceptsShape(shape.get()))
         return -1;
-    shape->setLayerID(layer);
+    if (shape->LayerID() != layer) {
+        forChanging(shape.get());
+        shape->setLayerID(layer);
+    }
     adopt(*shape);
     FShapes.push_back(std::move(shape));
     indexShape(FShapes.back().get());
@@ -57,6 +92,7 @@ std::unique_ptr<TKV_Path> TShapeList::takeAt(int index)
     std::unique_ptr<TKV_Path> shape = std::move(*it);
     FShapes.erase(it);
     unindexShape(shape.get());
+    forChanging(shape.get());
     shape->FDrawingRevision = nullptr;
     noteGeometry();
     return shape;
@@ -101,7 +137,7 @@ const TKV_Path* TShapeList::findShapeByID(int id) const
 
 TKV_Path* TShapeList::findShapeByID(int id)
 {
-    return lookUpId(id);
+    return forChanging(lookUpId(id));
 }
 
 TKV_Path* TShapeList::lookUpId(int id) const
@@ -128,6 +164,7 @@ bool TShapeList::updateShapeId(TKV_Path* shape, int newId)
     if (newId >= 0 && findShapeByID(newId))
         return false;
     unindexShape(shape);
+    forChanging(shape);
     shape->updateId(newId);
     indexShape(shape);
     noteGeometry();
@@ -162,28 +199,31 @@ void TShapeList::noteGeometry()
 
 void TShapeList::indexShape(TKV_Path* shape)
 {
-    if (shape->ID() >= 0)
-        FIdIndex.emplace(shape->ID(), shape);
+    shape->FIndexedId = -1;
+    if (shape->ID() >= 0 && FIdIndex.emplace(shape->ID(), shape).second)
+        shape->FIndexedId = shape->ID();
 }
 
-void TShapeList::unindexShape(const TKV_Path* shape)
+void TShapeList::unindexShape(TKV_Path* shape)
 {
-    const auto it = FIdIndex.find(shape->ID());
-    if (it != FIdIndex.end() && it->second == shape) {
-        FIdIndex.erase(it);
-        return;
+    // The entry the shape was indexed under, even when its id changed since: the index never
+    // holds a shape the drawing has let go, and no scan of the index is needed to find it.
+    if (shape->FIndexedId >= 0) {
+        const auto it = FIdIndex.find(shape->FIndexedId);
+        if (it != FIdIndex.end() && it->second == shape)
+            FIdIndex.erase(it);
     }
-    // The shape's id changed after it was indexed: drop whatever entry still points at it, so
-    // that the index never holds a shape the drawing has let go.
-    std::erase_if(FIdIndex, [shape](const auto& entry) { return entry.second == shape; });
+    shape->FIndexedId = -1;
 }
 
 void TShapeList::rebuildIdIndex() const
 {
     FIdIndex.clear();
-    for (const auto& shape : FShapes)
-        if (shape->ID() >= 0)
-            FIdIndex.emplace(shape->ID(), shape.get());
+    for (const auto& shape : FShapes) {
+        shape->FIndexedId = -1;
+        if (shape->ID() >= 0 && FIdIndex.emplace(shape->ID(), shape.get()).second)
+            shape->FIndexedId = shape->ID();
+    }
 }
 
 // ---- sub-groups ----
@@ -220,7 +260,7 @@ std::vector<TKV_Path*> TShapeList::shapesOfSubGroup(int index)
         return result;
     for (int id : FSubGroups[std::size_t(index)])
         if (TKV_Path* shape = findShapeByID(id))
-            result.push_back(shape);
+            result.push_back(forChanging(shape));
     return result;
 }
 

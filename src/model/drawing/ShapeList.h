@@ -25,6 +25,11 @@ using TLayerCaptionLookup = std::function<QString(const QString& langId)>;
 // Shape ids from 0 up are unique within a drawing and found through a hash. A negative id means
 // "not numbered yet": such shapes may repeat it and are never found by id. Change the id of a
 // shape that is in the drawing only through updateShapeId, so that the lookup stays right.
+//
+// Undo snapshots share the shapes that did not change: recordedCopy makes an unchanging copy of
+// a shape the first time one is asked for and hands the same copy out until the shape may have
+// changed. Every accessor that lends a shape for changing (the non-const ones) drops its copy,
+// so the next snapshot records it afresh; read through a const drawing wherever nothing changes.
 class TShapeList {
   public:
     // What addLayer returns when it adds nothing.
@@ -47,13 +52,22 @@ class TShapeList {
     const TKV_Path* at(int index) const;
     TKV_Path* at(int index);
     TConstShapeRange shapes() const { return TConstShapeRange(FShapes); }
-    const std::vector<std::unique_ptr<TKV_Path>>& shapes() { return FShapes; }
-    // Puts the shape on the layer and appends it; returns its index. A null shape or one whose
+    // An unchanging copy of the shape at index as it is now (as createCopy makes it), shared with
+    // earlier callers while the shape has not been lent for changing since; null outside.
+    // The reference stays valid while the shape is in the drawing and not lent for changing.
+    const std::shared_ptr<const TKV_Path>& recordedCopy(int index) const;
+    // A fresh shape of the drawing's own made from a recorded copy; it keeps sharing the record
+    // until it is lent for changing. With `deselect` it is not selected.
+    static std::unique_ptr<TKV_Path> copyOfRecord(const std::shared_ptr<const TKV_Path>& record,
+                                                  bool deselect);
+    // Puts the shape on the layer and appends it; returns its index. A recorded copy it brings
+    // stays with it unless its layer changes. A null shape or one whose
     // id (0 or more) the drawing already has is refused: -1, and the shape is freed.
     int add(std::unique_ptr<TKV_Path> shape, int layer);
     // Inserts the shape at index (0 to Count), keeping its layer. Refused like add.
     bool insert(int index, std::unique_ptr<TKV_Path> shape);
-    // Takes the shape out of the drawing and hands it to the caller; null outside the list.
+    // Takes the shape out of the drawing and hands it to the caller (without a recorded copy,
+    // since the caller may change it); null outside the list.
     std::unique_ptr<TKV_Path> takeAt(int index);
     // Takes this shape out of the drawing; null when it is not in it.
     std::unique_ptr<TKV_Path> remove(const TKV_Path* shape);
@@ -64,6 +78,8 @@ class TShapeList {
     // The shape with this id; null for a negative id or an id the drawing does not have.
     const TKV_Path* findShapeByID(int id) const;
     TKV_Path* findShapeByID(int id);
+    // The shape with this id for reading, also through a drawing the caller may change.
+    const TKV_Path* constShapeByID(int id) const { return findShapeByID(id); }
     // Gives a shape of the drawing a new id. False when the shape is not in the drawing or
     // another of its shapes has that id (0 or more).
     bool updateShapeId(TKV_Path* shape, int newId);
@@ -138,11 +154,13 @@ class TShapeList {
   private:
     // The shape reports its geometry changes to this drawing.
     void adopt(TKV_Path& shape);
+    // The shape, lent for changing: its recorded copy goes.
+    static TKV_Path* forChanging(TKV_Path* shape);
     void noteGeometry();
     bool acceptsShape(const TKV_Path* shape) const;
     bool containsShape(const TKV_Path* shape) const;
     void indexShape(TKV_Path* shape);
-    void unindexShape(const TKV_Path* shape);
+    void unindexShape(TKV_Path* shape);
     void rebuildIdIndex() const;
     TKV_Path* lookUpId(int id) const;
 

@@ -24,6 +24,7 @@ int TIntersections::Add(const TIntersection& ict)
         return -1;
     FKeys.insert(key, 1);
     FItems.push_back(ict);
+    FRecorded.reset();
     return int(FItems.size()) - 1;
 }
 
@@ -31,6 +32,35 @@ void TIntersections::Clear()
 {
     FItems.clear();
     FKeys.clear();
+    FRecorded.reset();
+}
+
+std::shared_ptr<const TRecordedIntersections> TIntersections::recordedItems() const
+{
+    if (!FRecorded) {
+        FRecorded = std::make_shared<const TRecordedIntersections>(
+            FItems, FLastRecorded.get(),
+            [](const TIntersection& a, const TIntersection& b) { return a.isExactly(b); });
+        FLastRecorded = FRecorded;
+    }
+    return FRecorded;
+}
+
+void TIntersections::restoreFrom(const std::shared_ptr<const TRecordedIntersections>& records,
+                                 const std::function<bool(const TIntersection&)>& keep)
+{
+    Clear();
+    if (!records)
+        return;
+    FItems.reserve(records->size());
+    FKeys.reserve(qsizetype(records->size()));
+    records->forEach([this, &keep](const TIntersection& ict) {
+        if (!keep || keep(ict))
+            Add(ict);
+    });
+    FLastRecorded = records;
+    if (FItems.size() == records->size())
+        FRecorded = records;
 }
 
 int TIntersections::removeOfShape(int shapeId)
@@ -43,6 +73,8 @@ int TIntersections::removeIf(const std::function<bool(const TIntersection&)>& pr
     const auto firstRemoved = std::stable_partition(FItems.begin(), FItems.end(),
                                                     [&pred](const TIntersection& i) { return !pred(i); });
     const int removed = int(FItems.end() - firstRemoved);
+    if (removed > 0)
+        FRecorded.reset();
     for (auto it = firstRemoved; it != FItems.end(); ++it)
         FKeys.remove(keyOf(*it));
     FItems.erase(firstRemoved, FItems.end());

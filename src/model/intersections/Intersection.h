@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/PointF.h"
+#include "platform/SharedChunks.h"
 
 #include <QHash>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // A point where two shapes meet: a shared end, an end touching the other shape, or a crossing.
@@ -18,7 +20,16 @@ struct TIntersection {
     bool IsCrossing = false;
 
     bool involves(int shapeId) const { return PathID1 == shapeId || PathID2 == shapeId; }
+    // The same record bit for bit.
+    bool isExactly(const TIntersection& o) const
+    {
+        return Point.isExactly(o.Point) && PathID1 == o.PathID1 && PathID2 == o.PathID2 &&
+               IsCrossing == o.IsCrossing;
+    }
 };
+
+// Records as undo snapshots keep them: unchanging, in shared chunks.
+using TRecordedIntersections = TSharedChunks<TIntersection>;
 
 // The drawing's intersections, in the order they were added. Refuses a second record for the
 // same two shapes (in either order) at the same point to the hundredth of a millimetre; the
@@ -35,6 +46,14 @@ class TIntersections {
     const std::vector<TIntersection>& items() const { return FItems; }
     auto begin() const { return FItems.begin(); }
     auto end() const { return FItems.end(); }
+    // An unchanging copy of the records as they are now (what undo snapshots hold), shared with
+    // earlier callers until the list changes; after a change it still shares the parts of the
+    // previous copy that stayed the same.
+    std::shared_ptr<const TRecordedIntersections> recordedItems() const;
+    // Makes the list the given records that `keep` accepts (duplicates dropped like Add does),
+    // for a restore; when all of them are kept, they are the list's recorded copy again.
+    void restoreFrom(const std::shared_ptr<const TRecordedIntersections>& records,
+                     const std::function<bool(const TIntersection&)>& keep);
 
     void Clear();
     // Removes every record of the shape; returns how many went.
@@ -61,4 +80,8 @@ class TIntersections {
 
     std::vector<TIntersection> FItems;
     QHash<Key, int> FKeys; // key -> number of records with it (always 1)
+    // The recorded copy while the list is unchanged, and the last one made, whose unchanged
+    // parts the next copy shares.
+    mutable std::shared_ptr<const TRecordedIntersections> FRecorded;
+    mutable std::shared_ptr<const TRecordedIntersections> FLastRecorded;
 };

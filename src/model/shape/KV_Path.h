@@ -412,6 +412,12 @@ class TKV_Path {
     // broad-phase index knows when to rebuild.
     friend class TShapeList;
     quint64* FDrawingRevision = nullptr;
+    // The id under which the holding drawing indexed the shape (-1: not indexed), so that taking
+    // it out finds its entry even after the id changed behind the drawing's back.
+    int FIndexedId = -1;
+    // An unchanging copy of the shape as it is now, shared by every undo snapshot that recorded
+    // it while it stayed so. The drawing drops it whenever it lends the shape for changing.
+    mutable std::shared_ptr<const TKV_Path> FRecordedCopy;
     void noteGeometry()
     {
         if (FDrawingRevision)

@@ -3,10 +3,12 @@
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/DocumentReplace.h"
 #include "platform/Clock.h"
+#include "platform/JsonWriter.h"
 
 #include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,6 +69,23 @@ class UndoTest : public ::testing::Test {
         edit.change(id)->drawLinePath(from, to);
         edit.commitWithoutSnapshot();
         edit.countWheelNotch(notch, notch == TWheelNotch::Rotate ? 3 : 1);
+    }
+
+    // The drawing as text, bit for bit: every shape's record in drawing order and, with
+    // `withSelection`, whether it is selected.
+    QByteArray drawingText(bool withSelection) const
+    {
+        TJsonWriter out;
+        out.beginArray();
+        for (const TKV_Path* shape : doc.PathList().shapes()) {
+            shape->toJson(out);
+            if (withSelection)
+                out.boolean(shape->Selected());
+        }
+        for (const TLayer& layer : doc.PathList().Layers())
+            out.integer(layer.ID);
+        out.endArray();
+        return out.finish(false);
     }
 
     std::vector<int> shapeIds() const
@@ -308,6 +327,115 @@ TEST_F(UndoTest, ChangingARestoredShapeLeavesTheSnapshotIntact)
     TDocumentEdit(doc).mark(1)->editData().Translate(0, 100);
     ASSERT_TRUE(doc.undo());
     EXPECT_EQ(doc.findShapeByID(1)->Data().Points(0).Point, TPointF(0, 0));
+}
+
+// Snapshots share the shapes that did not change between them; a shape changed after a snapshot
+// leaves the snapshot's copy as it was recorded, also when the change bypasses the edit.
+TEST(UndoSnapshot, SharesWhatDidNotChangeAndKeepsWhatDid)
+{
+    TShapeList drawing;
+    for (int id = 1; id <= 3; ++id) {
+        auto line = std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 1.0f, TStrokeDash::Solid, id);
+        line->drawLinePath({0, float(id)}, {10, float(id)});
+        drawing.add(std::move(line), 0);
+    }
+    TIntersections icts;
+    icts.Add({{5, 1}, 1, 2, true});
+    const TUndoSnapshot first(drawing, icts);
+
+    drawing.findShapeByID(2)->drawLinePath({0, 50}, {10, 50});
+    const TUndoSnapshot second(drawing, icts);
+    ASSERT_EQ(first.shapes().size(), 3u);
+    EXPECT_EQ(first.shapes()[0], second.shapes()[0]);
+    EXPECT_EQ(first.shapes()[2], second.shapes()[2]);
+    EXPECT_NE(first.shapes()[1], second.shapes()[1]);
+    EXPECT_EQ(&first.intersections(), &second.intersections()) << "records unchanged: shared";
+    EXPECT_EQ(first.shapes()[1]->StartPt(), TPointF(0, 2));
+    EXPECT_EQ(second.shapes()[1]->StartPt(), TPointF(0, 50));
+    // Taken after another one, a snapshot also shares its list where nothing changed.
+    EXPECT_TRUE(TUndoSnapshot(drawing, icts, {}, &second).shapes().sharesItemWith(second.shapes(), 0));
+    EXPECT_FALSE(TUndoSnapshot(drawing, icts, {}, &first).shapes().sharesItemWith(first.shapes(), 0));
+
+    // Every way of lending a shape for changing drops its shared copy.
+    const std::vector<std::function<TKV_Path*()>> lenders = {
+        [&] { return drawing.at(0); },
+        [&] { return drawing.findShapeByID(1); },
+        [&] {
+            const int group = drawing.addSubGroup({1});
+            return drawing.shapesOfSubGroup(group).front();
+        },
+    };
+    for (std::size_t i = 0; i < lenders.size(); ++i) {
+        const TUndoSnapshot before(drawing, icts);
+        lenders[i]()->setColor(0xFF0000F0u + i);
+        const TUndoSnapshot after(drawing, icts);
+        EXPECT_NE(before.shapes()[0]->Color(), after.shapes()[0]->Color()) << i;
+        EXPECT_EQ(before.shapes()[1], after.shapes()[1]) << i;
+    }
+    icts.Add({{5, 3}, 1, 3, true});
+    EXPECT_NE(&TUndoSnapshot(drawing, icts).intersections(), &second.intersections());
+
+    // A renumbered shape is recorded afresh, and its old id is free again.
+    ASSERT_TRUE(drawing.updateShapeId(drawing.findShapeByID(3), 7));
+    const TUndoSnapshot renumbered(drawing, icts);
+    EXPECT_EQ(renumbered.shapes()[2]->ID(), 7);
+    EXPECT_EQ(drawing.findShapeByID(3), nullptr);
+    EXPECT_EQ(drawing.findShapeByID(7)->ID(), 7);
+}
+
+// Many kinds of edits, then undo all of them and redo all of them: every state comes back bit
+// for bit (undo unselects, redo keeps the recorded selection).
+TEST_F(UndoTest, UndoAllAndRedoAllRestoreEveryStateBitForBit)
+{
+    std::vector<QByteArray> states = {drawingText(true)};
+    std::vector<QByteArray> unselected = {drawingText(false)};
+    const auto recorded = [&] {
+        states.push_back(drawingText(true));
+        unselected.push_back(drawingText(false));
+    };
+    for (int i = 0; i < 6; ++i) {
+        drawLine({float(i), 0}, {float(i), 10});
+        recorded();
+    }
+    {
+        TDocumentEdit edit(doc);
+        edit.change(2)->drawLinePath({0, 0}, {30, 30});
+        edit.restyle(4)->setThickness(2.5f);
+        edit.remove(5);
+        edit.commit();
+        recorded();
+    }
+    {
+        TDocumentEdit edit(doc);
+        const int layer = edit.addLayer(-1, {}, true);
+        edit.moveInOrder(6, 0);
+        auto dot = std::make_unique<TKV_Path>(0, 0xFF00FF00u, 1.0f, TStrokeDash::Solid, -1);
+        dot->drawDotPath({3, 3}, 0.5f);
+        edit.add(std::move(dot), layer);
+        edit.commit();
+        recorded();
+    }
+    wheelLine(3, {0, 0}, {-10, 5}, TWheelNotch::Rotate);
+    ASSERT_TRUE(TDocumentEdit(doc).recordPending());
+    recorded();
+    {
+        TDocumentEdit edit(doc);
+        edit.floatShapes({1, 2});
+        edit.floating(1)->editData().Translate(5, 5);
+        edit.floating(2)->editData().Translate(5, 5);
+        edit.land(true);
+        recorded();
+    }
+
+    for (std::size_t k = states.size() - 1; k > 0; --k) {
+        ASSERT_TRUE(doc.undo());
+        EXPECT_EQ(drawingText(false), unselected[k - 1]) << "undo to state " << k - 1;
+    }
+    EXPECT_FALSE(doc.undo());
+    for (std::size_t k = 1; k < states.size(); ++k) {
+        ASSERT_TRUE(doc.redo());
+        EXPECT_EQ(drawingText(true), states[k]) << "redo to state " << k;
+    }
 }
 
 TEST_F(UndoTest, TellsTheEditorAroundSnapshotsAndRestores)
