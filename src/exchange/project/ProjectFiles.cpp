@@ -44,12 +44,14 @@ TLoadOutcome TProjectFiles::loadProject(const QString& path)
 
 bool TProjectFiles::writeProject(const QString& path, QString* error)
 {
-    QByteArray bytes;
+    // Written from a snapshot of the drawing, which later edits leave as it is.
     const TDocument& document = FEditor.Document();
     const auto temporary = [&document](const TKV_Path& shape) {
         return document.isTransient(shape);
     };
-    return projectFileBytes(document.PathList(), FBackdrops, bytes, error, temporary) &&
+    const TProjectSnapshot snapshot = projectSnapshot(document.PathList(), temporary);
+    QByteArray bytes;
+    return projectFileBytes(snapshot, FBackdrops, bytes, error) &&
            writeFileAtomically(path, bytes, error);
 }
 

@@ -19,11 +19,11 @@ void writeMeta(TJsonWriter& out)
     out.endObject();
 }
 
-void writeLayers(TJsonWriter& out, const TShapeList& drawing)
+void writeLayers(TJsonWriter& out, const std::vector<TLayer>& layers)
 {
     out.key(u"layers");
     out.beginArray();
-    for (const TLayer& layer : drawing.Layers()) {
+    for (const TLayer& layer : layers) {
         out.beginObject();
         out.key(u"id");
         out.integer(layer.ID);
@@ -38,12 +38,14 @@ void writeLayers(TJsonWriter& out, const TShapeList& drawing)
     out.endArray();
 }
 
-void writeShapes(TJsonWriter& out, const TShapeList& drawing,
+// Shapes is a range of pointers to shapes (plain or shared).
+template <typename Shapes>
+void writeShapes(TJsonWriter& out, const Shapes& shapes,
                  const std::function<bool(const TKV_Path&)>& leaveOut)
 {
     out.key(u"shapes");
     out.beginArray();
-    for (const auto& shape : drawing.shapes()) {
+    for (const auto& shape : shapes) {
         if (!leaveOut || !leaveOut(*shape))
             shape->toJson(out);
     }
@@ -67,11 +69,11 @@ bool writeBackdrops(TJsonWriter& out, TBackdropList& backdrops, QString* error)
     return true;
 }
 
-void writePrintPages(TJsonWriter& out, const TShapeList& drawing)
+void writePrintPages(TJsonWriter& out, const std::vector<TPrintPage>& pages)
 {
     out.key(u"printareas");
     out.beginArray();
-    for (const TPrintPage& page : drawing.PrintPages()) {
+    for (const TPrintPage& page : pages) {
         out.beginObject();
         out.key(u"offset");
         pointFToJson(out, page.Offset);
@@ -84,20 +86,51 @@ void writePrintPages(TJsonWriter& out, const TShapeList& drawing)
     out.endArray();
 }
 
-} // namespace
-
-bool projectFileBytes(const TShapeList& drawing, TBackdropList& backdrops, QByteArray& bytes,
-                      QString* error, const std::function<bool(const TKV_Path&)>& leaveOut)
+template <typename Shapes>
+bool writeProjectFile(const std::vector<TLayer>& layers, const Shapes& shapes,
+                      const std::vector<TPrintPage>& pages, TBackdropList& backdrops,
+                      QByteArray& bytes, QString* error,
+                      const std::function<bool(const TKV_Path&)>& leaveOut)
 {
     TJsonWriter out;
     out.beginObject();
     writeMeta(out);
-    writeLayers(out, drawing);
-    writeShapes(out, drawing, leaveOut);
+    writeLayers(out, layers);
+    writeShapes(out, shapes, leaveOut);
     if (!writeBackdrops(out, backdrops, error))
         return false;
-    writePrintPages(out, drawing);
+    writePrintPages(out, pages);
     out.endObject();
     bytes = out.finish(true);
     return true;
+}
+
+} // namespace
+
+TProjectSnapshot projectSnapshot(const TShapeList& drawing,
+                                 const std::function<bool(const TKV_Path&)>& leaveOut)
+{
+    TProjectSnapshot snapshot;
+    snapshot.Layers = drawing.Layers();
+    snapshot.PrintPages = drawing.PrintPages();
+    snapshot.Shapes.reserve(std::size_t(drawing.Count()));
+    for (int i = 0; i < drawing.Count(); ++i) {
+        if (!leaveOut || !leaveOut(*drawing.at(i)))
+            snapshot.Shapes.push_back(drawing.recordedCopy(i));
+    }
+    return snapshot;
+}
+
+bool projectFileBytes(const TShapeList& drawing, TBackdropList& backdrops, QByteArray& bytes,
+                      QString* error, const std::function<bool(const TKV_Path&)>& leaveOut)
+{
+    return writeProjectFile(drawing.Layers(), drawing.shapes(), drawing.PrintPages(), backdrops,
+                            bytes, error, leaveOut);
+}
+
+bool projectFileBytes(const TProjectSnapshot& snapshot, TBackdropList& backdrops, QByteArray& bytes,
+                      QString* error)
+{
+    return writeProjectFile(snapshot.Layers, snapshot.Shapes, snapshot.PrintPages, backdrops,
+                            bytes, error, {});
 }

@@ -1,5 +1,6 @@
 // The bytes of project files: golden files, and a load and save that changes nothing.
 #include "editor/document/Document.h"
+#include "editor/document/DocumentEdit.h"
 #include "editor/document/DocumentReplace.h"
 #include "exchange/project/ProjectFixture.h"
 #include "exchange/project/ProjectWriter.h"
@@ -18,6 +19,15 @@ QByteArray bytesOf(const TShapeList& drawing)
     QByteArray bytes;
     QString error;
     EXPECT_TRUE(projectFileBytes(drawing, noBackdrops, bytes, &error)) << error.toStdString();
+    return bytes;
+}
+
+QByteArray bytesOf(const TProjectSnapshot& snapshot)
+{
+    TBackdropList noBackdrops;
+    QByteArray bytes;
+    QString error;
+    EXPECT_TRUE(projectFileBytes(snapshot, noBackdrops, bytes, &error)) << error.toStdString();
     return bytes;
 }
 
@@ -103,6 +113,29 @@ TEST_F(ProjectFileBytes, ASmallDrawingIsWrittenAsTheGoldenFile)
     for (const char c : bytes.mid(3)) {
         ASSERT_LT(static_cast<unsigned char>(c), 128u);
     }
+}
+
+TEST_F(ProjectFileBytes, ASnapshotIsWrittenAsTheDrawingWasWhenItWasTaken)
+{
+    start();
+    drawSmallDrawing();
+    const TProjectSnapshot snapshot = projectSnapshot(editor->PathList());
+    expectGolden(bytesOf(snapshot), QStringLiteral("small.kvd"));
+
+    // The user goes on drawing: a shape is redrawn, one removed, the layer and the page changed.
+    {
+        TDocumentEdit edit(editor->Document());
+        ASSERT_NE(edit.change(1), nullptr);
+        edit.change(1)->drawLinePath({5, 5}, {50, 5});
+        EXPECT_TRUE(edit.remove(5));
+        edit.setLayerName(1, QStringLiteral("Front"));
+        edit.setLayerVisible(1, true);
+        ASSERT_NE(edit.printPage(0), nullptr);
+        edit.printPage(0)->ScalePos = 1;
+        edit.commit();
+    }
+    ASSERT_NE(bytesOf(projectSnapshot(editor->PathList())), fixture(QStringLiteral("small.kvd")));
+    expectGolden(bytesOf(snapshot), QStringLiteral("small.kvd"));
 }
 
 TEST_F(ProjectFileBytes, LoadingAndSavingAgainChangesNoByte)
