@@ -6,6 +6,7 @@
 // leave the dragged shapes out), beside the same move followed by a full repaint. Before timing
 // the drag checks that its moves rebuild neither the static layers nor the broad phase.
 #include "editor/document/Document.h"
+#include "editor/paint/CanvasPainter.h"
 #include "editor/selection/Selection.h"
 #include "editor/view/DisplayToggles.h"
 #include "editor/view/ViewTransform.h"
@@ -73,6 +74,22 @@ void BM_FullRepaint(benchmark::State& state)
     state.counters["scale"] = editor.View().Scale().x;
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+
+// The same full repaint with every outline stroked (the level of detail off), as before it was
+// brought in: the plain counterpart of BM_FullRepaint.
+void BM_FullRepaintWithoutLevelOfDetail(benchmark::State& state)
+{
+    TEditor& editor = *scene().editor;
+    editor.Painter().setLevelOfDetail(false);
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        TPainterCanvas canvas(painter);
+        editor.pboxPaint(canvas);
+    }
+    editor.Painter().setLevelOfDetail(true);
+}
+BENCHMARK(BM_FullRepaintWithoutLevelOfDetail)->Unit(benchmark::kMillisecond);
 
 // The same at the start view (10 pixels per mm, 1 mm grid), where a user works on a part.
 void BM_FullRepaintAtStartView(benchmark::State& state)

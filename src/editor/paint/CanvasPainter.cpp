@@ -35,6 +35,8 @@ constexpr TAlphaColor kBlack = 0xFF000000;
 constexpr float kGridTicks[] = {0.1f, 0.5f, 1.0f, 5.0f, 10.0f};
 // A grid line is drawn at least this many pixels from the next.
 constexpr float kMinGridSpacing = 10.0f;
+// Radius in pixels of the mark on an intersection.
+constexpr float kIntersectionMarkRadius = 3.0f;
 
 // The box of a shape grown by its pen width on the canvas (more than the half that sticks out),
 // in mm. A shape is painted when this meets the visible part of the drawing, so that the middle
@@ -152,7 +154,16 @@ TPaintTarget TCanvasPainter::screenTarget() const
 {
     TPaintTarget target;
     target.View = &FEditor.View();
+    target.LevelOfDetail = FLevelOfDetail;
     return target;
+}
+
+void TCanvasPainter::setLevelOfDetail(bool on)
+{
+    if (FLevelOfDetail == on)
+        return;
+    FLevelOfDetail = on;
+    repaintCanvas();
 }
 
 void TCanvasPainter::pboxPaint(TCanvas& canvas) const
@@ -402,13 +413,23 @@ void TCanvasPainter::drawIntersections(TCanvas& canvas, const TPaintTarget& targ
         const TDrawPallet* pallet = pallets.at(shape->PalletIndex());
         return pallet && !pallet->IsVisible();
     };
+    // Marks off the canvas are skipped before the shapes are looked up.
+    const float scale = target.View->Scale().x;
+    const bool cull = scale > 0;
+    const float reach = cull ? kIntersectionMarkRadius / scale : 0.0f;
+    const TRectF reachable =
+        target.View->getVisibleRect(float(canvas.width()), float(canvas.height()))
+            .normalized()
+            .inflated(reach, reach);
     for (const TIntersection& ict : FEditor.Document().Intersections()) {
+        if (cull && !reachable.contains(ict.Point))
+            continue;
         if (hidden(ict.PathID1) || hidden(ict.PathID2))
             continue;
         const TAlphaColor color = ict.IsCrossing ? kRed : kBlue;
         canvas.setStrokeColor(color);
         canvas.setFillColor(color);
-        drawCanvasCircle(canvas, *target.View, ict.Point, 3, true, 1.0);
+        drawCanvasCircle(canvas, *target.View, ict.Point, kIntersectionMarkRadius, true, 1.0);
     }
 }
 
@@ -528,6 +549,7 @@ TShapePaintContext TCanvasPainter::shapePaintContext(const TPaintTarget& target)
     context.IsPrintPreviewing = target.IsPrintPreviewing;
     context.PrintLineFactor = target.PrintLineFactor;
     context.chkPrintStitchingHoleAsDot = target.PrintStitchingHolesAsDots;
+    context.LevelOfDetail = target.LevelOfDetail && !target.IsPrinting;
     context.ShowPathDirec = display.ShowPathDirec();
     context.ShowDimensionShapes = display.ShowDimensionShapes();
     context.ShowStitchPattern = FEditor.Options().FShowStitchPattern;

@@ -30,6 +30,9 @@ struct TPaintTarget {
     bool ShowNotForPrintLines = true;
     bool PrintSelectedShapesOnly = false;
     bool PrintStitchingHolesAsDots = false;
+    // Zoomed out, shapes smaller than a pixel are painted as a dot and small hole outlines as
+    // filled dots. Only the screen asks for it; paper and exported images get every outline.
+    bool LevelOfDetail = false;
 };
 
 // One step of the canvas painting; reads the editor's state and changes nothing.
@@ -109,6 +112,10 @@ class TCanvasPainter {
     void paintOverlays(TCanvas& canvas, const TPaintTarget& target) const;
     // The screen with the editor's view.
     TPaintTarget screenTarget() const;
+    // Whether the screen paints with the level of detail (on by default); off paints every
+    // outline in full, as paper does.
+    void setLevelOfDetail(bool on);
+    bool LevelOfDetail() const { return FLevelOfDetail; }
     TShapePaintContext shapePaintContext(const TPaintTarget& target) const;
     TShapeStrokeContext shapeStrokeContext(const TPaintTarget& target) const;
 
@@ -184,4 +191,5 @@ class TCanvasPainter {
     quint64 FStaticRevision = 0;
     std::function<bool()> FUnderlayShown;
     bool FLiveUnderlay = false;
+    bool FLevelOfDetail = true;
 };

@@ -37,8 +37,7 @@ struct TShapePaintHooks {
     // view transform, so the shape's millimetre outline lands in place; the context is the one
     // the painter reads. Default: the outline in the shape's own colour, as a shape of an unknown
     // type is painted.
-    std::function<void(TCanvas& canvas, const TKV_Path& shape,
-                       const TShapePaintContext& context)>
+    std::function<void(TCanvas& canvas, const TKV_Path& shape, const TShapePaintContext& context)>
         drawTemplateShape;
     // Unit direction of the shape's straight segment nearest `point` (millimetres); nothing when
     // none is near. Default: none, so a Bezier shows no offset ticks.
@@ -68,6 +67,9 @@ struct TShapePaintContext {
     float PrintLineFactor = 1.0f;
     // The preview's "Print stitching holes as dots".
     bool chkPrintStitchingHoleAsDot = false;
+    // Screen only: a shape smaller than a pixel is painted as one dot, and a hole whose outline
+    // spans less than a few pixels as a filled dot, which is all a pixel can show.
+    bool LevelOfDetail = false;
 
     // Display toggles.
     bool ShowPathDirec = false;

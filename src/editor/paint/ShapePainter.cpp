@@ -16,6 +16,8 @@ constexpr double kDirectionArrowLength = 10.0;
 constexpr float kDirectionArrowAngle = 30.0f;
 // Angle of a dimension line's arrow barbs.
 constexpr float kDimensionArrowAngle = 30.0f;
+// A shape narrower and shorter than this on the canvas shows as a single pixel.
+constexpr double kTinyShapePixels = 1.0;
 
 const TPalletList& noPallets()
 {
@@ -45,6 +47,11 @@ void TShapePainter::drawShape(TCanvas& canvas, const TKV_Path& shape, bool strok
         stroke.IsPrintPreviewing = m_context.IsPrintPreviewing;
         applyShapeStroke(canvas, shape, m_context.Pallets ? *m_context.Pallets : noPallets(),
                          double(m_context.Scale.x), stroke);
+    }
+
+    if (m_context.LevelOfDetail && drawTinyShapeAsPixel(canvas, shape)) {
+        canvas.restore();
+        return;
     }
 
     bool showsDirection = false;
@@ -89,6 +96,26 @@ void TShapePainter::drawShape(TCanvas& canvas, const TKV_Path& shape, bool strok
     if (showsDirection && m_context.ShowPathDirec)
         drawPathDirection(canvas, shape);
     canvas.restore();
+}
+
+bool TShapePainter::drawTinyShapeAsPixel(TCanvas& canvas, const TKV_Path& shape)
+{
+    if (shape.is(TShapeKind::Dot) || shape.is(TShapeKind::Hole) || shape.ID() < 0 ||
+        showsHandles(shape))
+        return false;
+    const TRectF box = shape.boundary();
+    const double width = (double(box.Right) - box.Left) * std::abs(double(m_context.Scale.x));
+    const double height = (double(box.Bottom) - box.Top) * std::abs(double(m_context.Scale.y));
+    // A box that cannot be measured is painted in full.
+    if (!(width < kTinyShapePixels && height < kTinyShapePixels))
+        return false;
+    const TPointF centre = toScreen(box.centerPoint());
+    TShapePainterTransform transform(canvas);
+    transform.pixels();
+    canvas.setFillColor(canvas.strokeColor());
+    canvas.FillRect(QRectF(std::floor(double(centre.x)), std::floor(double(centre.y)), 1.0, 1.0),
+                    double(getLayerOpacity(shape)));
+    return true;
 }
 
 float TShapePainter::getLayerOpacity(const TKV_Path& shape) const

@@ -71,6 +71,10 @@ class TShapePainter {
         return m_context.IsPrinting || m_context.IsPrintPreviewing;
     }
     void drawDotMarker(TCanvas& canvas, const TKV_Path& shape, const TPointF& center);
+    // With the level of detail: paints a shape that spans less than a pixel as one pixel in its
+    // stroke colour and tells whether it did. Dots and holes, shapes showing handles and
+    // previews keep their own painting.
+    bool drawTinyShapeAsPixel(TCanvas& canvas, const TKV_Path& shape);
 
     const TShapePaintContext& m_context;
     const TKV_Path* m_lastSelectedEllipse = nullptr;

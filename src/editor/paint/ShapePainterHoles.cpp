@@ -6,6 +6,7 @@
 #include "model/shape/KV_Path.h"
 #include "platform/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,6 +21,8 @@ constexpr float kNoIdThickness = 2.0f;
 // The line across a hole that lies on a path, 5 mm to each side.
 constexpr TAlphaColor kOnPathColor = 0xFF0000FF;
 constexpr float kOnPathHalfLength = 5.0f;
+// With the level of detail, a hole outline spanning fewer pixels than this is filled instead.
+constexpr double kHoleOutlineMinPixels = 3.0;
 
 } // namespace
 
@@ -49,8 +52,23 @@ void TShapePainter::drawDotOrHoleShape(TCanvas& canvas, const TKV_Path& shape)
         canvas.setStrokeThickness(kNoIdThickness);
         opacity = 1.0;
     }
-    transform.view(m_context.Scale, m_context.Offset + dragOffset);
-    canvas.DrawPath(shape.Data(), opacity);
+    const TRectF box = shape.boundary();
+    const double across = std::max((double(box.Right) - box.Left) * std::abs(m_context.Scale.x),
+                                   (double(box.Bottom) - box.Top) * std::abs(m_context.Scale.y));
+    if (m_context.LevelOfDetail && across < kHoleOutlineMinPixels) {
+        // Too small for its outline to read: a filled dot of the outline's size, at least a
+        // pixel across, in the stroke colour.
+        transform.pixels();
+        const TPointF c = toScreen(box.centerPoint()) + dragOffset;
+        const double radius = std::max(across, 1.0) / 2.0;
+        const TAlphaColor fill = canvas.fillColor();
+        canvas.setFillColor(canvas.strokeColor());
+        canvas.FillEllipse(QRectF(c.x - radius, c.y - radius, 2 * radius, 2 * radius), opacity);
+        canvas.setFillColor(fill);
+    } else {
+        transform.view(m_context.Scale, m_context.Offset + dragOffset);
+        canvas.DrawPath(shape.Data(), opacity);
+    }
 
     transform.pixels();
     drawDotMarker(canvas, shape, start);

@@ -177,6 +177,48 @@ TEST_F(CanvasPaintingTest, IntersectionDotsByKindAndHiddenWithTheirLayer)
     EXPECT_EQ(dots[1]->Color, kBlue);
 }
 
+TEST_F(CanvasPaintingTest, IntersectionDotsOffTheCanvasAreLeftOut)
+{
+    addLine({0, 0}, {20, 20});
+    addLine({0, 20}, {20, 0}); // (10, 10): on the canvas
+    addLine({200, 200}, {220, 220});
+    addLine({200, 220}, {220, 200}); // (210, 210): off it
+    ASSERT_EQ(m_editor->Document().Intersections().Count(), 2);
+    m_editor->Display().setShow_intersections(true);
+
+    TRecordingCanvas canvas(800, 600);
+    m_editor->paintOverlays(canvas);
+    const auto dots = canvas.entriesOf(TCanvasCall::FillEllipse);
+    ASSERT_EQ(dots.size(), 1u);
+    EXPECT_EQ(dots[0]->Bounds, QRectF(97, 97, 6, 6));
+}
+
+// Zoomed far out, a line shorter than a pixel is one pixel on the screen; the same view printed,
+// or the screen without the level of detail, strokes the line.
+TEST_F(CanvasPaintingTest, LevelOfDetailIsForTheScreenOnly)
+{
+    addLine({100, 100}, {110, 110});
+    m_editor->View().setScale({0.05f, 0.05f});
+    const auto paintedAs = [&](const TPaintTarget& target) {
+        TRecordingCanvas canvas(800, 600);
+        m_editor->Painter().paintStaticLayers(canvas, target);
+        int pixels = 0;
+        for (const TCanvasEntry* e : canvas.entriesOf(TCanvasCall::FillRect))
+            pixels += e->Bounds.size() == QSizeF(1, 1) ? 1 : 0;
+        return std::pair<int, std::size_t>(pixels, shapeStrokes(canvas).size());
+    };
+    const TPaintTarget screen = m_editor->Painter().screenTarget();
+    EXPECT_TRUE(screen.LevelOfDetail);
+    EXPECT_EQ(paintedAs(screen), std::make_pair(1, std::size_t(0)));
+
+    TPaintTarget paper = screen;
+    paper.IsPrinting = true;
+    EXPECT_EQ(paintedAs(paper), std::make_pair(0, std::size_t(1)));
+
+    m_editor->Painter().setLevelOfDetail(false);
+    EXPECT_EQ(paintedAs(m_editor->Painter().screenTarget()), std::make_pair(0, std::size_t(1)));
+}
+
 TEST_F(CanvasPaintingTest, WarningBannersStackFromTheTopLeft)
 {
     TDocumentEdit edit(m_editor->Document());

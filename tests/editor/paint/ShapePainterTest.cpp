@@ -688,6 +688,96 @@ TEST_F(ShapePainterTest, OutlinesLandInPlaceWithPixelThickStrokes)
     EXPECT_FALSE(lit(10, 10));
 }
 
+// Zoomed out with the level of detail, a shape smaller than a pixel is one pixel in its colour;
+// a selected one keeps its outline and handles, and without the level of detail every outline
+// is stroked.
+TEST_F(ShapePainterTest, ShapesSmallerThanAPixelShowAsOnePixel)
+{
+    struct TCase {
+        const char* name;
+        std::function<TShapePtr()> make;
+    } const cases[] = {
+        {"line",
+         [] {
+             return makeLine({0, 0}, {10, 10});
+         }},
+        {"bezier", makeBezier},
+        {"ellipse", [] { return makeEllipse(); }},
+        {"arc", makeArc},
+        {"text", makeText},
+    };
+    context.Scale = {0.05f, 0.05f};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TShapePtr shape = c.make();
+        context.LevelOfDetail = true;
+        paint(*shape);
+        ASSERT_EQ(canvas.entries().size(), 1u);
+        const TCanvasEntry& dot = canvas.entries().front();
+        EXPECT_EQ(dot.Call, TCanvasCall::FillRect);
+        EXPECT_EQ(dot.Color, kShapeColor);
+        EXPECT_EQ(dot.Bounds.size(), QSizeF(1, 1));
+        const QPointF centre = context.realToScreen(shape->boundary().centerPoint()).toQPointF();
+        EXPECT_TRUE(dot.Bounds.contains(centre));
+
+        shape->SetSelected(true);
+        paint(*shape);
+        EXPECT_EQ(canvas.count(TCanvasCall::FillRect), 0);
+
+        shape->SetSelected(false);
+        context.LevelOfDetail = false;
+        paint(*shape);
+        EXPECT_EQ(canvas.count(TCanvasCall::FillRect), 0);
+        EXPECT_GT(canvas.count(TCanvasCall::DrawPath) + canvas.count(TCanvasCall::DrawLine) +
+                      canvas.count(TCanvasCall::DrawEllipse),
+                  0);
+    }
+
+    // On a real image the pixel is lit in the shape's own colour.
+    QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    context.LevelOfDetail = true;
+    context.Offset = {10, 10};
+    {
+        QPainter qp(&image);
+        TPainterCanvas pc(qp);
+        painter.drawShape(pc, *makeLine({0, 0}, {10, 10}), false);
+    }
+    EXPECT_EQ(image.pixel(10, 10), QColor::fromRgba(kShapeColor).rgba());
+}
+
+// A hole whose outline spans fewer than three pixels is a filled dot of its size, at least a
+// pixel across; larger holes and painting without the level of detail keep the outline.
+TEST_F(ShapePainterTest, SmallHoleOutlinesBecomeFilledDots)
+{
+    struct TCase {
+        float scale;
+        bool levelOfDetail;
+        double dotWidth; // 0: the outline is stroked
+    } const cases[] = {
+        {2, true, 2},    // 2 px across
+        {0.2f, true, 1}, // 0.2 px across, shown as a pixel
+        {10, true, 0},
+        {2, false, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scale << " " << c.levelOfDetail);
+        context.Scale = {c.scale, c.scale};
+        context.LevelOfDetail = c.levelOfDetail;
+        paint(*makeHole());
+        if (c.dotWidth > 0) {
+            EXPECT_EQ(canvas.count(TCanvasCall::DrawPath), 0);
+            const TCanvasEntry* dot = canvas.first(TCanvasCall::FillEllipse);
+            ASSERT_NE(dot, nullptr);
+            EXPECT_EQ(dot->Color, kShapeColor);
+            EXPECT_NEAR(dot->Bounds.width(), c.dotWidth, 1e-4);
+            expectPoint(dot->Bounds.center(), QPointF(5.0 * c.scale, 5.0 * c.scale));
+        } else {
+            EXPECT_EQ(canvas.count(TCanvasCall::DrawPath), 1);
+        }
+    }
+}
+
 // The sweep label is written in the canvas's default font next to the cursor.
 TEST_F(ShapePainterTest, SweepLabelReachesARealCanvas)
 {
