@@ -207,3 +207,14 @@ void TJsonWriter::appendEscaped(QStringView text)
     }
     *out = '"';
 }
+
+void writeFileMeta(TJsonWriter& out, QStringView fileType, QStringView version)
+{
+    out.key(u"meta");
+    out.beginObject();
+    out.key(u"file_type");
+    out.string(fileType);
+    out.key(u"version");
+    out.string(version);
+    out.endObject();
+}

@@ -60,3 +60,6 @@ class TJsonWriter {
     qsizetype m_lastKeyEnd = 0;
     NonFiniteHandler m_nonFinite;
 };
+
+// The "meta" member that opens each of the program's files: {"file_type": ..., "version": ...}.
+void writeFileMeta(TJsonWriter& out, QStringView fileType, QStringView version);

@@ -28,13 +28,7 @@ QByteArray prickingIronFileBytes(const TPrickingIronLibrary& library)
 {
     TJsonWriter out;
     out.beginObject();
-    out.key(u"meta");
-    out.beginObject();
-    out.key(u"file_type");
-    out.string(u"Tandrel_PrickingIronGroups");
-    out.key(u"version");
-    out.string(QString::fromLatin1(kAppVersion));
-    out.endObject();
+    writeFileMeta(out, u"Tandrel_PrickingIronGroups", QString::fromLatin1(kAppVersion));
     out.key(u"pricking_iron_groups");
     out.beginArray();
     for (const auto& group : library.groups())

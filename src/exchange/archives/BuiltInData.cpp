@@ -4,6 +4,7 @@
 #include "exchange/archives/ZipBuilder.h"
 #include "exchange/project/ProjectWriter.h"
 #include "exchange/repository/PartFile.h"
+#include "exchange/repository/RepositoryTree.h"
 #include "exchange/repository/TemplateFromShapes.h"
 #include "model/drawing/ShapeList.h"
 #include "model/geometry/Geometry.h"
@@ -106,30 +107,24 @@ std::unique_ptr<TKV_Path> builtInPart(const TBuiltInPartRow& row)
     return part;
 }
 
-void writeFolder(TJsonWriter& out, const TBuiltInTables& tables, const TBuiltInFolderRow& folder)
+// The folder of the row as the repository holds it, with its parts and sub-folders in table order.
+std::unique_ptr<TRepositoryTreeItem> folderItem(const TBuiltInTables& tables,
+                                                const TBuiltInFolderRow& folder,
+                                                const TRepositoryTreeItem::TParts& parts)
 {
-    out.beginObject();
-    out.key(u"name");
-    out.string(folder.name);
-    out.key(u"id");
-    out.string(folder.id);
-    out.key(u"exp");
-    out.boolean(folder.expanded);
-    out.key(u"shapes");
-    out.beginArray();
-    for (const TBuiltInPartRow& part : tables.parts) {
-        if (part.folderId == folder.id)
-            out.string(part.guid);
+    auto item = std::make_unique<TRepositoryTreeItem>(&parts);
+    item->FName = folder.name;
+    item->FID = folder.id;
+    item->FIsExpanded = folder.expanded;
+    for (std::size_t i = 0; i < tables.parts.size(); ++i) {
+        if (tables.parts[i].folderId == folder.id)
+            item->FShapes.push_back(parts[i].get());
     }
-    out.endArray();
-    out.key(u"subTreeItems");
-    out.beginArray();
     for (const TBuiltInFolderRow& sub : tables.folders) {
         if (sub.parentId == folder.id)
-            writeFolder(out, tables, sub);
+            item->FTreeItems.push_back(folderItem(tables, sub, parts));
     }
-    out.endArray();
-    out.endObject();
+    return item;
 }
 
 QDateTime latestEntryTime(const TBuiltInTables& tables)
@@ -201,14 +196,17 @@ std::optional<QByteArray> buildRepositoryArchive(const TBuiltInTables& tables, Q
     for (const TBuiltInPartRow& row : tables.parts)
         index += row.guid.toLatin1() + "\r\n";
     entries.push_back({QStringLiteral("repository/repository_index.txt"), index, stamp});
+    TRepositoryTreeItem::TParts parts;
+    for (const TBuiltInPartRow& row : tables.parts)
+        parts.push_back(builtInPart(row));
     TJsonWriter tree;
-    writeFolder(tree, tables, tables.folders.front());
+    folderItem(tables, tables.folders.front(), parts)->toJson(tree);
     entries.push_back(
         {QStringLiteral("repository/repository_tree.json"), tree.finish(false), stamp});
-    for (const TBuiltInPartRow& row : tables.parts) {
-        const auto part = builtInPart(row);
-        entries.push_back({QStringLiteral("repository/") + partfile::fileNameOf(*part),
-                           partfile::bytesOf(*part, kBuiltInVersion), row.entryTime});
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        entries.push_back({QStringLiteral("repository/") + partfile::fileNameOf(*parts[i]),
+                           partfile::bytesOf(*parts[i], kBuiltInVersion),
+                           tables.parts[i].entryTime});
     }
     return buildZipArchive(entries, error);
 }

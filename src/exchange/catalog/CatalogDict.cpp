@@ -9,21 +9,6 @@
 #include <QJsonObject>
 #include <algorithm>
 
-namespace {
-
-void writeCatalogMeta(TJsonWriter& json, const QString& fileType, const QString& version)
-{
-    json.key(u"meta");
-    json.beginObject();
-    json.key(u"file_type");
-    json.string(fileType);
-    json.key(u"version");
-    json.string(version);
-    json.endObject();
-}
-
-} // namespace
-
 int TKV_CatalogDict::indexOfShop(const TKV_CatalogShop* shop) const
 {
     for (size_t i = 0; i < FShops.size(); ++i)
@@ -142,7 +127,7 @@ QByteArray TKV_CatalogDict::shopsFileBytes(const QString& appVersion) const
 {
     TJsonWriter json;
     json.beginObject();
-    writeCatalogMeta(json, QStringLiteral("Tandrel_CatalogShops"), appVersion);
+    writeFileMeta(json, QStringLiteral("Tandrel_CatalogShops"), appVersion);
     json.key(u"Shops");
     json.beginArray();
     for (const auto& shop : FShops)
@@ -214,7 +199,7 @@ QByteArray TKV_CatalogDict::exchangeFileBytes(const TKV_CatalogShop& shop,
 {
     TJsonWriter json;
     json.beginObject();
-    writeCatalogMeta(json, QStringLiteral("Tandrel_Catalog_Data"), appVersion);
+    writeFileMeta(json, QStringLiteral("Tandrel_Catalog_Data"), appVersion);
     json.key(u"shop");
     shop.toJson(json);
     json.endObject();

@@ -66,6 +66,35 @@ void beginCatalogEntry(TJsonWriter& json, const QString& name, const QUuid& guid
     json.string(memo);
 }
 
+// Closes the object of a brand or a shop with the array of what it holds.
+template <typename TItems>
+void endCatalogEntry(TJsonWriter& json, const TItems& items)
+{
+    json.key(u"Items");
+    json.beginArray();
+    for (const auto& item : items)
+        item->toJson(json);
+    json.endArray();
+    json.endObject();
+}
+
+// Reads the fields a brand and a shop both have.
+bool readCatalogEntry(const QJsonObject& object, QString& name, QUuid& guid, QString& url,
+                      QString& memo, QString* error)
+{
+    return readCatalogTexts(object, {{"Name", &name}, {"URL", &url}, {"Memo", &memo}}, error) &&
+           readCatalogGuid(object, guid, error);
+}
+
+// Why an entry of a brand or a shop was left out at loading.
+QString leftOutProblem(const QString& kind, const QString& parentKind, const QString& parentName,
+                       const QJsonValue& value, const QString& why)
+{
+    return QStringLiteral("%1 of %2 \"%3\" was left out: %4")
+        .arg(catalogLabel(kind, value.toObject()), parentKind, parentName.left(60),
+             value.isObject() ? why : QStringLiteral("it is not an object."));
+}
+
 } // namespace
 
 // ---- leather ----
@@ -150,18 +179,12 @@ TKV_CatalogGroup::TKV_CatalogGroup() : FGUID(QUuid::createUuid()) {}
 void TKV_CatalogGroup::toJson(TJsonWriter& json) const
 {
     beginCatalogEntry(json, FName, FGUID, FURL, FMemo);
-    json.key(u"Items");
-    json.beginArray();
-    for (const auto& item : Items)
-        item->toJson(json);
-    json.endArray();
-    json.endObject();
+    endCatalogEntry(json, Items);
 }
 
 bool TKV_CatalogGroup::loadJson(const QJsonObject& object, QString* error, QStringList* problems)
 {
-    if (!readCatalogTexts(object, {{"Name", &FName}, {"URL", &FURL}, {"Memo", &FMemo}}, error) ||
-        !readCatalogGuid(object, FGUID, error))
+    if (!readCatalogEntry(object, FName, FGUID, FURL, FMemo, error))
         return false;
     Items.clear();
     const QJsonValue items = object.value(QLatin1String("Items"));
@@ -172,13 +195,8 @@ bool TKV_CatalogGroup::loadJson(const QJsonObject& object, QString* error, QStri
         QString why, textureWhy;
         if (!value.isObject() || !item->loadJson(value.toObject(), &why, &textureWhy)) {
             if (problems)
-                problems->append(QStringLiteral("%1 of brand \"%2\" was left out: %3")
-                                     .arg(catalogLabel(QStringLiteral("A leather"),
-                                                       value.toObject()),
-                                          FName.left(60),
-                                          value.isObject()
-                                              ? why
-                                              : QStringLiteral("it is not an object.")));
+                problems->append(leftOutProblem(QStringLiteral("A leather"), QStringLiteral("brand"),
+                                                FName, value, why));
             continue;
         }
         if (!textureWhy.isEmpty() && problems)
@@ -198,18 +216,12 @@ void TKV_CatalogShop::toJson(TJsonWriter& json) const
     beginCatalogEntry(json, FName, FGUID, FURL, FMemo);
     json.key(u"Version");
     json.integer(FVersion);
-    json.key(u"Items");
-    json.beginArray();
-    for (const auto& group : Items)
-        group->toJson(json);
-    json.endArray();
-    json.endObject();
+    endCatalogEntry(json, Items);
 }
 
 bool TKV_CatalogShop::loadJson(const QJsonObject& object, QString* error, QStringList* problems)
 {
-    if (!readCatalogTexts(object, {{"Name", &FName}, {"URL", &FURL}, {"Memo", &FMemo}}, error) ||
-        !readCatalogGuid(object, FGUID, error))
+    if (!readCatalogEntry(object, FName, FGUID, FURL, FMemo, error))
         return false;
     FVersion = 0;
     if (object.contains(QLatin1String("Version"))) {
@@ -229,13 +241,8 @@ bool TKV_CatalogShop::loadJson(const QJsonObject& object, QString* error, QStrin
         QString why;
         if (!value.isObject() || !group->loadJson(value.toObject(), &why, problems)) {
             if (problems)
-                problems->append(QStringLiteral("%1 of shop \"%2\" was left out: %3")
-                                     .arg(catalogLabel(QStringLiteral("A brand"),
-                                                       value.toObject()),
-                                          FName.left(60),
-                                          value.isObject()
-                                              ? why
-                                              : QStringLiteral("it is not an object.")));
+                problems->append(leftOutProblem(QStringLiteral("A brand"), QStringLiteral("shop"),
+                                                FName, value, why));
             continue;
         }
         Items.push_back(std::move(group));

@@ -8,17 +8,6 @@
 
 namespace {
 
-void writeMeta(TJsonWriter& out)
-{
-    out.key(u"meta");
-    out.beginObject();
-    out.key(u"file_type");
-    out.string(u"Tandrel");
-    out.key(u"version");
-    out.string(QString::fromLatin1(kAppVersion));
-    out.endObject();
-}
-
 void writeLayers(TJsonWriter& out, const std::vector<TLayer>& layers)
 {
     out.key(u"layers");
@@ -94,7 +83,7 @@ bool writeProjectFile(const std::vector<TLayer>& layers, const Shapes& shapes,
 {
     TJsonWriter out;
     out.beginObject();
-    writeMeta(out);
+    writeFileMeta(out, u"Tandrel", QString::fromLatin1(kAppVersion));
     writeLayers(out, layers);
     writeShapes(out, shapes, leaveOut);
     if (!writeBackdrops(out, backdrops, error))

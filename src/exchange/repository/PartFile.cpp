@@ -20,13 +20,7 @@ QByteArray bytesOf(const TKV_Path& part, const QString& version)
 {
     TJsonWriter out;
     out.beginObject();
-    out.key(u"meta");
-    out.beginObject();
-    out.key(u"file_type");
-    out.string(u"Tandrel_Repository");
-    out.key(u"version");
-    out.string(version);
-    out.endObject();
+    writeFileMeta(out, u"Tandrel_Repository", version);
     out.key(u"repository");
     part.toJson(out);
     out.endObject();
