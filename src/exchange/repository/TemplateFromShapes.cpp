@@ -1,6 +1,7 @@
 #include "exchange/repository/TemplateFromShapes.h"
 
 #include "model/paths/PathText.h"
+#include "model/paths/ShapesToPath.h"
 #include "model/shape/KV_Path.h"
 
 #include <QStringList>
@@ -15,12 +16,7 @@ std::unique_ptr<TKV_Path> convertShapesToTemplate(const std::vector<const TKV_Pa
         entries << (drawn ? shapeToPathText(*shape, false, false) : shape->Data().Data()).trimmed();
     }
     entries.removeAll(QString());
-    std::unique_ptr<TKV_Path> path = newShape();
-    path->setShapeType(shapetype::Other);
-    TPathData data;
-    data.SetData(entries.join(u' '));
-    path->setData(data);
-    path->cleanPathData();
+    std::unique_ptr<TKV_Path> path = templateFromPathText(entries.join(u' '), newShape);
     if (moveToOrigin) {
         const TRectF box = path->getBoundary(false);
         path->editData().Translate(-box.Left, -box.Top);

@@ -2,6 +2,7 @@
 
 #include "model/geometry/Geometry.h"
 #include "model/paths/PathText.h"
+#include "model/paths/ShapesToPath.h"
 #include "model/shape/KV_Path.h"
 #include "platform/NumberText.h"
 
@@ -91,12 +92,7 @@ std::unique_ptr<TKV_Path> joinIntoTemplate(const std::vector<std::unique_ptr<TKV
     QStringList entries;
     for (const auto& piece : pieces)
         entries << shapeToPathText(*piece, false, false).trimmed();
-    std::unique_ptr<TKV_Path> path = newShape();
-    path->setShapeType(shapetype::Other);
-    TPathData data;
-    data.SetData(entries.join(u' '));
-    path->setData(data);
-    path->cleanPathData();
+    std::unique_ptr<TKV_Path> path = templateFromPathText(entries.join(u' '), newShape);
     const TRectF box = path->getBoundary(false);
     path->editData().Translate(topLeft.x - box.Left, topLeft.y - box.Top);
     path->getBoundary(true);

@@ -106,13 +106,18 @@ std::unique_ptr<TKV_Path> convertShapesToPath(std::vector<TKV_Path*>& shapes,
     const QString text = shapesToPathText(shapes, groupIds, closeLoops);
     if (shapes.empty())
         return nullptr;
+    std::unique_ptr<TKV_Path> path = templateFromPathText(text, newShape);
+    path->getBoundary(true);
+    return path;
+}
+
+std::unique_ptr<TKV_Path> templateFromPathText(const QString& text, const TNewShape& newShape)
+{
     std::unique_ptr<TKV_Path> path = newShape();
     path->setShapeType(shapetype::Other);
     TPathData data;
     data.SetData(text);
     path->setData(data);
-    path->resetBoundary();
     path->cleanPathData();
-    path->getBoundary(true);
     return path;
 }

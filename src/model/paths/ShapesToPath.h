@@ -22,6 +22,10 @@ std::unique_ptr<TKV_Path> convertShapesToPath(std::vector<TKV_Path*>& shapes,
                                               const std::vector<int>& groupIds,
                                               const TNewShape& newShape, bool closeLoops);
 
+// A template shape (type OTHER) from `newShape` holding the path text, stray moves to the origin
+// in front of its first figure removed.
+std::unique_ptr<TKV_Path> templateFromPathText(const QString& text, const TNewShape& newShape);
+
 // The path text of the template above: the subpaths joined with one blank; empty when nothing was
 // written. `shapes` is refilled as above.
 QString shapesToPathText(std::vector<TKV_Path*>& shapes, const std::vector<int>& groupIds,
