@@ -1,6 +1,7 @@
-// Saving and loading projects of 10,000 and 100,000 shapes, the load with its intersections and
-// repairs, beside the bare parse of the same bytes by QJsonDocument. Every load after the first
-// replaces a drawing of the same size, so the runs show that a load costs the same every time.
+// Saving and loading projects of 10,000 and 100,000 shapes: the save that waits beside the pause
+// a background save makes, and the load with its intersections and repairs beside the bare parse
+// of the same bytes by QJsonDocument. Every load after the first replaces a drawing of the same
+// size, so the runs show that a load costs the same every time.
 #include "editor/document/Document.h"
 #include "support/BenchEditor.h"
 #include "support/GeneratedShapes.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <algorithm>
+#include <chrono>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -55,6 +58,13 @@ TProjectBench& project(const benchmark::State& state)
     return *bench;
 }
 
+QByteArray readWhole(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The save that waits until the file is written (the close question's), as every save was.
 void BM_SaveProject(benchmark::State& state)
 {
     TProjectBench& bench = project(state);
@@ -64,7 +74,50 @@ void BM_SaveProject(benchmark::State& state)
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_SaveProject)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Real time: the file is written on the worker thread.
+BENCHMARK(BM_SaveProject)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// What the user waits for when Save starts in the background: the snapshot of the drawing and
+// its hand-off to the worker. The write runs outside the timing, before the next save starts.
+// First checked: the file written in the background is the one the waiting save writes.
+void BM_SavePause(benchmark::State& state)
+{
+    TProjectBench& bench = project(state);
+    if (!bench.files.saveProject()) {
+        state.SkipWithError("the project was not saved");
+        return;
+    }
+    const QByteArray waited = readWhole(bench.path);
+    QFile::remove(bench.path);
+    bench.files.actSaveProjectExecute();
+    bench.files.waitForSaves();
+    if (readWhole(bench.path) != waited) {
+        state.SkipWithError("the background save wrote other bytes");
+        return;
+    }
+    double longest = 0;
+    for (auto _ : state) {
+        const auto began = std::chrono::steady_clock::now();
+        bench.files.actSaveProjectExecute();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        state.SetIterationTime(seconds);
+        longest = std::max(longest, seconds);
+        bench.files.waitForSaves();
+    }
+    state.counters["longest_ms"] = longest * 1000;
+}
+// A fixed count: every iteration also waits for a whole write.
+BENCHMARK(BM_SavePause)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LoadProject(benchmark::State& state)
 {
@@ -133,17 +186,26 @@ class TSideBySideReporter : public TTimingReporter {
   public:
     void printTable() const override
     {
-        std::cout << "\nproject of shapes   save ms   load ms   bare parse ms   load / parse"
-                  << " (goal: 2 or less)\n";
+        std::cout << "\nproject of shapes   save ms   UI pause of a background save ms"
+                  << " (goal: 50 or less)\n";
         for (const char* shapes : {"10000", "100000"}) {
             const double save = timeOf("BM_SaveProject", shapes);
+            const double pause = timeOf("BM_SavePause", shapes);
+            if (save <= 0 || pause <= 0)
+                continue;
+            std::cout << std::fixed << std::setprecision(1) << std::setw(17) << shapes
+                      << std::setw(10) << save << std::setw(37) << pause << "\n";
+        }
+        std::cout << "\nproject of shapes   load ms   bare parse ms   load / parse"
+                  << " (goal: 2 or less)\n";
+        for (const char* shapes : {"10000", "100000"}) {
             const double load = timeOf("BM_LoadProject", shapes);
             const double parse = timeOf("BM_BareParse", shapes);
             if (load <= 0 || parse <= 0)
                 continue;
             std::cout << std::fixed << std::setprecision(1) << std::setw(17) << shapes
-                      << std::setw(10) << save << std::setw(10) << load << std::setw(16) << parse
-                      << std::setw(15) << std::setprecision(2) << load / parse << "\n";
+                      << std::setw(10) << load << std::setw(16) << parse << std::setw(15)
+                      << std::setprecision(2) << load / parse << "\n";
         }
     }
 };

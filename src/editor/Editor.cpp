@@ -161,6 +161,9 @@ void TEditor::actCloseExecute()
 
 bool TEditor::confirmSaveProject()
 {
+    // A save still being written may yet fail and leave the drawing changed.
+    if (FProjectFiles)
+        FProjectFiles->waitForSaves();
     if (!FDocument || !FDocument->IsChanged())
         return true;
     const TMsgDlgBtn answer = FHost.messageDlg(
@@ -191,6 +194,9 @@ QString TEditor::getAutoSaveFileName() const
 
 void TEditor::deleteAutoSaveFile()
 {
+    // An autosave still being written would bring the file back.
+    if (FProjectFiles)
+        FProjectFiles->waitForSaves();
     const QString path = getAutoSaveFileName();
     if (QFile::exists(path))
         QFile::remove(path);

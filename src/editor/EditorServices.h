@@ -23,6 +23,8 @@ class IProjectFiles {
     virtual void openDemoProject() = 0;
     // The autosave timer's tick (every second).
     virtual void autoSaveTimer() {}
+    // Waits until the saves running in the background are written and reported.
+    virtual void waitForSaves() {}
 };
 
 // The libraries kept in the per-user folder beside the settings.

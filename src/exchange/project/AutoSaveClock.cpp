@@ -44,13 +44,16 @@ bool TAutoSaveClock::isDue(const TDocument* document, bool busy)
     return shouldAutoSave(facts);
 }
 
-void TAutoSaveClock::noteSaved()
+// A change stamped in the very millisecond the drawing was taken may have come after it: it
+// counts as newer (an autosave too many rather than a change left unsaved).
+
+void TAutoSaveClock::noteSaved(qint64 takenAtMs)
 {
-    FLastSave = TClock::monotonicMs();
+    FLastSave = takenAtMs - 1;
     FLastFailure.reset();
 }
 
-void TAutoSaveClock::noteFailed()
+void TAutoSaveClock::noteFailed(qint64 takenAtMs)
 {
-    FLastFailure = TClock::monotonicMs();
+    FLastFailure = takenAtMs - 1;
 }

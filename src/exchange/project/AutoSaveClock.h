@@ -30,10 +30,12 @@ class TAutoSaveClock {
 
     // Whether the tick should save the drawing now (shouldAutoSave).
     bool isDue(const TDocument* document, bool busy);
-    // Any save of the drawing (by the user or automatic) restarts the count.
-    void noteSaved();
-    // A failed autosave waits for the next change.
-    void noteFailed();
+    // Any save of the drawing (by the user or automatic) restarts the count. `takenAtMs` is the
+    // monotonic time at which the drawing that was written was taken: a change after it is not in
+    // the file, so it is saved again.
+    void noteSaved(qint64 takenAtMs);
+    // A failed autosave waits for the next change after the drawing it tried was taken.
+    void noteFailed(qint64 takenAtMs);
 
   private:
     TMonotonicStamp FChange;

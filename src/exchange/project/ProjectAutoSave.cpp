@@ -16,35 +16,37 @@ void TProjectFiles::autoSaveTimer()
 {
     if (FWorking || !FEditor.IsCreated())
         return;
-    if (FAutoSaveClock.isDue(&FEditor.Document(), FEditor.Host().isBusy()))
+    // While a save is being written the tick waits: its outcome decides what is due.
+    if (FAutoSaveClock.isDue(&FEditor.Document(), FEditor.Host().isBusy() || FSaves.isBusy()))
         autoSave();
 }
 
 void TProjectFiles::autoSave()
 {
     TDocument& document = FEditor.Document();
-    const QString name = document.Filename();
-    const bool intoOwnFile = FEditor.Options().FUseAutoSave && !name.isEmpty();
-    const QString target = intoOwnFile ? name : FEditor.getAutoSaveFileName();
-
-    QString error;
-    bool saved = false;
-    if (!intoOwnFile && !FAutoSaveLock.acquire(target))
-        error = QStringLiteral("%1 is in use by another running instance.").arg(target);
-    else
-        saved = writeProject(target, &error);
+    const bool intoOwnFile = FEditor.Options().FUseAutoSave && !document.Filename().isEmpty();
+    const QString target = intoOwnFile ? document.Filename() : FEditor.getAutoSaveFileName();
 
     // Reported in the status line only: a message box would come back every second.
-    if (!saved) {
-        FAutoSaveClock.noteFailed();
+    const auto failed = [this](const QString& error, qint64 takenAt) {
+        FAutoSaveClock.noteFailed(takenAt);
         FEditor.Status().setStatusText(QStringLiteral("Autosave failed: ") + error);
+    };
+    if (!intoOwnFile && !FAutoSaveLock.acquire(target)) {
+        failed(QStringLiteral("%1 is in use by another running instance.").arg(target),
+               TClock::monotonicMs());
         return;
     }
-    // The drawing stays changed, so that closing, New and Open still ask whether to save it.
-    FAutoSaveClock.noteSaved();
-    TDocumentEdit(document).setLastSavedTime(TClock::now());
-    FEditor.Status().setStatusText(QStringLiteral("Saved ") + target);
-    FEditor.updateCaption(name);
+    startWrite(target, [this, target, failed](const TSaveOutcome& outcome, qint64 takenAt) {
+        if (!outcome.Saved) {
+            failed(outcome.Error, takenAt);
+            return;
+        }
+        // The drawing stays changed, so that closing, New and Open still ask whether to save it.
+        FAutoSaveClock.noteSaved(takenAt);
+        FEditor.Status().setStatusText(QStringLiteral("Saved ") + target);
+        FEditor.updateCaption(FEditor.Document().Filename());
+    });
 }
 
 bool TProjectFiles::recoverAutoSaveFile()

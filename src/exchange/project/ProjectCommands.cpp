@@ -66,16 +66,30 @@ void TProjectFiles::actLoadProjectExecute()
     loadProject(path);
 }
 
+// Save and Save As return while the file is written; the autosave file goes once it is.
+
 void TProjectFiles::actSaveProjectExecute()
 {
-    if (saveProject())
-        FEditor.deleteAutoSaveFile();
+    const QString path = FEditor.Document().Filename();
+    if (path.isEmpty()) {
+        actSaveProjectAsExecute();
+        return;
+    }
+    startProjectSave(path, [this](bool saved) {
+        if (saved)
+            FEditor.deleteAutoSaveFile();
+    });
 }
 
 void TProjectFiles::actSaveProjectAsExecute()
 {
-    if (saveProjectAs())
-        FEditor.deleteAutoSaveFile();
+    const QString path = askSaveAsPath();
+    if (path.isEmpty())
+        return;
+    startSaveAs(path, [this](bool saved) {
+        if (saved)
+            FEditor.deleteAutoSaveFile();
+    });
 }
 
 void TProjectFiles::btnClearAllClick()

@@ -33,6 +33,8 @@ bool TProjectFiles::loadFileFromCommandLine(const QStringList& arguments)
 
 TLoadOutcome TProjectFiles::loadProject(const QString& path)
 {
+    // A save still being written reports to the drawing it was taken from.
+    waitWithWaitCursor();
     const QScopedValueRollback working(FWorking, true);
     const TLoadOutcome outcome = FLoader.loadProject(path);
     if (FDrawingReplaced)
@@ -42,56 +44,115 @@ TLoadOutcome TProjectFiles::loadProject(const QString& path)
     return outcome;
 }
 
-bool TProjectFiles::writeProject(const QString& path, QString* error)
+void TProjectFiles::waitForSaves()
 {
-    // Written from a snapshot of the drawing, which later edits leave as it is.
+    waitWithWaitCursor();
+}
+
+void TProjectFiles::waitWithWaitCursor()
+{
+    if (!FSaves.isBusy())
+        return;
+    FEditor.Host().setWaitCursor(true);
+    FSaves.waitForAll();
+    FEditor.Host().setWaitCursor(false);
+}
+
+void TProjectFiles::startWrite(const QString& path,
+                               std::function<void(const TSaveOutcome&, qint64)> report)
+{
+    // The snapshot is taken here, on the UI thread; the worker reads nothing else.
     const TDocument& document = FEditor.Document();
     const auto temporary = [&document](const TKV_Path& shape) {
         return document.isTransient(shape);
     };
-    const TProjectSnapshot snapshot = projectSnapshot(document.PathList(), temporary);
-    QByteArray bytes;
-    return projectFileBytes(snapshot, FBackdrops, bytes, error) &&
-           writeFileAtomically(path, bytes, error);
+    auto snapshot = std::make_shared<TProjectSnapshot>(
+        projectSnapshot(document.PathList(), FBackdrops, temporary));
+    const qint64 takenAt = TClock::monotonicMs();
+    FSaves.start(
+        [snapshot, path] {
+            TSaveOutcome outcome;
+            QByteArray bytes;
+            outcome.Saved = projectFileBytes(*snapshot, bytes, &outcome.Error) &&
+                            writeFileAtomically(path, bytes, &outcome.Error);
+            return outcome;
+        },
+        [this, snapshot, takenAt, report = std::move(report)](const TSaveOutcome& outcome) {
+            if (outcome.Saved) {
+                keepStoredImages(*snapshot, FBackdrops);
+                TDocumentEdit(FEditor.Document()).setLastSavedTime(snapshot->TakenAt);
+            }
+            report(outcome, takenAt);
+        });
+}
+
+void TProjectFiles::startProjectSave(const QString& path, std::function<void(bool saved)> finished)
+{
+    TDocument& document = FEditor.Document();
+    const bool wasChanged = document.IsChanged();
+    startWrite(path, [this, path, wasChanged,
+                      finished = std::move(finished)](const TSaveOutcome& outcome, qint64 takenAt) {
+        TDocument& document = FEditor.Document();
+        if (outcome.Saved) {
+            FEditor.updateCaption(document.Filename());
+            FEditor.Status().setStatusText(QStringLiteral("Saved ") + path);
+            FAutoSaveClock.noteSaved(takenAt);
+        } else {
+            // Not written: the drawing is as changed as it was (or has become since).
+            if (wasChanged)
+                TDocumentEdit(document).flagChanged();
+            FEditor.Host().messageDlg(outcome.Error, TMsgDlgType::Error, TMsgDlgBtn::OK);
+        }
+        if (finished)
+            finished(outcome.Saved);
+    });
+    // What changes from now on is not in the file and marks the drawing changed again.
+    FEditor.setChanged(false);
+}
+
+QString TProjectFiles::askSaveAsPath()
+{
+    const QScopedValueRollback working(FWorking, true);
+    return withProjectSuffix(FEditor.Host().saveFileName(projectFileDialog(
+        FEditor.translate(QStringLiteral("actSaveProjectAs"), QStringLiteral("Save Project As...")),
+        FEditor.Document().Filename())));
+}
+
+void TProjectFiles::startSaveAs(const QString& path, std::function<void(bool saved)> finished)
+{
+    TDocument& document = FEditor.Document();
+    const QString previous = document.Filename();
+    document.setFilename(path);
+    startProjectSave(path, [this, path, previous, finished = std::move(finished)](bool saved) {
+        // Not written: the project keeps the name of a file that exists.
+        TDocument& document = FEditor.Document();
+        if (!saved && document.Filename() == path)
+            document.setFilename(previous);
+        if (finished)
+            finished(saved);
+    });
 }
 
 bool TProjectFiles::saveProject()
 {
-    TDocument& document = FEditor.Document();
+    const TDocument& document = FEditor.Document();
     if (document.Filename().isEmpty())
         return saveProjectAs();
     const QScopedValueRollback working(FWorking, true);
-    QString error;
-    if (!writeProject(document.Filename(), &error)) {
-        FEditor.Host().messageDlg(error, TMsgDlgType::Error, TMsgDlgBtn::OK);
-        return false;
-    }
-    FEditor.updateCaption(document.Filename());
-    FEditor.setChanged(false);
-    FEditor.Status().setStatusText(QStringLiteral("Saved ") + document.Filename());
-    TDocumentEdit(document).setLastSavedTime(TClock::now());
-    FAutoSaveClock.noteSaved();
-    return true;
+    auto saved = std::make_shared<bool>(false);
+    startProjectSave(document.Filename(), [saved](bool ok) { *saved = ok; });
+    waitWithWaitCursor();
+    return *saved;
 }
 
 bool TProjectFiles::saveProjectAs()
 {
-    TDocument& document = FEditor.Document();
-    QString path;
-    {
-        const QScopedValueRollback working(FWorking, true);
-        path = withProjectSuffix(FEditor.Host().saveFileName(
-            projectFileDialog(FEditor.translate(QStringLiteral("actSaveProjectAs"),
-                                                QStringLiteral("Save Project As...")),
-                              document.Filename())));
-    }
+    const QString path = askSaveAsPath();
     if (path.isEmpty())
         return false;
-    const QString previous = document.Filename();
-    document.setFilename(path);
-    if (saveProject())
-        return true;
-    // The file was not written: the project keeps the name of a file that exists.
-    document.setFilename(previous);
-    return false;
+    const QScopedValueRollback working(FWorking, true);
+    auto saved = std::make_shared<bool>(false);
+    startSaveAs(path, [saved](bool ok) { *saved = ok; });
+    waitWithWaitCursor();
+    return *saved;
 }

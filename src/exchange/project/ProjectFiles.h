@@ -3,6 +3,7 @@
 #include "editor/EditorServices.h"
 #include "exchange/project/AutoSaveClock.h"
 #include "exchange/project/AutoSaveFiles.h"
+#include "exchange/project/BackgroundSaves.h"
 #include "exchange/project/ProjectLoader.h"
 #include "exchange/project/ProjectWriter.h"
 
@@ -17,6 +18,10 @@ class TPrickingIronLibrary;
 // leftover autosave file. It keeps the tracing backdrops that the file holds with the drawing.
 //
 // Saving is atomic: a failed save leaves the old file, says why, and never reports "Saved".
+// Saves are written on a worker thread from a snapshot of the drawing taken when the save starts,
+// one after another: the Save and Save As commands and the autosave return at once and report
+// when the file is written, while the user goes on drawing; the save that the close question
+// asks for, and everything that replaces the drawing, waits for them.
 // The autosave writes this run's own autosave file ("autosave_<n>.tmp" in the data folder, held by
 // a lock while the run lives), or the project's own file when the settings ask for it and the
 // project has a name. It saves once the drawing has been left alone for 3 seconds, never while a
@@ -33,7 +38,9 @@ class TProjectFiles : public IProjectFiles {
     // IProjectFiles
     bool loadFileFromCommandLine(const QStringList& arguments) override;
     bool recoverAutoSaveFile() override;
+    // Waits until the file is written.
     bool saveProject() override;
+    void waitForSaves() override;
     // Runs the demo opener (see setDemoProjectOpener); nothing without one.
     void openDemoProject() override
     {
@@ -42,8 +49,9 @@ class TProjectFiles : public IProjectFiles {
     }
     void autoSaveTimer() override;
 
+    // Waits for the saves started before it.
     TLoadOutcome loadProject(const QString& path);
-    // Asks for a path; false when cancelled or not saved.
+    // Asks for a path and waits until the file is written; false when cancelled or not saved.
     bool saveProjectAs();
     TBackdropList& Backdrops() { return FBackdrops; }
     // The tracing images' part in loading: reading the image files that records only name, and
@@ -75,8 +83,21 @@ class TProjectFiles : public IProjectFiles {
     void btnClearAllClick();
 
   private:
-    // Writes the drawing and the backdrops to the path; nothing else changes.
-    bool writeProject(const QString& path, QString* error);
+    // Starts writing the drawing as it is now to the project's file `path`; `finished` runs when
+    // it is written or has failed (told in a message). Until then the drawing counts as
+    // unchanged unless it changes again or the save fails.
+    void startProjectSave(const QString& path, std::function<void(bool saved)> finished);
+    // Asks for the path of Save As, empty when cancelled.
+    QString askSaveAsPath();
+    // Starts Save As to `path`: the project takes the name, and gives it back when the file
+    // could not be written.
+    void startSaveAs(const QString& path, std::function<void(bool saved)> finished);
+    // Starts writing the drawing and the backdrops as they are now to the path; nothing else
+    // changes. `report` gets the outcome and the monotonic time at which the drawing was taken.
+    void startWrite(const QString& path,
+                    std::function<void(const TSaveOutcome&, qint64 takenAtMs)> report);
+    // Waits for the saves started so far with the wait cursor, and reports them.
+    void waitWithWaitCursor();
     void autoSave();
 
     TEditor& FEditor;
@@ -89,4 +110,6 @@ class TProjectFiles : public IProjectFiles {
     std::function<void()> FDrawingReplaced;
     std::function<void()> FBackdropsReplaced;
     std::function<void()> FOpenDemoProject;
+    // Last: the worker ends (finishing its writes) before anything it reports to goes.
+    TBackgroundSaves FSaves;
 };

@@ -66,15 +66,28 @@ bool TBackdrop::convertBitmapToBase64Zip(QString* error)
 {
     if (!FBase64ZippedBitmap.isEmpty() || FBitmap.isNull())
         return true;
+    return convertBitmapToBase64Zip(TClock::now(), error);
+}
+
+bool TBackdrop::convertBitmapToBase64Zip(const QDateTime& stamp, QString* error)
+{
+    if (!FBase64ZippedBitmap.isEmpty() || FBitmap.isNull())
+        return true;
     const std::optional<QByteArray> png = encodePng(FBitmap, error);
     if (!png)
         return false;
-    const std::optional<QByteArray> zip =
-        zipSingleEntry(ImageEntryName, *png, TClock::now(), error);
+    const std::optional<QByteArray> zip = zipSingleEntry(ImageEntryName, *png, stamp, error);
     if (!zip)
         return false;
     FBase64ZippedBitmap = toBase64Lines(*zip);
     return true;
+}
+
+void TBackdrop::takeStoredFormOf(const TBackdrop& copy)
+{
+    if (FBase64ZippedBitmap.isEmpty() && !FBitmap.isNull() &&
+        FBitmap.cacheKey() == copy.FBitmap.cacheKey())
+        FBase64ZippedBitmap = copy.FBase64ZippedBitmap;
 }
 
 bool TBackdrop::decodeZippedBitmap(QString* error, qint64 maxInflatedBytes)

@@ -2,6 +2,7 @@
 
 #include "platform/PointF.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QJsonObject>
 #include <QString>
@@ -53,6 +54,12 @@ class TBackdrop {
     // Builds the stored form of the image unless it is already there. An empty image has an
     // empty stored form. False with a reason when the image cannot be encoded.
     bool convertBitmapToBase64Zip(QString* error = nullptr);
+    // The same with `stamp` as the archive entry's time, for a copy stored away from the UI
+    // thread, which must not read the program's clock.
+    bool convertBitmapToBase64Zip(const QDateTime& stamp, QString* error);
+    // Keeps the stored form that a copy of this backdrop built, while this one has none and still
+    // holds the copy's image, so that the next save need not build it again.
+    void takeStoredFormOf(const TBackdrop& copy);
     // Loads the image from the stored form, when there is one. Text that is not Base64, an
     // archive that is damaged, inflates to more than `maxInflatedBytes` or does not hold exactly
     // one entry, and an entry that is not a readable image or too large to allocate give false with

@@ -133,11 +133,21 @@ void toJsonObjectFull(TJsonWriter& out, const TPrickingIron& iron)
 
 void toJsonObjectMinimal(TJsonWriter& out, const TPrickingIron& iron)
 {
+    toJsonObjectMinimal(out, ironRefOf(iron));
+}
+
+TIronRef ironRefOf(const TPrickingIron& iron)
+{
+    return {iron.BladeType(), iron.Pitch()};
+}
+
+void toJsonObjectMinimal(TJsonWriter& out, const TIronRef& iron)
+{
     out.beginObject();
     out.key(u"bt");
-    out.string(iron.BladeType());
+    out.string(iron.BladeType);
     out.key(u"p");
-    out.floatString(iron.Pitch());
+    out.floatString(iron.Pitch);
     out.endObject();
 }
 

@@ -41,6 +41,11 @@ struct TIronRef {
     float Pitch = 0;
 };
 
+// What a hole's record keeps of its iron, taken from the iron as it is now.
+TIronRef ironRefOf(const TPrickingIron& iron);
+// {"bt": letter, "p": pitch}, the same object as the iron's own minimal one.
+void toJsonObjectMinimal(TJsonWriter& out, const TIronRef& iron);
+
 // Reads a minimal iron object. Refused: a missing or unreadable member, a blade letter other than
 // D, F, L and R, a pitch not above 0.
 bool loadJsonMinimal(TIronRef& ref, const QJsonObject& jo, QString* error = nullptr);

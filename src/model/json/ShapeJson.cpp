@@ -215,6 +215,16 @@ bool readIronRef(const Record& jo, bool isHole, std::optional<TIronRef>& storedI
 
 void TKV_Path::toJson(TJsonWriter& out) const
 {
+    if (!FPrickingIron) {
+        toJson(out, nullptr);
+        return;
+    }
+    const TIronRef iron = ironRefOf(*FPrickingIron);
+    toJson(out, &iron);
+}
+
+void TKV_Path::toJson(TJsonWriter& out, const TIronRef* iron) const
+{
     const bool isHole = FKind == TShapeKind::Hole;
     const bool inMandala = FMandalaID > 0;
 
@@ -243,9 +253,9 @@ void TKV_Path::toJson(TJsonWriter& out) const
     writeBool(out, u"ih", FIsHorizontalLine);
     writeNumber(out, u"sta", FStartAngle);
     writeNumber(out, u"swa", FSweepAngle);
-    if (FPrickingIron) {
+    if (iron) {
         out.key(u"pr");
-        toJsonObjectMinimal(out, *FPrickingIron);
+        toJsonObjectMinimal(out, *iron);
     }
     writeText(out, u"tx", FText);
     writeNumber(out, u"fs", FFontSize);

@@ -323,6 +323,9 @@ class TKV_Path {
     // Appends the shape as one JSON object in the files' member order. A non-finite number is
     // written as 0 and logged, so the file stays valid JSON.
     void toJson(TJsonWriter& out) const;
+    // The same with `iron` written as the shape's iron (null: none), for a writer that works from
+    // a snapshot taken earlier and must not read the live iron, which the user may be editing.
+    void toJson(TJsonWriter& out, const TIronRef* iron) const;
     // Fills the shape from a record. The iron is not looked up here: the shape is left without
     // one and `storedIron` receives what "pr" names, for the caller to look up and set. False,
     // with the reason in `error`, for a missing required member, a value that does not convert

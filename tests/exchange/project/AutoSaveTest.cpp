@@ -80,12 +80,14 @@ class AutoSave : public ProjectFixture {
         ProjectFixture::TearDown();
         clock.reset();
     }
-    // Lets the time pass in ticks of the one-second timer.
+    // Lets the time pass in ticks of the one-second timer; an autosave a tick starts is written
+    // and reported before the next tick.
     void idle(int seconds)
     {
         for (int i = 0; i < seconds; ++i) {
             clock->advanceMs(1000);
             editor->TimerAutoSaveTimer();
+            files->waitForSaves();
         }
     }
     QString autoSaveFile() const { return editor->getAutoSaveFileName(); }
@@ -120,6 +122,7 @@ TEST_F(AutoSave, WritesTheAutoSaveFileAfterThreeIdleSeconds)
     // Save, or No in the save question, deletes it.
     host.fileNames = {pathIn(QStringLiteral("saved.kvd"))};
     EXPECT_TRUE(editor->Actions().execute(QStringLiteral("actSaveProject")));
+    files->waitForSaves();
     EXPECT_FALSE(QFile::exists(autoSaveFile()));
     addLine({0, 20}, {10, 20});
     idle(3);
@@ -174,6 +177,32 @@ TEST_F(AutoSave, AFailureIsToldOnceAndTriedAgainAfterTheNextChange)
     addLine({0, 5}, {10, 5});
     idle(3);
     EXPECT_EQ(editor->Status().labels().lblStatus, QStringLiteral("Saved ") + autoSaveFile());
+}
+
+TEST_F(AutoSave, AChangeWhileItIsWrittenIsSavedByTheNextOne)
+{
+    addLine({0, 0}, {10, 0});
+    idle(2);
+    clock->advanceMs(1000);
+    editor->TimerAutoSaveTimer(); // started, not yet reported
+    addLine({0, 5}, {10, 5});
+    files->waitForSaves();
+    ASSERT_TRUE(QFile::exists(autoSaveFile()));
+    EXPECT_EQ(testsupport::readFile(autoSaveFile()).count(R"("type":"LINE")"), 1);
+    idle(3);
+    EXPECT_EQ(testsupport::readFile(autoSaveFile()).count(R"("type":"LINE")"), 2);
+}
+
+TEST_F(AutoSave, NoInTheCloseQuestionRemovesTheFileOfARunningAutosave)
+{
+    addLine({0, 0}, {10, 0});
+    idle(2);
+    clock->advanceMs(1000);
+    editor->TimerAutoSaveTimer();
+    host.answers = {TMsgDlgBtn::No};
+    EXPECT_TRUE(editor->FormCloseQuery());
+    files->waitForSaves();
+    EXPECT_FALSE(QFile::exists(autoSaveFile()));
 }
 
 TEST_F(AutoSave, WaitsWhileADialogIsOpen)

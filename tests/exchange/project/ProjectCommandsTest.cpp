@@ -13,7 +13,13 @@ class ProjectCommands : public ProjectFixture {
         ProjectFixture::SetUp();
         start();
     }
-    bool run(const char* action) { return editor->Actions().execute(QLatin1String(action)); }
+    // Runs the action and lets a save it started be written and reported.
+    bool run(const char* action)
+    {
+        const bool ran = editor->Actions().execute(QLatin1String(action));
+        files->waitForSaves();
+        return ran;
+    }
     TDocument& document() { return editor->Document(); }
 };
 

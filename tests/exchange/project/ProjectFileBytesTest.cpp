@@ -22,12 +22,11 @@ QByteArray bytesOf(const TShapeList& drawing)
     return bytes;
 }
 
-QByteArray bytesOf(const TProjectSnapshot& snapshot)
+QByteArray bytesOf(TProjectSnapshot snapshot)
 {
-    TBackdropList noBackdrops;
     QByteArray bytes;
     QString error;
-    EXPECT_TRUE(projectFileBytes(snapshot, noBackdrops, bytes, &error)) << error.toStdString();
+    EXPECT_TRUE(projectFileBytes(snapshot, bytes, &error)) << error.toStdString();
     return bytes;
 }
 
@@ -119,7 +118,7 @@ TEST_F(ProjectFileBytes, ASnapshotIsWrittenAsTheDrawingWasWhenItWasTaken)
 {
     start();
     drawSmallDrawing();
-    const TProjectSnapshot snapshot = projectSnapshot(editor->PathList());
+    const TProjectSnapshot snapshot = projectSnapshot(editor->PathList(), files->Backdrops());
     expectGolden(bytesOf(snapshot), QStringLiteral("small.kvd"));
 
     // The user goes on drawing: a shape is redrawn, one removed, the layer and the page changed.
@@ -134,7 +133,8 @@ TEST_F(ProjectFileBytes, ASnapshotIsWrittenAsTheDrawingWasWhenItWasTaken)
         edit.printPage(0)->ScalePos = 1;
         edit.commit();
     }
-    ASSERT_NE(bytesOf(projectSnapshot(editor->PathList())), fixture(QStringLiteral("small.kvd")));
+    ASSERT_NE(bytesOf(projectSnapshot(editor->PathList(), files->Backdrops())),
+              fixture(QStringLiteral("small.kvd")));
     expectGolden(bytesOf(snapshot), QStringLiteral("small.kvd"));
 }
 
