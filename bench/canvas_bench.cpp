@@ -29,22 +29,25 @@
 #include <QImage>
 #include <QPainter>
 #include <iostream>
+#include <map>
 #include <memory>
 
 namespace {
 
-constexpr int kShapes = 10000;
 constexpr int kWidth = 1600;
 constexpr int kHeight = 1000;
 
 struct TCanvasScene : TBenchEditor {
 
-    TCanvasScene() : TBenchEditor(kWidth, kHeight)
+    explicit TCanvasScene(int shapes) : TBenchEditor(kWidth, kHeight)
     {
         // Opened as a file: the intersections are those a load finds.
         {
             TDocumentReplace open(editor->Document(), TDocumentReplace::open());
-            for (auto& shape : buildShapes(generateWalletDrawing(kShapes)))
+            std::vector<std::unique_ptr<TKV_Path>> built =
+                buildShapes(generateWalletDrawing(shapes));
+            placeTemplateEnds(built);
+            for (auto& shape : built)
                 open.drawing().add(std::move(shape), 0);
             open.renumber();
         }
@@ -54,15 +57,19 @@ struct TCanvasScene : TBenchEditor {
     }
 };
 
-TCanvasScene& scene()
+// The drawings are made once per size and kept for every benchmark.
+TCanvasScene& scene(int shapes)
 {
-    static TCanvasScene s;
-    return s;
+    static std::map<int, std::unique_ptr<TCanvasScene>> scenes;
+    std::unique_ptr<TCanvasScene>& s = scenes[shapes];
+    if (!s)
+        s = std::make_unique<TCanvasScene>(shapes);
+    return *s;
 }
 
 void BM_FullRepaint(benchmark::State& state)
 {
-    TEditor& editor = *scene().editor;
+    TEditor& editor = *scene(int(state.range(0))).editor;
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -73,13 +80,13 @@ void BM_FullRepaint(benchmark::State& state)
     state.counters["intersections"] = editor.Document().Intersections().Count();
     state.counters["scale"] = editor.View().Scale().x;
 }
-BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaint)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same full repaint with every outline stroked (the level of detail off), as before it was
 // brought in: the plain counterpart of BM_FullRepaint.
 void BM_FullRepaintWithoutLevelOfDetail(benchmark::State& state)
 {
-    TEditor& editor = *scene().editor;
+    TEditor& editor = *scene(int(state.range(0))).editor;
     editor.Painter().setLevelOfDetail(false);
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -89,12 +96,12 @@ void BM_FullRepaintWithoutLevelOfDetail(benchmark::State& state)
     }
     editor.Painter().setLevelOfDetail(true);
 }
-BENCHMARK(BM_FullRepaintWithoutLevelOfDetail)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaintWithoutLevelOfDetail)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same at the start view (10 pixels per mm, 1 mm grid), where a user works on a part.
 void BM_FullRepaintAtStartView(benchmark::State& state)
 {
-    TEditor& editor = *scene().editor;
+    TEditor& editor = *scene(int(state.range(0))).editor;
     const TPointF scale = editor.View().Scale();
     const TPointF offset = editor.View().Offset();
     editor.View().resetViewTransform();
@@ -109,11 +116,11 @@ void BM_FullRepaintAtStartView(benchmark::State& state)
     editor.View().setOffset(offset);
     editor.repaintCanvas();
 }
-BENCHMARK(BM_FullRepaintAtStartView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaintAtStartView)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_OverlayRepaint(benchmark::State& state)
 {
-    TEditor& editor = *scene().editor;
+    TEditor& editor = *scene(int(state.range(0))).editor;
     QImage staticLayers(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&staticLayers);
@@ -128,7 +135,7 @@ void BM_OverlayRepaint(benchmark::State& state)
         editor.paintOverlays(canvas);
     }
 }
-BENCHMARK(BM_OverlayRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverlayRepaint)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 constexpr int kDraggedShapes = 50;
 
@@ -171,7 +178,7 @@ class TDragUnderWay {
 
 void BM_DragStep(benchmark::State& state)
 {
-    TEditor& editor = *scene().editor;
+    TEditor& editor = *scene(int(state.range(0))).editor;
     TDragUnderWay drag(editor);
     QImage staticLayers(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     {
@@ -199,11 +206,11 @@ void BM_DragStep(benchmark::State& state)
     }
     state.counters["dragged"] = kDraggedShapes;
 }
-BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStep)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_DragStepWithFullRepaint(benchmark::State& state)
 {
-    TEditor& editor = *scene().editor;
+    TEditor& editor = *scene(int(state.range(0))).editor;
     TDragUnderWay drag(editor);
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -214,15 +221,15 @@ void BM_DragStepWithFullRepaint(benchmark::State& state)
     }
     state.counters["dragged"] = kDraggedShapes;
 }
-BENCHMARK(BM_DragStepWithFullRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStepWithFullRepaint)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Keeps the time of every run to print the drag step beside the full repaint.
 class TSideBySideReporter : public TTimingReporter {
   public:
     void printTable() const override
     {
-        const double step = timeOf("BM_DragStep");
-        const double full = timeOf("BM_DragStepWithFullRepaint");
+        const double step = timeOf("BM_DragStep", "10000");
+        const double full = timeOf("BM_DragStepWithFullRepaint", "10000");
         if (step <= 0 || full <= 0)
             return;
         std::cout << "\ndrag step of " << kDraggedShapes << " shapes   overlay ms   full repaint ms"
