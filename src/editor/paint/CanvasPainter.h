@@ -4,6 +4,7 @@
 #include "editor/paint/ShapePaintContext.h"
 #include "platform/AlphaColor.h"
 
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -33,6 +34,10 @@ struct TPaintTarget {
     // Zoomed out, shapes smaller than a pixel are painted as a dot and small hole outlines as
     // filled dots. Only the screen asks for it; paper and exported images get every outline.
     bool LevelOfDetail = false;
+    // The part of the canvas to paint, in canvas pixels; empty paints all of it. The caller
+    // clips the canvas to it: the background fills only this part, and steps may leave out what
+    // lies wholly outside it.
+    QRect Region;
 };
 
 // One step of the canvas painting; reads the editor's state and changes nothing.
@@ -139,11 +144,15 @@ class TCanvasPainter {
     // The background and the steps below the grid.
     void paintUnderlay(TCanvas& canvas) const;
     // The static steps from the grid on, over a transparent canvas.
-    void paintAboveUnderlay(TCanvas& canvas) const;
+    void paintAboveUnderlay(TCanvas& canvas) const { paintAboveUnderlay(canvas, screenTarget()); }
+    void paintAboveUnderlay(TCanvas& canvas, const TPaintTarget& target) const;
 
     // ---- repaint requests ----
     // Everything: the static layers are painted again.
     void repaintCanvas();
+    // The view moved or zoomed and nothing else changed: the canvas may move its picture of the
+    // static layers and paint only what came into view.
+    void repaintView();
     // The overlays only (the mouse moved).
     void repaintOverlays();
     // Grows with every change that the static layers show; the canvas keeps its image of them
