@@ -271,8 +271,18 @@ void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
     const bool dark = FEditor.Display().IsBlackBackgroundMode();
     const int width = canvas.width();
     const int height = canvas.height();
-    const TPointF tl = view.screenXYToReal(0, 0, false);
-    const TPointF br = view.screenXYToReal(float(width - 1), float(height - 1), false);
+    // The lines that reach the part painted: a line up to a pixel past its edges still
+    // antialiases into its last pixels.
+    const QRect area = target.Region.isEmpty() ? QRect(0, 0, width, height) : target.Region;
+    const TPointF tl = view.screenXYToReal(float(area.left() - 2), float(area.top() - 2), false);
+    const TPointF br = view.screenXYToReal(float(area.left() + area.width() + 1),
+                                           float(area.top() + area.height() + 1), false);
+    // Where the lines start and end: at the canvas's edge or a little before the part painted,
+    // and past its far edge.
+    const int top = std::max(0, area.top() - 2);
+    const int left = std::max(0, area.left() - 2);
+    const double bottom = area.top() + area.height() + kGridDashPeriod;
+    const double right = area.left() + area.width() + kGridDashPeriod;
     canvas.setStrokeColor(dark ? kWhite : kBlack);
 
     const float tick = gridTickForScale(view.Scale().x);
@@ -317,13 +327,13 @@ void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
     };
     const TStylePaths vertical = gridLines(tl.x, br.x, [&](QPainterPath& path, float x) {
         const float X = view.realXYToScreen(x, 0).x;
-        path.moveTo(X, 0);
-        path.lineTo(X, height + kGridDashPeriod);
+        path.moveTo(X, top);
+        path.lineTo(X, bottom);
     });
     const TStylePaths horizontal = gridLines(tl.y, br.y, [&](QPainterPath& path, float y) {
         const float Y = view.realXYToScreen(0, y).y;
-        path.moveTo(0, Y);
-        path.lineTo(width + kGridDashPeriod, Y);
+        path.moveTo(left, Y);
+        path.lineTo(right, Y);
     });
     // Translucent fills of tall thin spans are slow in the raster engine (hundreds of times
     // slower than opaque ones). Over the plain background the vertical lines are drawn opaque
@@ -331,7 +341,7 @@ void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
     // Over tracing images that colour would hide them, so there they are blended too. The
     // horizontal lines stay translucent, so their crossings blend as before.
     const TAlphaColor lineColor = canvas.strokeColor();
-    canvas.setStrokeDashOffset(dashPhase(view.Offset().y));
+    canvas.setStrokeDashOffset(dashPhase(view.Offset().y - float(top)));
     if (isUnderlayShown()) {
         strokeStyles(vertical, 0.4);
     } else {
@@ -340,7 +350,7 @@ void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
         strokeStyles(vertical, 1.0);
         canvas.setStrokeColor(lineColor);
     }
-    canvas.setStrokeDashOffset(dashPhase(view.Offset().x));
+    canvas.setStrokeDashOffset(dashPhase(view.Offset().x - float(left)));
     strokeStyles(horizontal, 0.4);
     canvas.setStrokeDashOffset(0);
     canvas.setStrokeDash(TStrokeDash::Solid);
