@@ -1,7 +1,8 @@
 // A repaint of the whole canvas of the 10,000- and 100,000-shape drawings at 1600 x 1000, with the
 // drawing in view (View All) and its intersections shown: a full repaint (background, grid,
 // shapes, overlays) beside its goal and the same paint stroking every outline, and the repaint
-// of a pan (the kept picture of the static layers moved, the strips that came into view painted,
+// of a change of the drawing (the static layers painted over the kept background and grid) and of
+// a pan (the kept picture of the static layers moved, the strips that came into view painted,
 // then the overlays). At 10,000 shapes also the repaint that follows a mouse move (the cached
 // image of the static layers, then the overlays).
 // Then one step of a drag of 50 selected shapes: the mouse move (the shapes move, snap and are
@@ -125,6 +126,26 @@ int clearlyDifferentPixels(const QImage& a, const QImage& b)
     return count;
 }
 
+// The repaint after a change of the drawing at View All: the static layers painted again over the
+// kept background and grid, then the overlays.
+void BM_RepaintAfterEdit(benchmark::State& state)
+{
+    TEditor& editor = *scene(int(state.range(0))).editor;
+    const QSize size(kWidth, kHeight);
+    TStaticLayerCache cache;
+    cache.update(editor.Painter(), size, 1.0);
+    QImage window(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        editor.repaintCanvas(); // what every change of the drawing asks for
+        cache.update(editor.Painter(), size, 1.0);
+        QPainter painter(&window);
+        painter.drawImage(QPoint(0, 0), cache.image());
+        TPainterCanvas canvas(painter);
+        editor.paintOverlays(canvas);
+    }
+}
+BENCHMARK(BM_RepaintAfterEdit)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // A pan at View All: the view moves a few pixels at each step (back and forth), the kept picture
 // moves with it and the strips that came into view are painted; then the overlays. Before timing,
 // a moved picture is checked against one painted anew.
@@ -142,10 +163,6 @@ void BM_PanRepaint(benchmark::State& state)
     const int different = clearlyDifferentPixels(cache.image(), fresh.image());
     if (!moved || different > kWidth * kHeight / 1000) {
         editor.View().setOffset(start);
-        if (qEnvironmentVariableIsSet("CANVAS_BENCH_DUMP")) {
-            cache.image().save(QStringLiteral("/tmp/wt36v/moved.png"));
-            fresh.image().save(QStringLiteral("/tmp/wt36v/fresh.png"));
-        }
         state.SkipWithError(("a moved picture differs from one painted anew in " +
                              std::to_string(different) + " pixels")
                                 .c_str());
@@ -305,7 +322,7 @@ class TSideBySideReporter : public TTimingReporter {
     void printRepaints() const
     {
         std::cout << "\nrepaint at View All, " << kWidth << " x " << kHeight
-                  << "      full ms   goal ms   plain ms   pan ms\n";
+                  << "      full ms   goal ms   plain ms   after an edit ms   pan ms\n";
         for (const auto& [shapes, goal] : {std::pair{10000, 12.0}, std::pair{100000, 40.0}}) {
             const std::string args = std::to_string(shapes);
             const double full = timeOf("BM_FullRepaint", args);
@@ -319,6 +336,7 @@ class TSideBySideReporter : public TTimingReporter {
             std::cout << QString::number(shapes).rightJustified(7).toStdString() << " shapes"
                       << QString(21, QLatin1Char(' ')).toStdString() << column(full, 8)
                       << column(goal, 10) << column(timeOf("BM_FullRepaintWithoutLevelOfDetail", args), 11)
+                      << column(timeOf("BM_RepaintAfterEdit", args), 19)
                       << column(timeOf("BM_PanRepaint", args), 9) << '\n';
         }
         std::cout << std::flush;

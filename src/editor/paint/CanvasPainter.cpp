@@ -233,6 +233,29 @@ void TCanvasPainter::paintAboveUnderlay(TCanvas& canvas, const TPaintTarget& tar
     paintSteps(canvas, target, paintrank::Grid, paintrank::Intersections, false);
 }
 
+std::optional<TCanvasPainter::TBaseKey> TCanvasPainter::baseKey() const
+{
+    if (isUnderlayShown())
+        return std::nullopt;
+    TBaseKey key;
+    key.ShowGrid = FEditor.Display().ShowGrid();
+    key.Dark = FEditor.Display().IsBlackBackgroundMode();
+    key.Background = FEditor.Options().FWhiteBGColor;
+    key.Scale = FEditor.View().Scale();
+    key.Offset = FEditor.View().Offset();
+    return key;
+}
+
+void TCanvasPainter::paintBase(TCanvas& canvas, const TPaintTarget& target) const
+{
+    paintSteps(canvas, target, INT_MIN, paintrank::PrintAreas, true);
+}
+
+void TCanvasPainter::paintAboveBase(TCanvas& canvas, const TPaintTarget& target) const
+{
+    paintSteps(canvas, target, paintrank::PrintAreas, paintrank::Intersections, false);
+}
+
 void TCanvasPainter::paintSteps(TCanvas& canvas, const TPaintTarget& target, int fromRank,
                                 int toRank, bool background) const
 {

@@ -3,11 +3,13 @@
 #include "editor/RankedList.h"
 #include "editor/paint/ShapePaintContext.h"
 #include "platform/AlphaColor.h"
+#include "platform/PointF.h"
 
 #include <QRect>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPointF;
@@ -143,6 +145,25 @@ class TCanvasPainter {
     bool LiveUnderlay() const { return FLiveUnderlay; }
     // The background and the steps below the grid.
     void paintUnderlay(TCanvas& canvas) const;
+
+    // ---- the base of the static layers ----
+    // Without an underlay, the background and the grid depend on the view and a few display
+    // settings only, not on the drawing: the canvas may keep a picture of them while the drawing
+    // changes and paint the rest of the static layers over a copy of it.
+    struct TBaseKey {
+        bool ShowGrid = false;
+        bool Dark = false;
+        TAlphaColor Background = 0;
+        TPointF Scale;
+        TPointF Offset;
+        bool operator==(const TBaseKey&) const = default;
+    };
+    // What the base shows now; nothing while an underlay is shown, which lies between them.
+    std::optional<TBaseKey> baseKey() const;
+    // The background and the static steps below the print areas.
+    void paintBase(TCanvas& canvas, const TPaintTarget& target) const;
+    // The static steps from the print areas on, over the base.
+    void paintAboveBase(TCanvas& canvas, const TPaintTarget& target) const;
     // The static steps from the grid on, over a transparent canvas.
     void paintAboveUnderlay(TCanvas& canvas) const { paintAboveUnderlay(canvas, screenTarget()); }
     void paintAboveUnderlay(TCanvas& canvas, const TPaintTarget& target) const;

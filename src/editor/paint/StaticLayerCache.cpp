@@ -83,7 +83,8 @@ TStaticLayerCache::TRefresh TStaticLayerCache::update(const TCanvasPainter& pain
     FKey = key;
     FOffset = offset;
     FValid = true;
-    paint(painter, QRect());
+    if (!paintOverBase(painter))
+        paint(painter, QRect());
     return TRefresh::Painted;
 }
 
@@ -110,6 +111,30 @@ bool TStaticLayerCache::move(const TCanvasPainter& painter, const TPointF& delta
         const int h = toCanvas(std::abs(dy));
         paint(painter, QRect(0, dy > 0 ? 0 : size.height() - h, size.width(), h));
     }
+    return true;
+}
+
+bool TStaticLayerCache::paintOverBase(const TCanvasPainter& painter)
+{
+    std::optional<TCanvasPainter::TBaseKey> key = painter.baseKey();
+    if (!key || FKey.AboveUnderlay) {
+        FBase = QImage();
+        FBaseKey.reset();
+        return false;
+    }
+    if (FBase.size() != FImage.size() || FBase.devicePixelRatio() != FImage.devicePixelRatio() ||
+        FBaseKey != key) {
+        FBase = QImage(FImage.size(), FImage.format());
+        FBase.setDevicePixelRatio(FImage.devicePixelRatio());
+        QPainter basePainter(&FBase);
+        TPainterCanvas canvas(basePainter);
+        painter.paintBase(canvas, painter.screenTarget());
+        FBaseKey = key;
+    }
+    std::memcpy(FImage.bits(), FBase.constBits(), size_t(FBase.sizeInBytes()));
+    QPainter imagePainter(&FImage);
+    TPainterCanvas canvas(imagePainter);
+    painter.paintAboveBase(canvas, painter.screenTarget());
     return true;
 }
 

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "editor/paint/CanvasPainter.h"
 #include "platform/PointF.h"
 
 #include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QtGlobal>
-
-class TCanvasPainter;
+#include <optional>
 
 // The canvas's picture of its static layers (background, grid, shapes), or while the underlay is
 // live of the layers above it over transparency. It is painted again only when the drawing, a
 // display setting, the zoom or the canvas size changed. When only the view moved by whole pixels
 // (a pan), the picture is moved with it and only the strips that came into view are painted.
+// Without an underlay the background and grid are kept apart too, so that a change of the drawing
+// paints the shapes over a copy of them.
 class TStaticLayerCache {
   public:
     // What an update did.
@@ -41,10 +43,16 @@ class TStaticLayerCache {
     bool move(const TCanvasPainter& painter, const TPointF& delta);
     // Paints the layers into `region` (canvas pixels), or into the whole picture when empty.
     void paint(const TCanvasPainter& painter, const QRect& region);
+    // Paints the whole picture over a copy of the kept base, painting the base first when it
+    // is not up to date; false (and nothing painted) when there can be none.
+    bool paintOverBase(const TCanvasPainter& painter);
 
     QImage FImage;
     TKey FKey;
     // The view's offset the picture shows.
     TPointF FOffset;
     bool FValid = false;
+    // The background and grid, and what they were painted for.
+    QImage FBase;
+    std::optional<TCanvasPainter::TBaseKey> FBaseKey;
 };

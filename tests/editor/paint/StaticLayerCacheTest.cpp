@@ -71,12 +71,18 @@ class StaticLayerCacheTest : public ::testing::Test {
         return addThroughEdit(editor(), std::move(line));
     }
 
-    // The static layers painted anew for the view as it is.
+    // The static layers painted straight onto a canvas for the view as it is.
     QImage paintedAnew()
     {
-        TStaticLayerCache fresh;
-        EXPECT_EQ(fresh.update(painter(), kCanvas, 1.0), TRefresh::Painted);
-        return fresh.image();
+        QImage image(kCanvas, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter imagePainter(&image);
+        TPainterCanvas canvas(imagePainter);
+        if (painter().LiveUnderlay())
+            painter().paintAboveUnderlay(canvas);
+        else
+            painter().paintStaticLayers(canvas);
+        return image;
     }
 
     void moveViewBy(TPointF delta)
@@ -104,6 +110,20 @@ TEST_F(StaticLayerCacheTest, APictureMovedWithThePanMatchesOnePaintedAnew)
                 << "after a move by " << delta.x << ", " << delta.y;
         }
     }
+}
+
+TEST_F(StaticLayerCacheTest, AChangedDrawingIsPaintedOverTheKeptBackgroundAndGrid)
+{
+    TStaticLayerCache cache;
+    ASSERT_EQ(cache.update(painter(), kCanvas, 1.0), TRefresh::Painted);
+    EXPECT_EQ(differences(cache.image(), paintedAnew()), "same");
+    addLine({1, 1}, {30, 30}, TStrokeDash::Solid);
+    ASSERT_EQ(cache.update(painter(), kCanvas, 1.0), TRefresh::Painted);
+    EXPECT_EQ(differences(cache.image(), paintedAnew()), "same");
+    // A display setting of the base: the grid goes.
+    editor().Display().actShowHideGridExecute();
+    ASSERT_EQ(cache.update(painter(), kCanvas, 1.0), TRefresh::Painted);
+    EXPECT_EQ(differences(cache.image(), paintedAnew()), "same");
 }
 
 TEST_F(StaticLayerCacheTest, PaintsAgainWhenMoreThanTheOffsetChanged)
