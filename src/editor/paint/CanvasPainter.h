@@ -47,8 +47,10 @@ using TPaintStep = std::function<void(TCanvas& canvas, const TPaintTarget& targe
 
 // Ranks of the painting steps, in painting order. Steps ranked below Intersections make the
 // static layers, which the canvas keeps as an image until the drawing, the view or a display
-// setting changes; the others are the overlays, painted again at every mouse move. Subsystems
-// add their steps between the editor's own.
+// setting changes (and moves with a pan); the others are the overlays, painted again at every
+// mouse move. Without an underlay, the steps ranked below PrintAreas form the base, which the
+// canvas keeps while the drawing changes: they may depend only on the view and on what
+// TBaseKey holds. Subsystems add their steps between the editor's own.
 namespace paintrank {
 inline constexpr int Backdrops = 200;
 inline constexpr int Grid = 300;
