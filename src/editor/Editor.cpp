@@ -131,7 +131,7 @@ void TEditor::actResetViewExecute()
 {
     FView->viewAll(FDocument->PathList(), float(FCanvasWidth), float(FCanvasHeight));
     FStatus->updateStatusLine(FMouse->LastMousePos().x, FMouse->LastMousePos().y);
-    repaintCanvas();
+    FPainter->repaintView();
     FHost.updateActionStates();
 }
 

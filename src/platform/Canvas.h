@@ -52,12 +52,15 @@ class TCanvas {
     // Dashes are patterns in units of the thickness: Dash 3-1, Dot 1-1, DashDot 3-1-1-1,
     // DashDotDot 3-1-1-1-1-1. Custom has no pattern of its own and draws solid.
     void setStrokeDash(TStrokeDash dash) { m_state.Dash = dash; }
+    // How far into its pattern a dashed stroke starts, in canvas pixels (0: at its start).
+    void setStrokeDashOffset(float pixels) { m_state.DashOffset = pixels; }
     void setStrokeCap(TStrokeCap cap) { m_state.Cap = cap; }
     void setFillColor(TAlphaColor c) { m_state.FillColor = c; }
 
     TAlphaColor strokeColor() const { return m_state.StrokeColor; }
     float strokeThickness() const { return m_state.StrokeThickness; }
     TStrokeDash strokeDash() const { return m_state.Dash; }
+    float strokeDashOffset() const { return m_state.DashOffset; }
     TStrokeCap strokeCap() const { return m_state.Cap; }
     TAlphaColor fillColor() const { return m_state.FillColor; }
 
@@ -155,6 +158,7 @@ class TCanvas {
         TAlphaColor StrokeColor = alphacolor::Black;
         float StrokeThickness = 1.0f;
         TStrokeDash Dash = TStrokeDash::Solid;
+        float DashOffset = 0.0f;
         TStrokeCap Cap = TStrokeCap::Flat;
         TAlphaColor FillColor = alphacolor::Black;
     };

@@ -1,6 +1,7 @@
 #include "platform/PainterCanvas.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -218,14 +219,18 @@ void TPainterCanvas::useStroke()
     const TState& s = state();
     if (!m_penBuilt || m_penState.StrokeColor != s.StrokeColor ||
         m_penState.StrokeThickness != s.StrokeThickness || m_penState.Dash != s.Dash ||
-        m_penState.Cap != s.Cap) {
+        m_penState.DashOffset != s.DashOffset || m_penState.Cap != s.Cap) {
         // Cosmetic: the thickness is in canvas pixels, not scaled by the view transform.
         m_pen = QPen(alphacolor::toQColor(s.StrokeColor), double(s.StrokeThickness), Qt::SolidLine,
                      s.Cap == TStrokeCap::Round ? Qt::RoundCap : Qt::FlatCap, Qt::MiterJoin);
         m_pen.setCosmetic(true);
         const QList<qreal> pattern = dashPattern(s.Dash);
-        if (!pattern.isEmpty())
+        if (!pattern.isEmpty()) {
             m_pen.setDashPattern(pattern);
+            // The painter counts a cosmetic pen's offset in widths of at least a pixel.
+            if (s.DashOffset != 0.0f)
+                m_pen.setDashOffset(double(s.DashOffset) / std::max(1.0, double(s.StrokeThickness)));
+        }
         m_penState = s;
         m_penBuilt = true;
         m_mode = TPainterMode::Unknown;

@@ -8,6 +8,7 @@
 #include "editor/keys/SelectionTransforms.h"
 #include "editor/mandala/Mandala.h"
 #include "editor/mouse/MouseDispatcher.h"
+#include "editor/paint/CanvasPainter.h"
 #include "editor/pallets/Pallets.h"
 #include "editor/selection/Alignment.h"
 #include "editor/selection/DeleteCommands.h"
@@ -145,7 +146,7 @@ bool TKeyRules::arrowKey(int key, TShiftState shift)
     TViewTransform& view = FEditor.View();
     view.setOffset(view.Offset() + pan);
     FEditor.Mouse().setLastMousePos(FEditor.Mouse().LastMousePos() + pan);
-    repaint();
+    FEditor.Painter().repaintView();
     return true;
 }
 

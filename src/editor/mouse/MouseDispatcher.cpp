@@ -1,6 +1,7 @@
 #include "editor/mouse/MouseDispatcher.h"
 
 #include "editor/Editor.h"
+#include "editor/paint/CanvasPainter.h"
 #include "editor/settings/KV_Options.h"
 #include "editor/snapping/SnapState.h"
 #include "editor/view/DisplayToggles.h"
@@ -36,9 +37,9 @@ void TMouseDispatcher::addDoubleClickHandler(int rank, TDoubleClickHandler handl
     FDoubleClickHandlers.add(rank, std::move(handler));
 }
 
-void TMouseDispatcher::addWheelHandler(int rank, TWheelHandler handler)
+void TMouseDispatcher::addWheelHandler(int rank, TWheelHandler handler, bool changesViewOnly)
 {
-    FWheelHandlers.add(rank, std::move(handler));
+    FWheelHandlers.add(rank, TWheelEntry{std::move(handler), changesViewOnly});
 }
 
 bool TMouseDispatcher::isClickWithoutMove(const TPointF& pos) const
@@ -160,8 +161,17 @@ void TMouseDispatcher::pboxMouseWheel(TShiftState shift, int wheelDelta)
     if (wheelDelta == 0)
         return;
     const int delta = FEditor.Options().FReverseMouseWheelZoomDirection ? -wheelDelta : wheelDelta;
-    FWheelHandlers.firstThat([&](const TWheelHandler& handler) { return handler(delta, shift); });
-    FEditor.repaintCanvas();
+    const TWheelEntry* taker = nullptr;
+    FWheelHandlers.firstThat([&](const TWheelEntry& entry) {
+        if (!entry.Handler(delta, shift))
+            return false;
+        taker = &entry;
+        return true;
+    });
+    if (taker && taker->ChangesViewOnly)
+        FEditor.Painter().repaintView();
+    else
+        FEditor.repaintCanvas();
 }
 
 bool TMouseDispatcher::escapeGesture()

@@ -30,7 +30,9 @@ class TMouseDispatcher {
     void addClickHandler(int rank, TClickHandler handler);
     // After the pressed tool, which sees a double click first.
     void addDoubleClickHandler(int rank, TDoubleClickHandler handler);
-    void addWheelHandler(int rank, TWheelHandler handler);
+    // A handler whose steps only move or zoom the view says so: after its steps the canvas is
+    // asked for a repaint of the view, which keeps its picture of the drawing.
+    void addWheelHandler(int rank, TWheelHandler handler, bool changesViewOnly = false);
 
     // Starts a gesture without a press (pasted shapes hang on the mouse until the next click): it
     // takes the moves, with or without a button, and ends at the next release.
@@ -71,7 +73,11 @@ class TMouseDispatcher {
     TRankedList<std::unique_ptr<IMouseGestureSource>> FSources;
     TRankedList<TClickHandler> FClickHandlers;
     TRankedList<TDoubleClickHandler> FDoubleClickHandlers;
-    TRankedList<TWheelHandler> FWheelHandlers;
+    struct TWheelEntry {
+        TWheelHandler Handler;
+        bool ChangesViewOnly = false;
+    };
+    TRankedList<TWheelEntry> FWheelHandlers;
     std::unique_ptr<IMouseGesture> FGesture;
 
     bool FIsMouseDown = false;

@@ -2,6 +2,7 @@
 
 #include "editor/Editor.h"
 #include "editor/mouse/MouseDispatcher.h"
+#include "editor/paint/CanvasPainter.h"
 #include "editor/pallets/Pallets.h"
 #include "editor/view/ViewTransform.h"
 
@@ -19,7 +20,10 @@ class TPanGesture : public IMouseGesture {
 
     bool move(const TMouseEvent& event) override
     {
-        return FEditor.View().dragScreen(FFirstMousePos, event.Pos);
+        // The view alone moves: the canvas moves its picture of the drawing along.
+        if (FEditor.View().dragScreen(FFirstMousePos, event.Pos))
+            FEditor.Painter().repaintView();
+        return false;
     }
 
     TGestureEnd release(const TMouseEvent&) override
@@ -67,7 +71,7 @@ void addViewGestures(TEditor& editor)
         else
             editor.View().wheelPanHorizontally(delta);
         return true;
-    });
+    }, true);
     mouse.addWheelHandler(wheelrank::Tool, [&editor](int delta, TShiftState shift) {
         return held(shift, TShiftStateFlag::Alt) && editor.Tools().pressed().wheel(delta, shift);
     });
@@ -83,5 +87,5 @@ void addViewGestures(TEditor& editor)
             return false;
         editor.View().wheelZoom(editor.Mouse().LastMousePos(), delta);
         return true;
-    });
+    }, true);
 }

@@ -35,6 +35,8 @@ constexpr TAlphaColor kBlack = 0xFF000000;
 constexpr float kGridTicks[] = {0.1f, 0.5f, 1.0f, 5.0f, 10.0f};
 // A grid line is drawn at least this many pixels from the next.
 constexpr float kMinGridSpacing = 10.0f;
+// Pixels after which the dashes of the finest grid lines repeat (a multiple of their pattern).
+constexpr double kGridDashPeriod = 4.0;
 // Radius in pixels of the mark on an intersection.
 constexpr float kIntersectionMarkRadius = 3.0f;
 
@@ -45,6 +47,31 @@ bool meetsVisibleRect(const TKV_Path& shape, const TRectF& visible, float scale)
 {
     const float grow = scale > 0 ? shape.Thickness() / scale : 0.0f;
     return shape.boundary().inflated(grow, grow).touches(visible);
+}
+
+// Marks that shapes draw at a fixed size on the canvas (handles, dots, direction arrows) reach this
+// many pixels beyond the shape's box.
+constexpr int kMarkReachPixels = 16;
+
+// The part of the drawing (mm) whose shapes the target paints on this canvas: the view's visible
+// rectangle, or for a region the region grown by the reach of the marks, so that a shape just
+// outside it still paints the pixels it has inside, as when the whole canvas is painted.
+TRectF paintedRect(const TCanvas& canvas, const TPaintTarget& target)
+{
+    const TViewTransform& view = *target.View;
+    if (target.Region.isEmpty())
+        return view.getVisibleRect(float(canvas.width()), float(canvas.height()));
+    const QRect r = target.Region.adjusted(-kMarkReachPixels, -kMarkReachPixels, kMarkReachPixels,
+                                           kMarkReachPixels);
+    const double sx = view.Scale().x;
+    const double sy = view.Scale().y;
+    const auto mm = [](double pixel, double offset, double scale) {
+        return float((pixel - offset) / scale);
+    };
+    return TRectF(mm(r.left(), view.Offset().x, sx), mm(r.top(), view.Offset().y, sy),
+                  mm(double(r.left()) + r.width(), view.Offset().x, sx),
+                  mm(double(r.top()) + r.height(), view.Offset().y, sy))
+        .normalized();
 }
 
 // `color` at `opacity` over an opaque `background`, as one opaque colour.
@@ -140,6 +167,11 @@ bool TCanvasPainter::isMoving(int shapeId) const
 void TCanvasPainter::repaintCanvas()
 {
     ++FStaticRevision;
+    repaintView();
+}
+
+void TCanvasPainter::repaintView()
+{
     if (FEditor.Display().ShowGrid())
         FGridTick = gridTickForScale(FEditor.View().Scale().x);
     FEditor.Host().repaintCanvas();
@@ -196,9 +228,32 @@ void TCanvasPainter::paintUnderlay(TCanvas& canvas) const
     paintSteps(canvas, screenTarget(), INT_MIN, paintrank::Grid, true);
 }
 
-void TCanvasPainter::paintAboveUnderlay(TCanvas& canvas) const
+void TCanvasPainter::paintAboveUnderlay(TCanvas& canvas, const TPaintTarget& target) const
 {
-    paintSteps(canvas, screenTarget(), paintrank::Grid, paintrank::Intersections, false);
+    paintSteps(canvas, target, paintrank::Grid, paintrank::Intersections, false);
+}
+
+std::optional<TCanvasPainter::TBaseKey> TCanvasPainter::baseKey() const
+{
+    if (isUnderlayShown())
+        return std::nullopt;
+    TBaseKey key;
+    key.ShowGrid = FEditor.Display().ShowGrid();
+    key.Dark = FEditor.Display().IsBlackBackgroundMode();
+    key.Background = FEditor.Options().FWhiteBGColor;
+    key.Scale = FEditor.View().Scale();
+    key.Offset = FEditor.View().Offset();
+    return key;
+}
+
+void TCanvasPainter::paintBase(TCanvas& canvas, const TPaintTarget& target) const
+{
+    paintSteps(canvas, target, INT_MIN, paintrank::PrintAreas, true);
+}
+
+void TCanvasPainter::paintAboveBase(TCanvas& canvas, const TPaintTarget& target) const
+{
+    paintSteps(canvas, target, paintrank::PrintAreas, paintrank::Intersections, false);
 }
 
 void TCanvasPainter::paintSteps(TCanvas& canvas, const TPaintTarget& target, int fromRank,
@@ -219,12 +274,16 @@ void TCanvasPainter::paintSteps(TCanvas& canvas, const TPaintTarget& target, int
 
 void TCanvasPainter::drawBackground(TCanvas& canvas, const TPaintTarget& target) const
 {
-    if (target.IsPrinting)
-        canvas.Clear(kWhite);
-    else if (FEditor.Display().IsBlackBackgroundMode())
-        canvas.Clear(kBlack);
-    else
-        canvas.Clear(FEditor.Options().FWhiteBGColor);
+    const TAlphaColor color = target.IsPrinting                             ? kWhite
+                              : FEditor.Display().IsBlackBackgroundMode() ? kBlack
+                                                                          : FEditor.Options().FWhiteBGColor;
+    if (target.Region.isEmpty()) {
+        canvas.Clear(color);
+        return;
+    }
+    // The caller has emptied the region; a fill over nothing gives what a clear gives.
+    canvas.setFillColor(color);
+    canvas.FillRect(QRectF(target.Region), 1.0);
 }
 
 void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
@@ -235,8 +294,18 @@ void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
     const bool dark = FEditor.Display().IsBlackBackgroundMode();
     const int width = canvas.width();
     const int height = canvas.height();
-    const TPointF tl = view.screenXYToReal(0, 0, false);
-    const TPointF br = view.screenXYToReal(float(width - 1), float(height - 1), false);
+    // The lines that reach the part painted: a line up to a pixel past its edges still
+    // antialiases into its last pixels.
+    const QRect area = target.Region.isEmpty() ? QRect(0, 0, width, height) : target.Region;
+    const TPointF tl = view.screenXYToReal(float(area.left() - 2), float(area.top() - 2), false);
+    const TPointF br = view.screenXYToReal(float(area.left() + area.width() + 1),
+                                           float(area.top() + area.height() + 1), false);
+    // Where the lines start and end: at the canvas's edge or a little before the part painted,
+    // and past its far edge.
+    const int top = std::max(0, area.top() - 2);
+    const int left = std::max(0, area.left() - 2);
+    const double bottom = area.top() + area.height() + kGridDashPeriod;
+    const double right = area.left() + area.width() + kGridDashPeriod;
     canvas.setStrokeColor(dark ? kWhite : kBlack);
 
     const float tick = gridTickForScale(view.Scale().x);
@@ -273,15 +342,21 @@ void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
         }
         return paths;
     };
+    // The dashes keep their place on the drawing, and the lines run past the canvas's far
+    // edges, so that a picture moved by whole pixels with the view matches one painted anew.
+    const auto dashPhase = [](float offset) {
+        const double phase = std::fmod(-double(offset), kGridDashPeriod);
+        return float(phase < 0 ? phase + kGridDashPeriod : phase);
+    };
     const TStylePaths vertical = gridLines(tl.x, br.x, [&](QPainterPath& path, float x) {
         const float X = view.realXYToScreen(x, 0).x;
-        path.moveTo(X, 0);
-        path.lineTo(X, height - 1);
+        path.moveTo(X, top);
+        path.lineTo(X, bottom);
     });
     const TStylePaths horizontal = gridLines(tl.y, br.y, [&](QPainterPath& path, float y) {
         const float Y = view.realXYToScreen(0, y).y;
-        path.moveTo(0, Y);
-        path.lineTo(width - 1, Y);
+        path.moveTo(left, Y);
+        path.lineTo(right, Y);
     });
     // Translucent fills of tall thin spans are slow in the raster engine (hundreds of times
     // slower than opaque ones). Over the plain background the vertical lines are drawn opaque
@@ -289,6 +364,7 @@ void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
     // Over tracing images that colour would hide them, so there they are blended too. The
     // horizontal lines stay translucent, so their crossings blend as before.
     const TAlphaColor lineColor = canvas.strokeColor();
+    canvas.setStrokeDashOffset(dashPhase(view.Offset().y - float(top)));
     if (isUnderlayShown()) {
         strokeStyles(vertical, 0.4);
     } else {
@@ -297,15 +373,16 @@ void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
         strokeStyles(vertical, 1.0);
         canvas.setStrokeColor(lineColor);
     }
+    canvas.setStrokeDashOffset(dashPhase(view.Offset().x - float(left)));
     strokeStyles(horizontal, 0.4);
+    canvas.setStrokeDashOffset(0);
     canvas.setStrokeDash(TStrokeDash::Solid);
     canvas.setStrokeThickness(1);
 }
 
 void TCanvasPainter::drawShapes(TCanvas& canvas, const TPaintTarget& target) const
 {
-    const TRectF visible =
-        target.View->getVisibleRect(float(canvas.width()), float(canvas.height()));
+    const TRectF visible = paintedRect(canvas, target);
     const TShapePaintContext paintContext = shapePaintContext(target);
     TShapePainter painter(paintContext);
     painter.beginPaint();

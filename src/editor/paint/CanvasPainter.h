@@ -3,10 +3,13 @@
 #include "editor/RankedList.h"
 #include "editor/paint/ShapePaintContext.h"
 #include "platform/AlphaColor.h"
+#include "platform/PointF.h"
 
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPointF;
@@ -33,6 +36,10 @@ struct TPaintTarget {
     // Zoomed out, shapes smaller than a pixel are painted as a dot and small hole outlines as
     // filled dots. Only the screen asks for it; paper and exported images get every outline.
     bool LevelOfDetail = false;
+    // The part of the canvas to paint, in canvas pixels; empty paints all of it. The caller
+    // clips the canvas to it: the background fills only this part, and steps may leave out what
+    // lies wholly outside it.
+    QRect Region;
 };
 
 // One step of the canvas painting; reads the editor's state and changes nothing.
@@ -40,8 +47,10 @@ using TPaintStep = std::function<void(TCanvas& canvas, const TPaintTarget& targe
 
 // Ranks of the painting steps, in painting order. Steps ranked below Intersections make the
 // static layers, which the canvas keeps as an image until the drawing, the view or a display
-// setting changes; the others are the overlays, painted again at every mouse move. Subsystems
-// add their steps between the editor's own.
+// setting changes (and moves with a pan); the others are the overlays, painted again at every
+// mouse move. Without an underlay, the steps ranked below PrintAreas form the base, which the
+// canvas keeps while the drawing changes: they may depend only on the view and on what
+// TBaseKey holds. Subsystems add their steps between the editor's own.
 namespace paintrank {
 inline constexpr int Backdrops = 200;
 inline constexpr int Grid = 300;
@@ -138,12 +147,35 @@ class TCanvasPainter {
     bool LiveUnderlay() const { return FLiveUnderlay; }
     // The background and the steps below the grid.
     void paintUnderlay(TCanvas& canvas) const;
+
+    // ---- the base of the static layers ----
+    // Without an underlay, the background and the grid depend on the view and a few display
+    // settings only, not on the drawing: the canvas may keep a picture of them while the drawing
+    // changes and paint the rest of the static layers over a copy of it.
+    struct TBaseKey {
+        bool ShowGrid = false;
+        bool Dark = false;
+        TAlphaColor Background = 0;
+        TPointF Scale;
+        TPointF Offset;
+        bool operator==(const TBaseKey&) const = default;
+    };
+    // What the base shows now; nothing while an underlay is shown, which lies between them.
+    std::optional<TBaseKey> baseKey() const;
+    // The background and the static steps below the print areas.
+    void paintBase(TCanvas& canvas, const TPaintTarget& target) const;
+    // The static steps from the print areas on, over the base.
+    void paintAboveBase(TCanvas& canvas, const TPaintTarget& target) const;
     // The static steps from the grid on, over a transparent canvas.
-    void paintAboveUnderlay(TCanvas& canvas) const;
+    void paintAboveUnderlay(TCanvas& canvas) const { paintAboveUnderlay(canvas, screenTarget()); }
+    void paintAboveUnderlay(TCanvas& canvas, const TPaintTarget& target) const;
 
     // ---- repaint requests ----
     // Everything: the static layers are painted again.
     void repaintCanvas();
+    // The view moved or zoomed and nothing else changed: the canvas may move its picture of the
+    // static layers and paint only what came into view.
+    void repaintView();
     // The overlays only (the mouse moved).
     void repaintOverlays();
     // Grows with every change that the static layers show; the canvas keeps its image of them

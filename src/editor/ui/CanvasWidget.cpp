@@ -4,7 +4,6 @@
 #include "editor/paint/CanvasPainter.h"
 #include "editor/ui/GuardedCall.h"
 #include "editor/ui/QtEventValues.h"
-#include "editor/view/ViewTransform.h"
 #include "platform/PainterCanvas.h"
 
 #include <QAbstractSpinBox>
@@ -19,19 +18,6 @@ TCanvasWidget::TCanvasWidget(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-}
-
-TCanvasWidget::TCacheKey TCanvasWidget::currentKey() const
-{
-    TCacheKey key;
-    key.revision = FEditor->StaticRevision();
-    key.size = size();
-    key.pixelRatio = devicePixelRatioF();
-    key.scaleX = FEditor->View().Scale().x;
-    key.scaleY = FEditor->View().Scale().y;
-    key.offsetX = FEditor->View().Offset().x;
-    key.offsetY = FEditor->View().Offset().y;
-    return key;
 }
 
 void TCanvasWidget::resizeEvent(QResizeEvent* event)
@@ -104,28 +90,6 @@ void TCanvasWidget::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void TCanvasWidget::updateStaticImage(bool aboveUnderlay)
-{
-    const TCacheKey key = currentKey();
-    if (!FStaticImage.isNull() && key == FStaticKey && aboveUnderlay == FStaticAboveUnderlay)
-        return;
-    // A pan or zoom repaints into the same image; only a new size needs a new one.
-    const QSize pixels = (QSizeF(size()) * key.pixelRatio).toSize();
-    if (FStaticImage.size() != pixels)
-        FStaticImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    FStaticImage.setDevicePixelRatio(key.pixelRatio);
-    if (aboveUnderlay)
-        FStaticImage.fill(Qt::transparent);
-    QPainter imagePainter(&FStaticImage);
-    TPainterCanvas staticCanvas(imagePainter);
-    if (aboveUnderlay)
-        FEditor->Painter().paintAboveUnderlay(staticCanvas);
-    else
-        FEditor->paintStaticLayers(staticCanvas);
-    FStaticKey = key;
-    FStaticAboveUnderlay = aboveUnderlay;
-}
-
 void TCanvasWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -133,15 +97,14 @@ void TCanvasWidget::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    const bool liveUnderlay = FEditor->Painter().LiveUnderlay();
-    updateStaticImage(liveUnderlay);
-    if (liveUnderlay) {
+    FStaticLayers.update(FEditor->Painter(), size(), devicePixelRatioF());
+    if (FEditor->Painter().LiveUnderlay()) {
         painter.save();
         TPainterCanvas underlay(painter);
         FEditor->Painter().paintUnderlay(underlay);
         painter.restore();
     }
-    painter.drawImage(QPoint(0, 0), FStaticImage);
+    painter.drawImage(QPoint(0, 0), FStaticLayers.image());
     TPainterCanvas canvas(painter);
     FEditor->paintOverlays(canvas);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "editor/paint/StaticLayerCache.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -8,11 +9,11 @@ class TEditor;
 
 // The drawing canvas of the main window. It paints through the editor: the static layers
 // (background, grid, shapes) are kept in an image that is painted again only when the editor's
-// static revision, the view or the size changed; a move of the mouse repaints only the
-// overlays on top of it. While the painter's underlay is live (a tracing image is dragged), the
-// layers above the underlay are kept instead, over a transparent background, and the underlay is
-// painted under them at each paint. Its mouse and wheel events go to the editor's handlers as
-// neutral values.
+// static revision, the zoom or the size changed, and moved with a pan; a move of the mouse
+// repaints only the overlays on top of it. While the painter's underlay is live (a tracing image
+// is dragged), the layers above the underlay are kept instead, over a transparent background,
+// and the underlay is painted under them at each paint. Its mouse and wheel events go to the
+// editor's handlers as neutral values.
 class TCanvasWidget : public QWidget {
     Q_OBJECT
   public:
@@ -34,26 +35,11 @@ class TCanvasWidget : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    struct TCacheKey {
-        quint64 revision = 0;
-        QSize size;
-        qreal pixelRatio = 0;
-        float scaleX = 0, scaleY = 0, offsetX = 0, offsetY = 0;
-        bool operator==(const TCacheKey&) const = default;
-    };
-    TCacheKey currentKey() const;
-    // Paints the static layers into the cached image unless it is up to date; with
-    // `aboveUnderlay` only the layers above the underlay, over transparency.
-    void updateStaticImage(bool aboveUnderlay);
-
     // A number box of this window that has the focus loses it, which commits its text.
     void releaseNumberBoxFocus();
     // Runs a handler of the editor, guarded; nothing before the editor has started.
     void toEditor(const std::function<void(TEditor&)>& handler);
 
     TEditor* FEditor = nullptr;
-    QImage FStaticImage;
-    TCacheKey FStaticKey;
-    // What the cached image holds: all static layers, or those above the underlay.
-    bool FStaticAboveUnderlay = false;
+    TStaticLayerCache FStaticLayers;
 };

@@ -104,8 +104,9 @@ TEST_F(CanvasPaintingTest, GridTickFollowsTheScale)
         }
         return xs;
     };
+    // The line on the far edge still shows its left half in the last column.
     EXPECT_EQ(xsOf(paths[0]->Path),
-              (std::vector<double>{-100, 0, 100, 200, 300, 400, 500, 600, 700}));
+              (std::vector<double>{-100, 0, 100, 200, 300, 400, 500, 600, 700, 800}));
     EXPECT_EQ(paths[0]->Thickness, 1.0f);
     EXPECT_EQ(paths[0]->Dash, TStrokeDash::Solid);
     EXPECT_EQ(xsOf(paths[1]->Path).front(), -50);
