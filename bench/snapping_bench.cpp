@@ -1,11 +1,11 @@
 // What every mouse move over the canvas asks: one hit test (the 10-pixel setting of a click,
-// with its disambiguation) and one snap search (5 pixels), on the 10,000-shape drawing with its
-// intersections, at the view a user works in (10 pixels per mm) and at View All. The editor's
-// queries (broad phase over the drawing, an index of the intersection points) are set beside
-// plain loops over every shape and every intersection that follow the picking rules word by
-// word. Before timing, both must give the same answers at every mouse position (the same shapes
-// in the same order, the same clicked segments, the same snap point); the program stops
-// otherwise. The times per move are printed side by side.
+// with its disambiguation) and one snap search (5 pixels), on the generated drawings of 10,000
+// and 100,000 shapes with their intersections, at the view a user works in (10 pixels per mm)
+// and at View All. The editor's queries (broad phase over the drawing, an index of the
+// intersection points) are set beside plain loops over every shape and every intersection that
+// follow the picking rules word by word. Before timing, both must give the same answers at every
+// mouse position (the same shapes in the same order, the same clicked segments, the same snap
+// point); the program stops otherwise. The times per move are printed side by side with the goal.
 #include "editor/document/Document.h"
 #include "editor/layers/LayerModes.h"
 #include "editor/paint/CanvasPainter.h"
@@ -33,12 +33,14 @@
 #include <QGuiApplication>
 #include <cmath>
 #include <iostream>
+#include <limits>
+#include <map>
 #include <memory>
 #include <random>
 
 namespace {
 
-constexpr int kShapes = 10000;
+constexpr int kSizes[] = {10000, 100000};
 constexpr int kWidth = 1600;
 constexpr int kHeight = 1000;
 constexpr int kPositions = 512;
@@ -208,9 +210,9 @@ struct TSnappingScene : TBenchEditor {
     TPointF scale[2], offset[2];
     std::vector<TPointF> positions[2];
 
-    TSnappingScene() : TBenchEditor(kWidth, kHeight)
+    explicit TSnappingScene(int shapeCount) : TBenchEditor(kWidth, kHeight)
     {
-        auto shapes = buildShapes(generateWalletDrawing(kShapes));
+        auto shapes = buildShapes(generateWalletDrawing(shapeCount));
         placeTemplateEnds(shapes);
         // Opened as a file: the intersections are those a load finds.
         {
@@ -223,13 +225,28 @@ struct TSnappingScene : TBenchEditor {
         editor->actResetViewExecute();
         scale[ViewAll] = editor->View().Scale();
         offset[ViewAll] = editor->View().Offset();
-        // The work view: 10 pixels per mm, over the middle of the drawing.
-        const TRectF all = editor->View().getVisibleRect(kWidth, kHeight);
-        const TPointF middle = all.centerPoint();
+        // The work view: 10 pixels per mm, over the shape nearest the middle of the drawing
+        // (the middle itself may fall between panels).
+        const TPointF middle =
+            nearestStartTo(editor->View().getVisibleRect(kWidth, kHeight).centerPoint());
         scale[WorkView] = {10, 10};
         offset[WorkView] = {kWidth / 2.0f - middle.x * 10, kHeight / 2.0f - middle.y * 10};
         for (const TView view : {WorkView, ViewAll})
             positions[view] = mousePositions(view);
+    }
+
+    TPointF nearestStartTo(const TPointF& p) const
+    {
+        TPointF nearest = p;
+        double best = std::numeric_limits<double>::infinity();
+        for (const TKV_Path* s : editor->PathList().shapes()) {
+            const double d = std::hypot(double(s->StartPt().x) - p.x, double(s->StartPt().y) - p.y);
+            if (d < best) {
+                best = d;
+                nearest = s->StartPt();
+            }
+        }
+        return nearest;
     }
 
     void setView(TView view)
@@ -267,10 +284,14 @@ struct TSnappingScene : TBenchEditor {
     }
 };
 
-TSnappingScene& scene()
+// One scene per drawing size, made when first asked for.
+TSnappingScene& scene(int shapeCount)
 {
-    static TSnappingScene s;
-    return s;
+    static std::map<int, std::unique_ptr<TSnappingScene>> made;
+    auto& s = made[shapeCount];
+    if (!s)
+        s = std::make_unique<TSnappingScene>(shapeCount);
+    return *s;
 }
 
 // ---- one move ----
@@ -301,6 +322,8 @@ TMoveAnswer plainMove(TEditor& editor, const TPointF& mouse)
     return answer;
 }
 
+constexpr int kUnmarked = -7;
+
 // Runs a move with every clicked segment index reset first, and returns them all after it.
 template <typename Move>
 std::vector<int> clickedIndexesAfter(TEditor& editor, Move move, TMoveAnswer& answer)
@@ -308,8 +331,10 @@ std::vector<int> clickedIndexesAfter(TEditor& editor, Move move, TMoveAnswer& an
     const TShapeList& drawing = editor.PathList();
     {
         TDocumentEdit marks(editor.Document());
-        for (const TKV_Path* s : drawing.shapes())
-            marks.mark(s->ID())->setClickedPathIndex(-7);
+        for (const TKV_Path* s : drawing.shapes()) {
+            if (s->ClickedPathIndex() != kUnmarked)
+                marks.mark(s->ID())->setClickedPathIndex(kUnmarked);
+        }
     }
     answer = move();
     std::vector<int> indexes;
@@ -319,9 +344,9 @@ std::vector<int> clickedIndexesAfter(TEditor& editor, Move move, TMoveAnswer& an
     return indexes;
 }
 
-bool checkSameAnswers(TView view, const QString& name)
+bool checkSameAnswers(int shapeCount, TView view, const QString& name)
 {
-    TSnappingScene& s = scene();
+    TSnappingScene& s = scene(shapeCount);
     s.setView(view);
     TEditor& editor = *s.editor;
     int hits = 0, snaps = 0, mismatches = 0;
@@ -338,7 +363,8 @@ bool checkSameAnswers(TView view, const QString& name)
         hits += int(fast.hits.size());
         snaps += fast.snapped ? 1 : 0;
     }
-    print(name + QStringLiteral(" (scale ") + numbertext::fixed(editor.View().Scale().x, 1) +
+    print(QString::number(shapeCount) + QStringLiteral(" shapes, ") + name +
+          QStringLiteral(" (scale ") + numbertext::fixed(editor.View().Scale().x, 1) +
           QStringLiteral("): ") + QString::number(s.positions[view].size()) +
           QStringLiteral(" mouse positions, ") + QString::number(hits) +
           QStringLiteral(" shapes hit, ") + QString::number(snaps) + QStringLiteral(" snaps, ") +
@@ -347,12 +373,12 @@ bool checkSameAnswers(TView view, const QString& name)
     return mismatches == 0;
 }
 
-// ---- benchmarks: the argument is the view ----
+// ---- benchmarks: the arguments are the drawing's size and the view ----
 
 template <typename Move> void runMoves(benchmark::State& state, Move move)
 {
-    TSnappingScene& s = scene();
-    const TView view = TView(state.range(0));
+    TSnappingScene& s = scene(int(state.range(0)));
+    const TView view = TView(state.range(1));
     s.setView(view);
     const std::vector<TPointF>& positions = s.positions[view];
     size_t k = 0;
@@ -368,31 +394,42 @@ void BM_SnappingMove(benchmark::State& state)
 {
     runMoves(state, fastMove);
 }
-BENCHMARK(BM_SnappingMove)->Arg(WorkView)->Arg(ViewAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SnappingMove)
+    ->ArgsProduct({{kSizes[0], kSizes[1]}, {WorkView, ViewAll}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PlainMove(benchmark::State& state)
 {
     runMoves(state, plainMove);
 }
-BENCHMARK(BM_PlainMove)->Arg(WorkView)->Arg(ViewAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainMove)
+    ->ArgsProduct({{kSizes[0], kSizes[1]}, {WorkView, ViewAll}})
+    ->Unit(benchmark::kMicrosecond);
 
 // Keeps the time of every run to print the editor's queries and the plain loops side by side.
 class TSideBySideReporter : public TTimingReporter {
   public:
     void printTable() const override
     {
-        print(
-            QStringLiteral("\nview (per mouse move)   snapping us   plain us   plain / snapping"));
-        for (const auto& [view, runs] : times()) {
-            const double fast = timeOf(runs, "BM_SnappingMove");
-            const double loops = timeOf(runs, "BM_PlainMove");
-            if (fast <= 0 || loops <= 0)
-                continue;
-            const QString name =
-                view == "0" ? QStringLiteral("10 px/mm") : QStringLiteral("View All");
-            print(name.leftJustified(22) + numbertext::fixed(fast, 1).rightJustified(14) +
-                  numbertext::fixed(loops, 1).rightJustified(11) +
-                  numbertext::fixed(loops / fast, 1).rightJustified(19));
+        print(QStringLiteral("\nshapes  view (per mouse move)   snapping us   plain us   plain / "
+                             "snapping   goal us"));
+        for (const int n : kSizes) {
+            for (const TView view : {WorkView, ViewAll}) {
+                const std::string args = std::to_string(n) + "/" + std::to_string(int(view));
+                const double fast = timeOf("BM_SnappingMove", args);
+                const double loops = timeOf("BM_PlainMove", args);
+                if (fast <= 0 || loops <= 0)
+                    continue;
+                const QString name =
+                    view == WorkView ? QStringLiteral("10 px/mm") : QStringLiteral("View All");
+                const QString goal =
+                    n == 100000 && view == ViewAll ? QStringLiteral("<= 50") : QString();
+                print(QString::number(n).rightJustified(6) + QStringLiteral("  ") +
+                      name.leftJustified(22) + numbertext::fixed(fast, 1).rightJustified(14) +
+                      numbertext::fixed(loops, 1).rightJustified(11) +
+                      numbertext::fixed(loops / fast, 1).rightJustified(19) +
+                      goal.rightJustified(10));
+            }
         }
     }
 };
@@ -403,11 +440,14 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    print(QString::number(scene().editor->PathList().Count()) + QStringLiteral(" shapes, ") +
-          QString::number(scene().editor->Document().Intersections().Count()) +
-          QStringLiteral(" intersections"));
-    bool same = checkSameAnswers(WorkView, QStringLiteral("10 px/mm"));
-    same = checkSameAnswers(ViewAll, QStringLiteral("View All")) && same;
+    bool same = true;
+    for (const int n : kSizes) {
+        print(QString::number(scene(n).editor->PathList().Count()) + QStringLiteral(" shapes, ") +
+              QString::number(scene(n).editor->Document().Intersections().Count()) +
+              QStringLiteral(" intersections"));
+        same = checkSameAnswers(n, WorkView, QStringLiteral("10 px/mm")) && same;
+        same = checkSameAnswers(n, ViewAll, QStringLiteral("View All")) && same;
+    }
     if (!same)
         return 1;
 

@@ -25,12 +25,14 @@ quint64 mix(quint64 seed, quint64 value)
     return z ^ (z >> 31);
 }
 
-quint64 mixRecord(quint64 seed, const TIntersection& r)
+// The record at its place in the list, mixed on its own: the records of a sample are mixed
+// independently of one another and summed, which the processor can do side by side.
+quint64 mixRecord(int place, const TIntersection& r)
 {
-    seed = mix(seed, (quint64(std::bit_cast<quint32>(r.Point.x)) << 32) |
-                         std::bit_cast<quint32>(r.Point.y));
-    seed = mix(seed, (quint64(quint32(r.PathID1)) << 32) | quint32(r.PathID2));
-    return mix(seed, r.IsCrossing ? 1 : 0);
+    const quint64 point =
+        (quint64(std::bit_cast<quint32>(r.Point.x)) << 32) | std::bit_cast<quint32>(r.Point.y);
+    const quint64 ids = (quint64(quint32(r.PathID1)) << 32) | quint32(r.PathID2);
+    return mix(mix(quint64(place) * 2 + (r.IsCrossing ? 1 : 0), point), ids);
 }
 
 } // namespace
@@ -47,8 +49,8 @@ TIntersectionPointIndex::fingerprintOf(const TIntersections& list, quint64 stamp
     if (n > 0) {
         const int step = std::max(1, n / kSampledRecords);
         for (int i = 0; i < n; i += step)
-            sample = mixRecord(sample, list.at(i));
-        sample = mixRecord(sample, list.at(n - 1));
+            sample += mixRecord(i, list.at(i));
+        sample += mixRecord(n - 1, list.at(n - 1));
     }
     f.sample = sample;
     return f;

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 namespace {
 
@@ -20,24 +19,11 @@ namespace {
 constexpr float kEndTolerance = 0.1f;
 // Grip points closer than this on the canvas are thinned (pixels).
 constexpr double kGripThinning = 13;
-// The first reach of the grip point search, in pixels; it grows by kGripReachGrowth until the
-// nearest grip point lies within it.
-constexpr double kGripFirstReach = 16;
-constexpr double kGripReachGrowth = 4;
-constexpr int kGripReachSteps = 8;
 
 TRectF squareAround(const TPointF& p, double halfSide)
 {
     const float h = float(halfSide * 1.001 + 1e-4);
     return TRectF(p.x, p.y, p.x, p.y).inflated(h, h);
-}
-
-// Distance from p to the nearest point of the box; 0 inside it.
-double distanceToBox(const TPointF& p, const TRectF& box)
-{
-    const double dx = std::max({double(box.Left) - p.x, 0.0, double(p.x) - box.Right});
-    const double dy = std::max({double(box.Top) - p.y, 0.0, double(p.y) - box.Bottom});
-    return std::hypot(dx, dy);
 }
 
 bool endsAShape(const TKV_Path& shape)
@@ -113,45 +99,25 @@ std::vector<const TKV_Path*> TSnapping::findShapesEndingAt(const TPointF& pt) co
 TSnapping::TNearestGrip TSnapping::nearestGripWithin(const TPointF& pt, double maxDistance) const
 {
     const TShapeList& drawing = FEditor.Document().PathList();
-    const TShapeBoxIndex& boxes = FEditor.Document().shapeIndex();
     TNearestGrip nearest;
-    const auto searchAmong = [&](const std::vector<int>& shapes) {
-        nearest = TNearestGrip();
-        for (const int i : shapes) {
-            const TKV_Path& shape = *drawing.at(i);
-            // A shape whose box lies farther than the nearest point so far has none nearer.
-            if ((nearest.shapeIndex >= 0 && distanceToBox(pt, boxes.boxOf(i)) > nearest.distance) ||
-                !offersGripPoints(shape))
-                continue;
+    // The shapes nearest first: grip points lie in a shape's body, so once no body comes as near
+    // as the nearest grip point found, none can be nearer. Of equally near points the one of the
+    // first shape in drawing order wins, as in a loop over the drawing.
+    FEditor.Document().shapeIndex().visitNearestFirst(pt, maxDistance, [&](int i, double) {
+        const TKV_Path& shape = *drawing.at(i);
+        if (offersGripPoints(shape)) {
             for (const TPointF& p : shape.getControlPoints(true, false)) {
                 const double d = pickDistance(pt, p);
-                if (nearest.shapeIndex < 0 || d < nearest.distance) {
+                if (nearest.shapeIndex < 0 || d < nearest.distance ||
+                    (d == nearest.distance && i < nearest.shapeIndex)) {
                     nearest.shapeIndex = i;
                     nearest.distance = d;
                 }
             }
         }
-    };
-    // A grip point within the reach of a search lies in the box of its shape, so every shape with
-    // a grip point as near as the nearest one found is among those searched: the answer is the
-    // one of a search over the whole drawing. Otherwise the reach grows.
-    double reach = kGripFirstReach / FEditor.View().Scale().x;
-    std::vector<int> near;
-    for (int step = 0; step < kGripReachSteps && std::isfinite(reach); ++step) {
-        const double bounded = std::min(reach, maxDistance);
-        candidatesNear(drawing, squareAround(pt, bounded), near);
-        searchAmong(near);
-        if (nearest.shapeIndex >= 0 && nearest.distance <= bounded)
-            return nearest;
-        if (bounded >= maxDistance || int(near.size()) == drawing.Count())
-            return nearest.shapeIndex >= 0 && nearest.distance <= maxDistance ? nearest
-                                                                              : TNearestGrip();
-        reach *= kGripReachGrowth;
-    }
-    near.resize(size_t(drawing.Count()));
-    std::iota(near.begin(), near.end(), 0);
-    searchAmong(near);
-    return nearest.distance <= maxDistance ? nearest : TNearestGrip();
+        return nearest.shapeIndex >= 0 ? std::min(nearest.distance, maxDistance) : maxDistance;
+    });
+    return nearest.shapeIndex >= 0 && nearest.distance <= maxDistance ? nearest : TNearestGrip();
 }
 
 std::vector<TPointF> TSnapping::gripPointsOf(int shapeIndex, const TPointF& pt,

@@ -10,6 +10,7 @@
 #include "model/geometry/Geometry.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -18,6 +19,11 @@ namespace {
 constexpr float kPlainPick = 4;
 constexpr float kMovePick = 7;
 constexpr float kClickPick = 10;
+// Points the same to the hundredth lie within this of each other on each axis (mm), with room
+// for the rounding of large coordinates.
+constexpr float kEndReach = 0.03f;
+// An ellipse is hit where its centre is the point to the hundredth: within this distance (mm).
+constexpr double kEllipseCentreReach = 2 * kEndReach;
 
 // How the outline of one shape meets the pick circle.
 struct TOutlineHit {
@@ -52,6 +58,58 @@ TOutlineHit outlineHit(const TKV_Path& shape, const TPointF& pt, double r)
     return result;
 }
 
+// How one shape meets the pick point.
+struct TShapeHit {
+    bool hit = false;
+    // A hit with a distance (an outline, or a dot's or hole's centre) competes for the nearest.
+    bool measured = false;
+    double distance = 0;
+    // The clicked path index of an outline hit; -1 for other hits.
+    int pathIndex = -1;
+};
+
+// Outline first; without an outline hit, a dot's or hole's centre nearer than r, an ellipse's
+// centre at the point, or the point inside a text (or a template path with includeOther).
+TShapeHit pickTest(const TKV_Path& shape, const TPointF& pt, double r, bool includeOther)
+{
+    const TOutlineHit outline = outlineHit(shape, pt, r);
+    if (outline.hit)
+        return {true, true, outline.distance, outline.pathIndex};
+    switch (shape.Kind()) {
+    case TShapeKind::Dot:
+    case TShapeKind::Hole: {
+        const double d = pickDistance(pt, shape.storedCenter());
+        if (d < r)
+            return {true, true, d, -1};
+        break;
+    }
+    case TShapeKind::Ellipse:
+        if (isSamePoint(shape.storedCenter(), pt, kSameToHundredth))
+            return {true, false, 0, -1};
+        break;
+    case TShapeKind::Other:
+        if (!includeOther)
+            break;
+        [[fallthrough]];
+    case TShapeKind::Text:
+        if (shape.isAPointInsideShape(pt))
+            return {true, false, 0, -1};
+        break;
+    case TShapeKind::Line:
+    case TShapeKind::Arc:
+    case TShapeKind::Bezier:
+    case TShapeKind::Unknown:
+        break;
+    }
+    return {};
+}
+
+// A start or end of the shape is the point to the hundredth.
+bool endsAtPoint(const TPointF& start, const TPointF& end, const TPointF& z)
+{
+    return isSamePoint(z, start, kSameToHundredth) || isSamePoint(z, end, kSameToHundredth);
+}
+
 } // namespace
 
 std::vector<int> TSnapping::pickShapesAt(const TShapeList& list, bool use7px, const TPointF& pt,
@@ -63,78 +121,86 @@ std::vector<int> TSnapping::pickShapesAt(const TShapeList& list, bool use7px, co
     const double r =
         pickDistance(view.screenXYToReal(0, 0, false), view.screenXYToReal(c, c, false));
 
-    // A little more than r, so that rounding of the rectangle loses no shape.
-    const float margin = float(std::max(r, 0.011) * 1.001 + 1e-4);
-    std::vector<int> candidates;
-    candidatesNear(list, TRectF(pt.x, pt.y, pt.x, pt.y).inflated(margin, margin), candidates);
-
     std::vector<int> hits;
     int nearest = -1;
     double nearestDistance = 0;
     const auto isNearer = [&](double d) { return nearest < 0 || d < nearestDistance; };
+    const auto consider = [&](int index) {
+        const TKV_Path& shape = *list.at(index);
+        const TShapeHit hit = pickTest(shape, pt, r, includeOther);
+        if (!hit.hit || isHiddenFromPicking(shape, allLayers))
+            return;
+        hits.push_back(index);
+        if (hit.measured && isNearer(hit.distance)) {
+            nearest = index;
+            nearestDistance = hit.distance;
+            if (hit.pathIndex >= 0)
+                marks.push_back({index, hit.pathIndex});
+        }
+    };
+
     // Topmost first.
-    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
-        const int index = *it;
-        const TKV_Path* shape = list.at(index);
-        const TOutlineHit outline = outlineHit(*shape, pt, r);
-        if (outline.hit) {
-            if (isHiddenFromPicking(*shape, allLayers))
-                continue;
-            hits.push_back(index);
-            if (isNearer(outline.distance)) {
-                nearest = index;
-                nearestDistance = outline.distance;
-                marks.push_back({index, outline.pathIndex});
-            }
-            continue;
-        }
-        switch (shape->Kind()) {
-        case TShapeKind::Dot:
-        case TShapeKind::Hole: {
-            const double d = pickDistance(pt, shape->storedCenter());
-            if (d < r && !isHiddenFromPicking(*shape, allLayers)) {
-                hits.push_back(index);
-                if (isNearer(d)) {
-                    nearest = index;
-                    nearestDistance = d;
-                }
-            }
-            break;
-        }
-        case TShapeKind::Ellipse:
-            if (isSamePoint(shape->storedCenter(), pt, kSameToHundredth) &&
-                !isHiddenFromPicking(*shape, allLayers))
-                hits.push_back(index);
-            break;
-        case TShapeKind::Other:
-            if (!includeOther)
-                break;
-            [[fallthrough]];
-        case TShapeKind::Text:
-            if (shape->isAPointInsideShape(pt) && !isHiddenFromPicking(*shape, allLayers))
-                hits.push_back(index);
-            break;
-        case TShapeKind::Line:
-        case TShapeKind::Arc:
-        case TShapeKind::Bezier:
-        case TShapeKind::Unknown:
-            break;
-        }
+    const TShapeBoxIndex* boxes = boxesOf(list);
+    if (tenPx && boxes) {
+        // A click keeps only the nearest hit and the hits that end at the point the click snaps
+        // to, found below. So once a hit is found, only the shapes whose body comes as near as
+        // it are looked at: the others cannot become the nearest, nor take a clicked path index
+        // (only hits nearer than all before them do).
+        const double hitReach = std::max(r * (1 + 1e-9), kEllipseCentreReach);
+        const bool visitedAll = boxes->visitTopmostFirst(pt, hitReach, [&](int index, double) {
+            consider(index);
+            return nearest >= 0 ? std::min(hitReach, nearestDistance * (1 + 1e-9)) : hitReach;
+        });
+        if (!visitedAll)
+            addHitsEndingAt(list, *boxes, clickSnapPoint(pt), pt, r, includeOther, allLayers, hits);
+    } else {
+        // A little more than r, so that rounding of the rectangle loses no shape.
+        const float margin = float(std::max(r, 0.011) * 1.001 + 1e-4);
+        std::vector<int>& candidates = FScratch.pickCandidates;
+        candidatesNear(list, TRectF(pt.x, pt.y, pt.x, pt.y).inflated(margin, margin), candidates);
+        for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
+            consider(*it);
     }
 
     // A click with several shapes under it keeps the nearest, and those that end at the point
     // the click snaps to.
     if (tenPx && hits.size() >= 2) {
-        const TPointF z = view.screenToReal(view.realToScreen(pt), true);
+        const TPointF z = clickSnapPoint(pt);
         for (int k = int(hits.size()) - 1; k >= 0 && hits.size() > 1; --k) {
             const int index = hits[size_t(k)];
             const TKV_Path* hit = list.at(index);
-            if (index != nearest && !isSamePoint(z, hit->StartPt(), kSameToHundredth) &&
-                !isSamePoint(z, hit->EndPt(), kSameToHundredth))
+            if (index != nearest && !endsAtPoint(hit->StartPt(), hit->EndPt(), z))
                 hits.erase(hits.begin() + k);
         }
     }
     return hits;
+}
+
+TPointF TSnapping::clickSnapPoint(const TPointF& pt) const
+{
+    const TViewTransform& view = FEditor.View();
+    return view.screenToReal(view.realToScreen(pt), true);
+}
+
+void TSnapping::addHitsEndingAt(const TShapeList& list, const TShapeBoxIndex& boxes,
+                                const TPointF& z, const TPointF& pt, double r, bool includeOther,
+                                bool allLayers, std::vector<int>& hits) const
+{
+    // Every shape with an end at z has that end within a hundredth of it on both axes.
+    std::vector<int>& ending = FScratch.pickEnding;
+    boxes.query(TRectF(z.x, z.y, z.x, z.y).inflated(kEndReach, kEndReach), ending);
+    const size_t found = hits.size();
+    for (const int index : ending) {
+        const TKV_Path& shape = *list.at(index);
+        if (!endsAtPoint(shape.StartPt(), shape.EndPt(), z) ||
+            std::find(hits.begin(), hits.begin() + ptrdiff_t(found), index) !=
+                hits.begin() + ptrdiff_t(found))
+            continue;
+        if (pickTest(shape, pt, r, includeOther).hit && !isHiddenFromPicking(shape, allLayers))
+            hits.push_back(index);
+    }
+    if (hits.size() > found)
+        std::sort(hits.begin(), hits.end(), std::greater<int>());
 }
 
 std::vector<const TKV_Path*> TSnapping::findShapesAt(const TShapeList& list, bool use7px,

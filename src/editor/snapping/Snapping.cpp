@@ -16,13 +16,18 @@ TSnapping::TSnapping(TEditor& editor) : FEditor(editor), FHighlights(editor) {}
 void TSnapping::candidatesNear(const TShapeList& list, const TRectF& area,
                                std::vector<int>& out) const
 {
-    const TDocument& document = FEditor.Document();
-    if (&list == &document.PathList()) {
-        document.shapeIndex().query(area, out);
+    if (const TShapeBoxIndex* boxes = boxesOf(list)) {
+        boxes->query(area, out);
         return;
     }
     out.resize(size_t(list.Count()));
     std::iota(out.begin(), out.end(), 0);
+}
+
+const TShapeBoxIndex* TSnapping::boxesOf(const TShapeList& list) const
+{
+    const TDocument& document = FEditor.Document();
+    return &list == &document.PathList() ? &document.shapeIndex() : nullptr;
 }
 
 bool TSnapping::isHiddenFromPicking(const TKV_Path& shape, bool allLayers) const

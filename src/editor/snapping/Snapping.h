@@ -12,6 +12,7 @@
 
 class TEditor;
 class TKV_Path;
+class TShapeBoxIndex;
 class TShapeList;
 
 // One shape end or intersection found at a point, or one end being dragged.
@@ -122,6 +123,14 @@ class TSnapping {
                                   bool tenPx, bool includeOther, bool allLayers,
                                   std::vector<TPickMark>& marks) const;
 
+    // The point a click at pt snaps to (pt itself when nothing is in reach).
+    TPointF clickSnapPoint(const TPointF& pt) const;
+    // Adds to `hits` (topmost first) the shapes of the drawing `list` that end at z and are hit
+    // at pt, keeping the order.
+    void addHitsEndingAt(const TShapeList& list, const TShapeBoxIndex& boxes, const TPointF& z,
+                         const TPointF& pt, double r, bool includeOther, bool allLayers,
+                         std::vector<int>& hits) const;
+
     struct TNearestGrip {
         int shapeIndex = -1;
         double distance = 0;
@@ -130,6 +139,8 @@ class TSnapping {
     // The indexes of the shapes of `list` that may reach into `area`, ascending: the broad
     // phase's answer for the document's drawing, every index for any other list.
     void candidatesNear(const TShapeList& list, const TRectF& area, std::vector<int>& out) const;
+    // The broad phase over `list` when it is the document's drawing; null for any other list.
+    const TShapeBoxIndex* boxesOf(const TShapeList& list) const;
     // Picking skips the shape: hidden line type (unless from the catalog), hidden layer, or
     // another layer than the active one unless allLayers.
     bool isHiddenFromPicking(const TKV_Path& shape, bool allLayers) const;
@@ -145,6 +156,13 @@ class TSnapping {
     TSnapGestures FGestures;
     TSnapHighlights FHighlights;
     mutable TIntersectionPointIndex FIntersectionIndex;
+    // Lists the queries fill again at every call, kept so that a mouse move allocates none.
+    struct TScratch {
+        std::vector<int> pickCandidates;
+        std::vector<int> pickEnding;
+        std::vector<int> intersections;
+    };
+    mutable TScratch FScratch;
 };
 
 // Connects snapping to the rest of the editor at its construction: the mouse's snap point and

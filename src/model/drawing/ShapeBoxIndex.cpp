@@ -50,7 +50,8 @@ bool TShapeBoxes::touches(const TRectF& area) const
 TShapeBoxes TShapeBoxIndex::boxesOf(const TKV_Path& shape)
 {
     TRectF body = shape.pathSegments().box;
-    for (const TPointF& p : shape.getControlPoints(true, false))
+    const std::vector<TPointF> grips = shape.getControlPoints(true, false);
+    for (const TPointF& p : grips)
         body = body.united(p);
     switch (shape.Kind()) {
     case TShapeKind::Bezier:
@@ -62,11 +63,15 @@ TShapeBoxes TShapeBoxIndex::boxesOf(const TKV_Path& shape)
         body = body.united(shape.storedCenter());
         break;
     case TShapeKind::Text:
-        body = body.united(shape.StartPt() + TPointF{shape.TextRadius(), 0});
+    case TShapeKind::Other:
+        if (shape.is(TShapeKind::Text))
+            body = body.united(shape.StartPt() + TPointF{shape.TextRadius(), 0});
+        // Without outline points a point counts as inside the shape within the box of its ends.
+        if (grips.empty())
+            body = body.united(shape.StartPt()).united(shape.EndPt());
         break;
     case TShapeKind::Line:
     case TShapeKind::Arc:
-    case TShapeKind::Other:
     case TShapeKind::Unknown:
         break;
     }
@@ -206,16 +211,99 @@ bool TShapeBoxIndex::cellRange(const TRectF& box, int& x0, int& y0, int& x1, int
     return true;
 }
 
+void TShapeBoxIndex::newQueryMark() const
+{
+    if (++FQuery == 0) {
+        std::fill(FSeen.begin(), FSeen.end(), 0);
+        FQuery = 1;
+    }
+}
+
+double TShapeBoxIndex::bodyDistance(const TPointF& p, int index) const
+{
+    if (FIsFloating[size_t(index)])
+        return 0;
+    const TRectF& box = FBoxes[size_t(index)].Body;
+    if (!isFinite(box) || holdsNothing(box))
+        return 0;
+    const double dx = std::max({double(box.Left) - p.x, 0.0, double(p.x) - box.Right});
+    const double dy = std::max({double(box.Top) - p.y, 0.0, double(p.y) - box.Bottom});
+    // Taken a little short, so that a point of the body measured with another formula never
+    // comes out nearer than its box.
+    const double d = std::sqrt(dx * dx + dy * dy) * (1 - 1e-9);
+    return std::isnan(d) ? 0 : d;
+}
+
+void TShapeBoxIndex::startBlock(const TPointF& p, int& x0, int& y0, int& x1, int& y1) const
+{
+    // A point that is not finite starts from the whole grid.
+    if (!isFinite(p)) {
+        x0 = 0, y0 = 0, x1 = FColumns - 1, y1 = FRows - 1;
+        return;
+    }
+    cellRange(pointBox(p), x0, y0, x1, y1);
+}
+
+double TShapeBoxIndex::distanceBeyondBlock(const TPointF& p, int x0, int y0, int x1, int y1) const
+{
+    // A body in a cell outside the block reaches no nearer to p than the block's side facing
+    // that cell. Cells at the grid's border also hold what lies beyond it, so the grid's border
+    // has nothing outside. The sides are taken a thousandth of a cell further out, so that
+    // rounding when the cells were assigned loses nothing.
+    const double slack = 1e-3 * FCell;
+    double d = std::numeric_limits<double>::infinity();
+    if (x0 > 0)
+        d = std::min(d, double(p.x) - (FOriginX + double(x0) * FCell) - slack);
+    if (x1 < FColumns - 1)
+        d = std::min(d, FOriginX + double(x1 + 1) * FCell - p.x - slack);
+    if (y0 > 0)
+        d = std::min(d, double(p.y) - (FOriginY + double(y0) * FCell) - slack);
+    if (y1 < FRows - 1)
+        d = std::min(d, FOriginY + double(y1 + 1) * FCell - p.y - slack);
+    return std::max(d, 0.0);
+}
+
+bool TShapeBoxIndex::startCursors(const TPointF& p, double reach) const
+{
+    if (!isFinite(p) || !std::isfinite(reach))
+        return false;
+    FCursors.clear();
+    FUncelled.resize(FAlways.size() + FFloating.size());
+    std::merge(FAlways.begin(), FAlways.end(), FFloating.begin(), FFloating.end(),
+               FUncelled.begin());
+    if (!FUncelled.empty())
+        FCursors.push_back({int(FUncelled.size()), 0, -1});
+    const float h = float(reach * 1.001 + 1e-4);
+    int x0, y0, x1, y1;
+    if (!cellRange(pointBox(p).inflated(h, h), x0, y0, x1, y1))
+        return true;
+    // The cells at the grid's border also hold what lies beyond it.
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double slack = 1e-3 * FCell;
+    for (int y = y0; y <= y1; ++y) {
+        const double top = y == 0 ? -inf : FOriginY + double(y) * FCell - slack;
+        const double bottom = y == FRows - 1 ? inf : FOriginY + double(y + 1) * FCell + slack;
+        const double dy = std::max({top - p.y, 0.0, double(p.y) - bottom});
+        for (int x = x0; x <= x1; ++x) {
+            const size_t c = size_t(y) * size_t(FColumns) + size_t(x);
+            if (FCellStart[c] == FCellStart[c + 1])
+                continue;
+            const double left = x == 0 ? -inf : FOriginX + double(x) * FCell - slack;
+            const double right = x == FColumns - 1 ? inf : FOriginX + double(x + 1) * FCell + slack;
+            const double dx = std::max({left - p.x, 0.0, double(p.x) - right});
+            FCursors.push_back({FCellStart[c + 1], FCellStart[c], std::sqrt(dx * dx + dy * dy)});
+        }
+    }
+    return true;
+}
+
 void TShapeBoxIndex::query(const TRectF& area, std::vector<int>& out) const
 {
     out.assign(FAlways.begin(), FAlways.end());
     out.insert(out.end(), FFloating.begin(), FFloating.end());
     int x0, y0, x1, y1;
     if (cellRange(area, x0, y0, x1, y1)) {
-        if (++FQuery == 0) {
-            std::fill(FSeen.begin(), FSeen.end(), 0);
-            FQuery = 1;
-        }
+        newQueryMark();
         // Floating shapes still sit in the cells of where they were.
         for (const int i : FFloating)
             FSeen[size_t(i)] = FQuery;

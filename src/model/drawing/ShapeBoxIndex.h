@@ -3,6 +3,7 @@
 #include "platform/RectF.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <vector>
 
 class TKV_Path;
@@ -35,6 +36,27 @@ class TShapeBoxIndex {
     // The drawing indexes of the shapes whose body or an end meets `area` (touching counts),
     // ascending.
     void query(const TRectF& area, std::vector<int>& out) const;
+    // Visits the shapes whose body may lie within `reach` of p, from the cells nearest p
+    // outwards, each once and in no set order: visit(index, lowerBound) gets a distance that no
+    // point of the shape's body undercuts (0 for a floating shape) and answers the reach from then
+    // on, so that a search for the nearest point ends as soon as no cell can hold a nearer one.
+    // Shapes whose body lies farther than the reach are not visited.
+    template <class Visit>
+    void visitNearestFirst(const TPointF& p, double reach, Visit&& visit) const;
+    // Visits the same shapes as visitNearestFirst, but topmost (highest index) first, each once:
+    // the cells that fall out of the reach answered by visit are left. True when every shape
+    // within the first reach was visited, none left for the reach having shrunk.
+    template <class Visit>
+    bool visitTopmostFirst(const TPointF& p, double reach, Visit&& visit) const;
+    // Distance from p to the body box of the shape at `index`: 0 inside it, for a floating shape
+    // and for a body of unknown extent (not finite, or holding nothing).
+    double bodyDistance(const TPointF& p, int index) const;
+    // The body and ends of the shape at `index` as indexed; null for a floating shape, whose
+    // indexed boxes are stale.
+    const TShapeBoxes* heldBoxesOf(int index) const
+    {
+        return FIsFloating[size_t(index)] ? nullptr : &FBoxes[size_t(index)];
+    }
 
     // Shapes that a drag moves at every mouse move float: they are answered to every query, and
     // the drawing's geometry revision moving on does not rebuild the index while they float.
@@ -62,6 +84,24 @@ class TShapeBoxIndex {
     // Calls visit(cell) for every cell of the shape's parts; false (and no call) when the shape
     // belongs to the always-answered ones.
     template <class F> bool forCellsOf(int index, F&& visit) const;
+    // Starts marking the shapes a query has met.
+    void newQueryMark() const;
+    // A cell's items taken from the highest index down: FItems[begin .. next).
+    struct TCellCursor {
+        int next;
+        int begin;
+        // The least distance from the query point to what the cell holds; -1 for the shapes
+        // in no cell, which are never left.
+        double distance;
+    };
+    // Sets FCursors up for a topmost-first visit of the cells meeting the square of `reach`
+    // about p, with the shapes in no cell first among them; false when the point or the reach
+    // is not finite.
+    bool startCursors(const TPointF& p, double reach) const;
+    // The block of cells [x0, x1] x [y0, y1] about p that a nearest-first visit starts from.
+    void startBlock(const TPointF& p, int& x0, int& y0, int& x1, int& y1) const;
+    // The least distance from p to a cell outside the block; infinite when the block is the grid.
+    double distanceBeyondBlock(const TPointF& p, int x0, int y0, int x1, int y1) const;
 
     const TShapeList* FDrawing = nullptr;
     quint64 FRevision = 0;
@@ -79,4 +119,103 @@ class TShapeBoxIndex {
     // Marks of the last query, so a shape in several cells is answered once.
     mutable std::vector<quint32> FSeen;
     mutable quint32 FQuery = 0;
+    // The cursors of a topmost-first visit, a heap by their next index, and the shapes in no
+    // cell (always answered and floating) in ascending order.
+    mutable std::vector<TCellCursor> FCursors;
+    mutable std::vector<int> FUncelled;
 };
+
+template <class Visit>
+void TShapeBoxIndex::visitNearestFirst(const TPointF& p, double reach, Visit&& visit) const
+{
+    if (FBoxes.empty())
+        return;
+    newQueryMark();
+    const auto offer = [&](int i) {
+        if (FSeen[size_t(i)] == FQuery)
+            return;
+        FSeen[size_t(i)] = FQuery;
+        const double lowerBound = bodyDistance(p, i);
+        if (!(lowerBound > reach))
+            reach = visit(i, lowerBound);
+    };
+    for (const int i : FAlways)
+        offer(i);
+    for (const int i : FFloating)
+        offer(i);
+    // The block of visited cells grows by a ring at a time until no cell outside it can hold a
+    // body within reach.
+    int x0, y0, x1, y1;
+    startBlock(p, x0, y0, x1, y1);
+    int doneX0 = x0 + 1, doneY0 = y0, doneX1 = x0, doneY1 = y0 - 1; // nothing visited yet
+    for (;;) {
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                if (y >= doneY0 && y <= doneY1 && x >= doneX0 && x <= doneX1) {
+                    x = doneX1; // the inside of the block was visited in earlier rings
+                    continue;
+                }
+                const size_t c = size_t(y) * size_t(FColumns) + size_t(x);
+                for (int k = FCellStart[c]; k < FCellStart[c + 1]; ++k)
+                    offer(FItems[size_t(k)]);
+            }
+        }
+        const bool wholeGrid = x0 == 0 && y0 == 0 && x1 == FColumns - 1 && y1 == FRows - 1;
+        if (wholeGrid || distanceBeyondBlock(p, x0, y0, x1, y1) > reach)
+            return;
+        doneX0 = x0, doneY0 = y0, doneX1 = x1, doneY1 = y1;
+        x0 = std::max(x0 - 1, 0);
+        y0 = std::max(y0 - 1, 0);
+        x1 = std::min(x1 + 1, FColumns - 1);
+        y1 = std::min(y1 + 1, FRows - 1);
+    }
+}
+
+template <class Visit>
+bool TShapeBoxIndex::visitTopmostFirst(const TPointF& p, double reach, Visit&& visit) const
+{
+    if (FBoxes.empty())
+        return true;
+    const double firstReach = reach;
+    bool left = false;
+    const auto offer = [&](int i) {
+        const double lowerBound = bodyDistance(p, i);
+        if (!(lowerBound > reach))
+            reach = visit(i, lowerBound);
+        else
+            left = left || !(lowerBound > firstReach);
+    };
+    if (!startCursors(p, reach)) {
+        for (int i = count() - 1; i >= 0; --i)
+            offer(i);
+        return !left;
+    }
+    const auto itemAt = [this](const TCellCursor& cursor) {
+        return cursor.distance < 0 ? FUncelled[size_t(cursor.next - 1)]
+                                   : FItems[size_t(cursor.next - 1)];
+    };
+    const auto lower = [&](const TCellCursor& a, const TCellCursor& b) {
+        return itemAt(a) < itemAt(b);
+    };
+    std::make_heap(FCursors.begin(), FCursors.end(), lower);
+    // A shape in several cells comes out of them one right after another.
+    int last = -1;
+    while (!FCursors.empty()) {
+        std::pop_heap(FCursors.begin(), FCursors.end(), lower);
+        TCellCursor& cursor = FCursors.back();
+        if (cursor.distance > reach) {
+            left = left || !(cursor.distance > firstReach);
+            FCursors.pop_back();
+            continue;
+        }
+        const int i = itemAt(cursor);
+        if (--cursor.next == cursor.begin)
+            FCursors.pop_back();
+        else
+            std::push_heap(FCursors.begin(), FCursors.end(), lower);
+        if (i != last)
+            offer(i);
+        last = i;
+    }
+    return !left;
+}

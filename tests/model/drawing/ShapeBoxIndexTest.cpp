@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -29,11 +31,11 @@ std::vector<int> plainQuery(const TShapeList& drawing, const TRectF& area)
     return hits;
 }
 
-TEST(ShapeBoxIndex, AnswersAsALoopOverTheDrawingThroughEdits)
+// Lines long and short, small circles and Beziers spread over 200 x 200 mm, one shape with a
+// coordinate that is not a number, and a hole whose end was never set.
+void fillRandomDrawing(TShapeList& drawing, std::mt19937& random)
 {
-    std::mt19937 random(7);
     const auto coordinate = [&] { return float(random() % 20000) / 100.0f; };
-    TShapeList drawing;
     for (int i = 0; i < 500; ++i) {
         const TPointF a{coordinate(), coordinate()};
         switch (i % 5) {
@@ -64,6 +66,27 @@ TEST(ShapeBoxIndex, AnswersAsALoopOverTheDrawingThroughEdits)
     hole->drawDotPath({150, 150}, 0.5f);
     hole->setEndPt({0, 0});
     drawing.add(std::move(hole), 0);
+}
+
+// Distance from p to the body box of a shape, as a loop over the drawing measures it: 0 where the
+// box is not finite or holds nothing.
+double plainBodyDistance(const TKV_Path& shape, const TPointF& p)
+{
+    const TRectF b = TShapeBoxIndex::boxesOf(shape).Body;
+    if (!std::isfinite(b.Left + b.Top + b.Right + b.Bottom) || b.Left > b.Right || b.Top > b.Bottom)
+        return 0;
+    const double dx = std::max({double(b.Left) - p.x, 0.0, double(p.x) - b.Right});
+    const double dy = std::max({double(b.Top) - p.y, 0.0, double(p.y) - b.Bottom});
+    const double d = std::hypot(dx, dy);
+    return std::isnan(d) ? 0 : d;
+}
+
+TEST(ShapeBoxIndex, AnswersAsALoopOverTheDrawingThroughEdits)
+{
+    std::mt19937 random(7);
+    const auto coordinate = [&] { return float(random() % 20000) / 100.0f; };
+    TShapeList drawing;
+    fillRandomDrawing(drawing, random);
 
     TShapeBoxIndex index;
     std::vector<int> found;
@@ -91,6 +114,91 @@ TEST(ShapeBoxIndex, AnswersAsALoopOverTheDrawingThroughEdits)
     drawing.exchange(1, 2);
     drawing.insert(0, line({50, 50}, {51, 51}));
     agreeOnRandomAreas();
+}
+
+// Visits that start at the cells around a point and go outwards, or take the shapes topmost
+// first, meet exactly the shapes whose body lies within the reach; a reach that shrinks to the
+// nearest body found finds the same nearest body (and, topmost first, the same run of ever nearer
+// bodies) as a loop over the drawing.
+TEST(ShapeBoxIndex, VisitsFromAPointMeetWhatALoopWould)
+{
+    std::mt19937 random(11);
+    TShapeList drawing;
+    fillRandomDrawing(drawing, random);
+    TShapeBoxIndex index;
+    index.floatShapes(drawing, {4, 40});
+    drawing.at(4)->drawLinePath({-30, -30}, {-20, -30});
+    drawing.at(40)->drawLinePath({100, 100}, {101, 101});
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<TPointF> points = {{100, 100}, {0.5f, 199.5f}, {-40, 90},
+                                         {260, -50}, {150, 150},     {nan, 3}};
+    for (const TPointF& p : points) {
+        for (const double reach : {0.0, 0.7, 6.0, 45.0, 400.0, inf}) {
+            SCOPED_TRACE(testing::Message() << p.x << "," << p.y << " reach " << reach);
+            std::vector<int> within;
+            for (int i = 0; i < drawing.Count(); ++i) {
+                const double d = plainBodyDistance(*drawing.at(i), p);
+                if (d <= reach)
+                    within.push_back(i);
+            }
+            std::vector<int> nearestFirst, topmostFirst;
+            index.visitNearestFirst(p, reach, [&](int i, double lowerBound) {
+                EXPECT_LE(lowerBound, plainBodyDistance(*drawing.at(i), p));
+                nearestFirst.push_back(i);
+                return reach;
+            });
+            EXPECT_TRUE(index.visitTopmostFirst(p, reach, [&](int i, double) {
+                topmostFirst.push_back(i);
+                return reach;
+            }));
+            EXPECT_TRUE(std::is_sorted(topmostFirst.rbegin(), topmostFirst.rend()));
+            std::sort(nearestFirst.begin(), nearestFirst.end());
+            EXPECT_EQ(std::adjacent_find(nearestFirst.begin(), nearestFirst.end()),
+                      nearestFirst.end());
+            EXPECT_EQ(std::vector<int>(topmostFirst.rbegin(), topmostFirst.rend()), nearestFirst);
+            // Every shape within reach, and none clearly beyond it but the floating ones, whose
+            // place the index does not know.
+            EXPECT_TRUE(std::includes(nearestFirst.begin(), nearestFirst.end(), within.begin(),
+                                      within.end()));
+            for (const int i : nearestFirst) {
+                if (i != 4 && i != 40) {
+                    EXPECT_LE(plainBodyDistance(*drawing.at(i), p), reach * (1 + 1e-6) + 1e-9) << i;
+                }
+            }
+        }
+
+        // The reach shrinks to the nearest body so far.
+        double best = inf;
+        for (int i = 0; i < drawing.Count(); ++i)
+            best = std::min(best, plainBodyDistance(*drawing.at(i), p));
+        double found = inf;
+        index.visitNearestFirst(p, inf, [&](int i, double) {
+            found = std::min(found, plainBodyDistance(*drawing.at(i), p));
+            return found;
+        });
+        EXPECT_EQ(found, best);
+        std::vector<int> loopRun, visitRun;
+        double record = inf;
+        for (int i = drawing.Count() - 1; i >= 0; --i) {
+            const double d = plainBodyDistance(*drawing.at(i), p);
+            if (d < record) {
+                record = d;
+                loopRun.push_back(i);
+            }
+        }
+        record = inf;
+        index.visitTopmostFirst(p, inf, [&](int i, double) {
+            const double d = plainBodyDistance(*drawing.at(i), p);
+            if (d < record) {
+                record = d;
+                visitRun.push_back(i);
+            }
+            return record;
+        });
+        EXPECT_EQ(visitRun, loopRun) << p.x << "," << p.y;
+    }
 }
 
 // A damaged record's end point can lie far beyond any drawing: the grid stays bounded and the
