@@ -189,12 +189,19 @@ void TShapeList::adopt(TKV_Path& shape)
 {
     shape.FDrawingRevision = FGeometryRevision.get();
     noteGeometry();
+    shape.FGeometryStamp = GeometryRevision();
 }
 
 void TShapeList::noteGeometry()
 {
     if (FGeometryRevision)
-        ++*FGeometryRevision;
+        FLayoutRevision = ++*FGeometryRevision;
+}
+
+quint64 TShapeList::geometryStampAt(int index) const
+{
+    const TKV_Path* shape = at(index);
+    return shape ? shape->FGeometryStamp : 0;
 }
 
 void TShapeList::indexShape(TKV_Path* shape)

@@ -93,6 +93,76 @@ TEST(ShapeBoxIndex, AnswersAsALoopOverTheDrawingThroughEdits)
     agreeOnRandomAreas();
 }
 
+// Edits that only change outlines box the changed shapes again without a rebuild: shapes moving
+// out of the grid, into and out of the always-answered ones (which may be answered anywhere),
+// floating and landing, and edits of shapes that moved before.
+TEST(ShapeBoxIndex, OutlineEditsAreAnsweredAsALoopOverTheDrawing)
+{
+    std::mt19937 random(11);
+    const auto coordinate = [&] { return float(random() % 10000) / 100.0f; };
+    TShapeList drawing;
+    for (int i = 0; i < 400; ++i) {
+        const TPointF a{coordinate(), coordinate()};
+        drawing.add(line(a, {a.x + coordinate() / 20, a.y + coordinate() / 20}), 0);
+    }
+    drawing.add(line({0, 0}, {100, 100}), 0); // spans many cells: always answered
+    const int across = drawing.Count() - 1;
+    bool acrossIsLong = true;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+
+    TShapeBoxIndex index;
+    index.update(drawing);
+    std::vector<int> found;
+    const auto agree = [&](int round) {
+        index.update(drawing);
+        EXPECT_EQ(index.revision(), drawing.GeometryRevision());
+        for (int q = 0; q < 50; ++q) {
+            const TPointF c{coordinate() * 3 - 100, coordinate() * 3 - 100};
+            const float r = float(random() % 2000) / 100.0f;
+            const TRectF area(c.x - r, c.y - r, c.x + r, c.y + r);
+            index.query(area, found);
+            std::vector<int> expected = plainQuery(drawing, area);
+            if (acrossIsLong && !std::count(expected.begin(), expected.end(), across))
+                expected.insert(std::upper_bound(expected.begin(), expected.end(), across), across);
+            ASSERT_EQ(found, expected) << round << " " << q;
+        }
+    };
+    for (int round = 0; round < 30; ++round) {
+        for (int k = 0; k < 5; ++k) {
+            const int i = int(random() % 60); // the same few shapes again and again
+            const TPointF a{coordinate() * 3 - 100, coordinate() * 3 - 100};
+            drawing.at(i)->drawLinePath(a, {a.x + 2, a.y + 1});
+        }
+        switch (round % 5) {
+        case 1:
+            drawing.at(across)->drawLinePath({50, 50}, {51, 51});
+            acrossIsLong = false;
+            drawing.at(7)->drawLinePath({nan, 0}, {1, 1});
+            break;
+        case 3:
+            drawing.at(across)->drawLinePath({-50, 0}, {150, 100});
+            acrossIsLong = true;
+            drawing.at(7)->drawLinePath({3, 3}, {4, 4});
+            break;
+        case 4: {
+            index.floatShapes(drawing, {100, 200});
+            drawing.at(100)->drawLinePath({500, 500}, {501, 501});
+            drawing.at(200)->drawLinePath({-300, 20}, {-301, 21});
+            index.landShapes();
+            break;
+        }
+        default:
+            break;
+        }
+        agree(round);
+    }
+    // Many shapes changed at once: answered as well.
+    for (int i = 0; i < drawing.Count(); i += 2)
+        drawing.at(i)->drawLinePath({float(i) / 4, 0}, {float(i) / 4, 3});
+    acrossIsLong = false;
+    agree(-1);
+}
+
 // A damaged record's end point can lie far beyond any drawing: the grid stays bounded and the
 // answers right.
 TEST(ShapeBoxIndex, FarFlungPointsKeepTheGridBounded)
