@@ -113,13 +113,8 @@ bool TShapeBoxIndex::reboxChangedShapes(const TShapeList& drawing)
     // building the grid afresh.
     const size_t limit = FBoxes.size() / 4;
     std::vector<int> changed;
-    for (int i = 0; i < int(FBoxes.size()); ++i) {
-        if (drawing.geometryStampAt(i) <= FRevision)
-            continue;
-        if (!FIsMoved[size_t(i)] && FMoved.size() + changed.size() >= limit)
-            return false;
-        changed.push_back(i);
-    }
+    if (FMoved.size() >= limit || !drawing.changedSince(FRevision, changed, limit))
+        return false;
     bool added = false;
     for (const int i : changed) {
         FBoxes[size_t(i)] = boxesOf(*drawing.at(i));
@@ -129,6 +124,8 @@ bool TShapeBoxIndex::reboxChangedShapes(const TShapeList& drawing)
             added = true;
         }
     }
+    if (FMoved.size() > limit)
+        return false;
     if (added)
         std::sort(FMoved.begin(), FMoved.end());
     fillMovedGrid();

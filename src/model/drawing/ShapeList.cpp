@@ -198,10 +198,17 @@ void TShapeList::noteGeometry()
         FLayoutRevision = ++*FGeometryRevision;
 }
 
-quint64 TShapeList::geometryStampAt(int index) const
+bool TShapeList::changedSince(quint64 revision, std::vector<int>& out, size_t limit) const
 {
-    const TKV_Path* shape = at(index);
-    return shape ? shape->FGeometryStamp : 0;
+    const int n = Count();
+    for (int i = 0; i < n; ++i) {
+        if (FShapes[size_t(i)]->FGeometryStamp <= revision)
+            continue;
+        if (out.size() >= limit)
+            return false;
+        out.push_back(i);
+    }
+    return true;
 }
 
 void TShapeList::indexShape(TKV_Path* shape)

@@ -136,9 +136,10 @@ class TShapeList {
     // The geometry revision at which shapes were last added, taken out, reordered or renumbered:
     // while it stands, the shapes keep their indexes and only their outlines may have changed.
     quint64 LayoutRevision() const { return FLayoutRevision; }
-    // The geometry revision at which the shape at index last changed its outline or was added;
-    // 0 outside the list.
-    quint64 geometryStampAt(int index) const;
+    // Appends to `out` the indexes of the shapes whose outline changed, or that were added,
+    // after geometry revision `revision`, in drawing order; stops (false) once `out` would hold
+    // more than `limit`.
+    bool changedSince(quint64 revision, std::vector<int>& out, size_t limit) const;
 
     // ---- change bookkeeping (a null time means none) ----
     bool IsChanged() const { return FIsChanged; }
