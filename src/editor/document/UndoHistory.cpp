@@ -53,16 +53,29 @@ TUndoSnapshot::TUndoSnapshot(const TShapeList& drawing, const TIntersections& in
 void TUndoSnapshot::restoreInto(TShapeList& drawing, TIntersections& intersections,
                                 bool deselect) const
 {
-    // Shapes that are still as recorded (the same recorded copy) stay; the others are copied
-    // afresh, before anything changes, so that a failure leaves the drawing as it was.
-    std::vector<const std::shared_ptr<const TKV_Path>*> records;
-    records.reserve(FShapes.size());
-    FShapes.forEach([&records](const std::shared_ptr<const TKV_Path>& record) {
-        if (record)
-            records.push_back(&record);
+    // Copy first, so that a failure leaves the drawing as it was.
+    std::vector<std::unique_ptr<TKV_Path>> copies;
+    copies.reserve(FShapes.size());
+    FShapes.forEach([&copies, deselect](const std::shared_ptr<const TKV_Path>& record) {
+        copies.push_back(TShapeList::copyOfRecord(record, deselect));
     });
-    drawing.restoreRecords(records, deselect);
+    std::vector<TPrintPage> printPages = drawing.PrintPages();
+    const bool isChanged = drawing.IsChanged();
+    const QDateTime lastChangeTime = drawing.LastChangeTime();
+    const QDateTime lastSavedTime = drawing.LastSavedTime();
+    const QDateTime lastOperatedTime = drawing.LastOperatedTime();
+
+    drawing.clearAll();
     drawing.copyLayersFrom(FLayers);
+    drawing.setPrintPages(std::move(printPages));
+    drawing.setIsChanged(isChanged);
+    drawing.setLastChangeTime(lastChangeTime);
+    drawing.setLastSavedTime(lastSavedTime);
+    drawing.setLastOperatedTime(lastOperatedTime);
+    for (auto& copy : copies) {
+        const int layer = copy->LayerID();
+        drawing.add(std::move(copy), layer);
+    }
 
     // Records hold shape ids; a record whose shape is not in the drawing is dropped.
     const TShapeList& restored = drawing;

@@ -52,50 +52,6 @@ std::unique_ptr<TKV_Path> TShapeList::copyOfRecord(const std::shared_ptr<const T
     return shape;
 }
 
-void TShapeList::restoreRecords(const std::vector<const std::shared_ptr<const TKV_Path>*>& records,
-                                bool deselect)
-{
-    std::unordered_map<const TKV_Path*, std::size_t> live;
-    live.reserve(FShapes.size());
-    for (std::size_t i = 0; i < FShapes.size(); ++i) {
-        if (FShapes[i]->FRecordedCopy)
-            live.emplace(FShapes[i]->FRecordedCopy.get(), i);
-    }
-    // First the copies (which may fail), each slot either a fresh copy or a kept shape's index.
-    std::vector<std::unique_ptr<TKV_Path>> shapes(records.size());
-    std::vector<std::size_t> keptIndex(records.size(), FShapes.size());
-    std::vector<bool> taken(FShapes.size(), false);
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        const auto it = live.find(records[k]->get());
-        if (it != live.end() && !taken[it->second]) {
-            taken[it->second] = true;
-            keptIndex[k] = it->second;
-        } else {
-            shapes[k] = copyOfRecord(*records[k], deselect);
-        }
-    }
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        if (keptIndex[k] == FShapes.size())
-            continue;
-        shapes[k] = std::move(FShapes[keptIndex[k]]);
-        if (deselect && shapes[k]->Selected())
-            forChanging(shapes[k].get())->SetSelected(false);
-    }
-    std::vector<std::unique_ptr<TKV_Path>> freed = std::move(FShapes);
-    FShapes.clear();
-    FIdIndex.clear();
-    FShapes.reserve(shapes.size());
-    for (std::unique_ptr<TKV_Path>& shape : shapes) {
-        if (!shape || (shape->ID() >= 0 && FIdIndex.count(shape->ID())))
-            continue;
-        shape->FDrawingRevision = FGeometryRevision.get();
-        shape->FGeometryStamp = GeometryRevision() + 1;
-        FShapes.push_back(std::move(shape));
-        indexShape(FShapes.back().get());
-    }
-    noteGeometry();
-}
-
 TKV_Path* TShapeList::forChanging(TKV_Path* shape)
 {
     if (shape)

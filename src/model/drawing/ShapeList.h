@@ -60,13 +60,6 @@ class TShapeList {
     // until it is lent for changing. With `deselect` it is not selected.
     static std::unique_ptr<TKV_Path> copyOfRecord(const std::shared_ptr<const TKV_Path>& record,
                                                   bool deselect);
-    // Makes the drawing's shapes those the records describe, in their order: a shape whose
-    // recorded copy is the record stays as it is (deselected with `deselect`), every other record
-    // becomes a fresh copy (copyOfRecord), and the shapes no record names are freed. A record
-    // with an id the drawing already took is left out, as add refuses it. The fresh copies are
-    // made first, so that a failure leaves the drawing as it was.
-    void restoreRecords(const std::vector<const std::shared_ptr<const TKV_Path>*>& records,
-                        bool deselect);
     // Puts the shape on the layer and appends it; returns its index. A recorded copy it brings
     // stays with it unless its layer changes. A null shape or one whose
     // id (0 or more) the drawing already has is refused: -1, and the shape is freed.
