@@ -1,8 +1,9 @@
 // Rotating a selection with the wheel: 100 notches turning 500 selected shapes of the
 // 10,000-shape drawing, each notch dropping the selection's intersections and finding them again.
-// The editor drops them in one pass over the records and finds the new ones through the drawing's
-// broad phase; the plain way drops them shape by shape (a pass over the records for each) and
-// compares each turned shape with every shape of the drawing. Before timing, both must leave
+// The editor drops them in one pass over the records, boxes only the turned shapes again in the
+// broad phase and finds the new records through it; the plain way drops them shape by shape (a
+// pass over the records for each) and compares each turned shape with every shape of the
+// drawing. Before timing, both must leave
 // exactly the same shapes and the same records in the same order; the program stops otherwise.
 // The times are printed side by side.
 #include "editor/document/Document.h"
@@ -182,10 +183,12 @@ class TSideBySideReporter : public TTimingReporter {
         const double loops = timeOf("BM_PlainRotation");
         if (fast <= 0 || loops <= 0)
             return;
-        print(QStringLiteral("\n100 notches, 500 of 10,000 shapes   wheel ms   plain ms   plain / wheel"));
+        print(QStringLiteral(
+            "\n100 notches, 500 of 10,000 shapes   wheel ms   plain ms   plain / wheel   goal"));
         print(QString().leftJustified(36) + numbertext::fixed(fast, 1).rightJustified(9) +
               numbertext::fixed(loops, 1).rightJustified(11) +
-              numbertext::fixed(loops / fast, 1).rightJustified(16));
+              numbertext::fixed(loops / fast, 1).rightJustified(16) +
+              QStringLiteral(">= 5.0").rightJustified(9));
     }
 };
 

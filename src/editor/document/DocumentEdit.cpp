@@ -22,7 +22,7 @@ TDocumentEdit::~TDocumentEdit()
 
 void TDocumentEdit::noteChanged(int id)
 {
-    if (std::find(FChanged.begin(), FChanged.end(), id) == FChanged.end())
+    if (FChangedSet.insert(id).second)
         FChanged.push_back(id);
 }
 
@@ -42,7 +42,9 @@ TKV_Path* TDocumentEdit::change(int id, TMeet meet)
 std::vector<TKV_Path*> TDocumentEdit::changeAll(const std::vector<int>& ids)
 {
     std::vector<TKV_Path*> shapes;
+    shapes.reserve(ids.size());
     std::unordered_set<int> present;
+    present.reserve(ids.size());
     for (const int id : ids) {
         if (TKV_Path* shape = FDocument.shapeForChange(id)) {
             shapes.push_back(shape);
@@ -60,7 +62,7 @@ std::vector<TKV_Path*> TDocumentEdit::changeAll(const std::vector<int>& ids)
 
 TKV_Path* TDocumentEdit::changing(int id)
 {
-    if (std::find(FChanged.begin(), FChanged.end(), id) == FChanged.end())
+    if (!FChangedSet.count(id))
         return nullptr;
     return FDocument.shapeForChange(id);
 }
@@ -120,7 +122,8 @@ bool TDocumentEdit::remove(int id)
         return false;
     FDocument.deleteIntersectionsOfShape(id);
     FDocument.drawing().remove(shape);
-    FChanged.erase(std::remove(FChanged.begin(), FChanged.end(), id), FChanged.end());
+    if (FChangedSet.erase(id))
+        FChanged.erase(std::remove(FChanged.begin(), FChanged.end(), id), FChanged.end());
     FRemoved = true;
     return true;
 }
@@ -225,6 +228,7 @@ void TDocumentEdit::settleChanges()
             FDocument.calcIntersectionsOfShape(*shape);
     }
     FChanged.clear();
+    FChangedSet.clear();
     FRestyled = false;
     FRemoved = false;
     FAddedInOrder = false;

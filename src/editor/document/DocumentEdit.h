@@ -175,8 +175,10 @@ class TDocumentEdit {
     void settleChanges();
 
     TDocument& FDocument;
-    // Ids of the shapes whose outline changed or that were added, in the order first named.
+    // Ids of the shapes whose outline changed or that were added, in the order first named, and
+    // the same ids for lookup (a wheel notch names hundreds).
     std::vector<int> FChanged;
+    std::unordered_set<int> FChangedSet;
     // Shapes floating for a drag, in the order given.
     std::vector<int> FFloating;
     std::unordered_set<int> FFloatingSet;

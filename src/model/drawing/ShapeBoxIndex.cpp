@@ -78,44 +78,6 @@ TShapeBoxes TShapeBoxIndex::boxesOf(const TKV_Path& shape)
     return {body, shape.StartPt(), shape.EndPt()};
 }
 
-void TShapeBoxIndex::update(const TShapeList& drawing)
-{
-    if (FDrawing == &drawing && int(FBoxes.size()) == drawing.Count() &&
-        (FRevision == drawing.GeometryRevision() || !FFloating.empty()))
-        return;
-    rebuild(drawing);
-}
-
-void TShapeBoxIndex::floatShapes(const TShapeList& drawing, const std::vector<int>& indexes)
-{
-    update(drawing);
-    for (const int i : indexes) {
-        if (i < 0 || i >= count() || FIsFloating[size_t(i)] ||
-            std::binary_search(FAlways.begin(), FAlways.end(), i))
-            continue;
-        FIsFloating[size_t(i)] = true;
-        FFloating.push_back(i);
-    }
-    std::sort(FFloating.begin(), FFloating.end());
-}
-
-void TShapeBoxIndex::landShapes()
-{
-    if (FFloating.empty())
-        return;
-    FFloating.clear();
-    FDrawing = nullptr;
-}
-
-TRectF TShapeBoxIndex::boxOf(int index) const
-{
-    if (FIsFloating[size_t(index)]) {
-        constexpr float inf = std::numeric_limits<float>::infinity();
-        return TRectF(-inf, -inf, inf, inf);
-    }
-    return FBoxes[size_t(index)].reach();
-}
-
 template <class F> bool TShapeBoxIndex::forCellsOf(int index, F&& visit) const
 {
     const TShapeBoxes& boxes = FBoxes[size_t(index)];
@@ -139,15 +101,113 @@ template <class F> bool TShapeBoxIndex::forCellsOf(int index, F&& visit) const
     return true;
 }
 
+void TShapeBoxIndex::update(const TShapeList& drawing)
+{
+    if (FDrawing == &drawing && int(FBoxes.size()) == drawing.Count()) {
+        if (FRevision == drawing.GeometryRevision() || !FFloating.empty())
+            return;
+        if (FLayoutRevision == drawing.LayoutRevision() && reboxChangedShapes(drawing))
+            return;
+    }
+    rebuild(drawing);
+}
+
+bool TShapeBoxIndex::reboxChangedShapes(const TShapeList& drawing)
+{
+    // Beyond this share of moved shapes the second grid and the stale cells cost more than
+    // building the grid afresh.
+    const size_t limit = FBoxes.size() / 4;
+    std::vector<int> changed;
+    if (FMoved.size() >= limit || !drawing.changedSince(FRevision, changed, limit))
+        return false;
+    bool added = false;
+    for (const int i : changed) {
+        FBoxes[size_t(i)] = boxesOf(*drawing.at(i));
+        if (!FIsMoved[size_t(i)]) {
+            FIsMoved[size_t(i)] = true;
+            FMoved.push_back(i);
+            added = true;
+        }
+    }
+    if (FMoved.size() > limit)
+        return false;
+    if (added)
+        std::sort(FMoved.begin(), FMoved.end());
+    fillMovedGrid();
+    FRevision = drawing.GeometryRevision();
+    return true;
+}
+
+void TShapeBoxIndex::fillMovedGrid()
+{
+    const size_t cells = size_t(FColumns) * size_t(FRows);
+    FMovedCellStart.assign(cells + 1, 0);
+    std::vector<int> movedAlways;
+    for (const int i : FMoved) {
+        if (!forCellsOf(i, [&](size_t c) { ++FMovedCellStart[c + 1]; }))
+            movedAlways.push_back(i);
+    }
+    for (size_t c = 0; c < cells; ++c)
+        FMovedCellStart[c + 1] += FMovedCellStart[c];
+    FMovedItems.assign(size_t(FMovedCellStart[cells]), 0);
+    std::vector<int> fill(FMovedCellStart.begin(), FMovedCellStart.end() - 1);
+    for (const int i : FMoved)
+        forCellsOf(i, [&](size_t c) { FMovedItems[size_t(fill[c]++)] = i; });
+
+    FAnswerAlways.clear();
+    for (const int i : FAlways) {
+        if (!FIsMoved[size_t(i)])
+            FAnswerAlways.push_back(i);
+    }
+    const size_t kept = FAnswerAlways.size();
+    FAnswerAlways.insert(FAnswerAlways.end(), movedAlways.begin(), movedAlways.end());
+    std::inplace_merge(FAnswerAlways.begin(), FAnswerAlways.begin() + std::ptrdiff_t(kept),
+                       FAnswerAlways.end());
+}
+
+void TShapeBoxIndex::floatShapes(const TShapeList& drawing, const std::vector<int>& indexes)
+{
+    update(drawing);
+    for (const int i : indexes) {
+        if (i < 0 || i >= count() || FIsFloating[size_t(i)] ||
+            std::binary_search(FAnswerAlways.begin(), FAnswerAlways.end(), i))
+            continue;
+        FIsFloating[size_t(i)] = true;
+        FFloating.push_back(i);
+    }
+    std::sort(FFloating.begin(), FFloating.end());
+}
+
+void TShapeBoxIndex::landShapes()
+{
+    for (const int i : FFloating)
+        FIsFloating[size_t(i)] = false;
+    FFloating.clear();
+}
+
+TRectF TShapeBoxIndex::boxOf(int index) const
+{
+    if (FIsFloating[size_t(index)]) {
+        constexpr float inf = std::numeric_limits<float>::infinity();
+        return TRectF(-inf, -inf, inf, inf);
+    }
+    return FBoxes[size_t(index)].reach();
+}
+
 void TShapeBoxIndex::rebuild(const TShapeList& drawing)
 {
     FDrawing = &drawing;
     FRevision = drawing.GeometryRevision();
+    FLayoutRevision = drawing.LayoutRevision();
     const int n = drawing.Count();
     FBoxes.resize(size_t(n));
     FAlways.clear();
     FFloating.clear();
     FIsFloating.assign(size_t(n), false);
+    FMoved.clear();
+    FIsMoved.assign(size_t(n), false);
+    FMovedCellStart.clear();
+    FMovedItems.clear();
     FSeen.assign(size_t(n), 0);
     FQuery = 0;
 
@@ -192,6 +252,7 @@ void TShapeBoxIndex::rebuild(const TShapeList& drawing)
     std::vector<int> fill(FCellStart.begin(), FCellStart.end() - 1);
     for (int i = 0; i < n; ++i)
         forCellsOf(i, [&](size_t c) { FItems[size_t(fill[c]++)] = i; });
+    FAnswerAlways = FAlways;
 }
 
 bool TShapeBoxIndex::cellRange(const TRectF& box, int& x0, int& y0, int& x1, int& y1) const
@@ -268,11 +329,11 @@ bool TShapeBoxIndex::startCursors(const TPointF& p, double reach) const
     if (!isFinite(p) || !std::isfinite(reach))
         return false;
     FCursors.clear();
-    FUncelled.resize(FAlways.size() + FFloating.size());
-    std::merge(FAlways.begin(), FAlways.end(), FFloating.begin(), FFloating.end(),
+    FUncelled.resize(FAnswerAlways.size() + FFloating.size());
+    std::merge(FAnswerAlways.begin(), FAnswerAlways.end(), FFloating.begin(), FFloating.end(),
                FUncelled.begin());
     if (!FUncelled.empty())
-        FCursors.push_back({int(FUncelled.size()), 0, -1});
+        FCursors.push_back({int(FUncelled.size()), 0, -1, false});
     const float h = float(reach * 1.001 + 1e-4);
     int x0, y0, x1, y1;
     if (!cellRange(pointBox(p).inflated(h, h), x0, y0, x1, y1))
@@ -286,12 +347,18 @@ bool TShapeBoxIndex::startCursors(const TPointF& p, double reach) const
         const double dy = std::max({top - p.y, 0.0, double(p.y) - bottom});
         for (int x = x0; x <= x1; ++x) {
             const size_t c = size_t(y) * size_t(FColumns) + size_t(x);
-            if (FCellStart[c] == FCellStart[c + 1])
+            const bool held = FCellStart[c] != FCellStart[c + 1];
+            const bool moved = !FMoved.empty() && FMovedCellStart[c] != FMovedCellStart[c + 1];
+            if (!held && !moved)
                 continue;
             const double left = x == 0 ? -inf : FOriginX + double(x) * FCell - slack;
             const double right = x == FColumns - 1 ? inf : FOriginX + double(x + 1) * FCell + slack;
             const double dx = std::max({left - p.x, 0.0, double(p.x) - right});
-            FCursors.push_back({FCellStart[c + 1], FCellStart[c], std::sqrt(dx * dx + dy * dy)});
+            const double distance = std::sqrt(dx * dx + dy * dy);
+            if (held)
+                FCursors.push_back({FCellStart[c + 1], FCellStart[c], distance, false});
+            if (moved)
+                FCursors.push_back({FMovedCellStart[c + 1], FMovedCellStart[c], distance, true});
         }
     }
     return true;
@@ -299,27 +366,37 @@ bool TShapeBoxIndex::startCursors(const TPointF& p, double reach) const
 
 void TShapeBoxIndex::query(const TRectF& area, std::vector<int>& out) const
 {
-    out.assign(FAlways.begin(), FAlways.end());
+    out.assign(FAnswerAlways.begin(), FAnswerAlways.end());
     out.insert(out.end(), FFloating.begin(), FFloating.end());
     int x0, y0, x1, y1;
     if (cellRange(area, x0, y0, x1, y1)) {
         newQueryMark();
-        // Floating shapes still sit in the cells of where they were.
-        for (const int i : FFloating)
+        // Floating shapes still sit in the cells of where they were, and so may moved shapes
+        // that are in no cell now.
+        for (const int i : out)
             FSeen[size_t(i)] = FQuery;
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
-                const size_t c = size_t(y) * size_t(FColumns) + size_t(x);
-                for (int k = FCellStart[c]; k < FCellStart[c + 1]; ++k) {
-                    const int i = FItems[size_t(k)];
-                    if (FSeen[size_t(i)] == FQuery)
-                        continue;
-                    FSeen[size_t(i)] = FQuery;
-                    if (FBoxes[size_t(i)].touches(area))
-                        out.push_back(i);
-                }
+        addCandidates(FCellStart, FItems, area, x0, y0, x1, y1, out);
+        if (!FMoved.empty())
+            addCandidates(FMovedCellStart, FMovedItems, area, x0, y0, x1, y1, out);
+    }
+    std::sort(out.begin(), out.end());
+}
+
+void TShapeBoxIndex::addCandidates(const std::vector<int>& cellStart, const std::vector<int>& items,
+                                   const TRectF& area, int x0, int y0, int x1, int y1,
+                                   std::vector<int>& out) const
+{
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const size_t c = size_t(y) * size_t(FColumns) + size_t(x);
+            for (int k = cellStart[c]; k < cellStart[c + 1]; ++k) {
+                const int i = items[size_t(k)];
+                if (FSeen[size_t(i)] == FQuery)
+                    continue;
+                FSeen[size_t(i)] = FQuery;
+                if (FBoxes[size_t(i)].touches(area))
+                    out.push_back(i);
             }
         }
     }
-    std::sort(out.begin(), out.end());
 }

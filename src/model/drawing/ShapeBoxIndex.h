@@ -28,10 +28,16 @@ struct TShapeBoxes {
 // rectangle, in drawing order, so that callers that test those shapes exactly get the same results
 // in the same order as a loop over the whole drawing. Shapes with non-finite coordinates, or a
 // body spanning much of the drawing, are always among the answers.
+//
+// Shapes whose outline changed since the grid was built are boxed again and kept in a second,
+// small grid over the same cells: an edit of a few shapes (a wheel notch turning the selection)
+// costs those shapes, not the drawing. Their old cells still name them, but every answer is
+// tested against the shape's box as it is now. When many shapes moved, the grid is built afresh.
 class TShapeBoxIndex {
   public:
-    // Makes the index hold this drawing as it is now; rebuilds only when the drawing is another
-    // one or its geometry revision moved on.
+    // Makes the index hold this drawing as it is now. Nothing happens while its geometry revision
+    // stands; when only outlines changed (no shape added, taken out or reordered) the changed
+    // shapes are boxed again; otherwise, or in another drawing, the index is rebuilt.
     void update(const TShapeList& drawing);
     // The drawing indexes of the shapes whose body or an end meets `area` (touching counts),
     // ascending.
@@ -63,7 +69,7 @@ class TShapeBoxIndex {
     // Meanwhile only these shapes may change; a drawing with another count of shapes is indexed
     // afresh, which ends the float. Brings the index up to date first.
     void floatShapes(const TShapeList& drawing, const std::vector<int>& indexes);
-    // Ends the float: the next update rebuilds the index.
+    // Ends the float: the next update boxes the shapes that moved again.
     void landShapes();
     bool hasFloatingShapes() const { return !FFloating.empty(); }
     // The geometry revision of the drawing that the index holds; it stands still while shapes
@@ -80,6 +86,14 @@ class TShapeBoxIndex {
 
   private:
     void rebuild(const TShapeList& drawing);
+    // Boxes again the shapes whose outline changed since the index last looked; false (nothing
+    // done) when so many changed that a rebuild is cheaper.
+    bool reboxChangedShapes(const TShapeList& drawing);
+    // Fills the second grid from the moved shapes' boxes, and the always-answered list.
+    void fillMovedGrid();
+    void addCandidates(const std::vector<int>& cellStart, const std::vector<int>& items,
+                       const TRectF& area, int x0, int y0, int x1, int y1,
+                       std::vector<int>& out) const;
     bool cellRange(const TRectF& box, int& x0, int& y0, int& x1, int& y1) const;
     // Calls visit(cell) for every cell of the shape's parts; false (and no call) when the shape
     // belongs to the always-answered ones.
@@ -93,6 +107,8 @@ class TShapeBoxIndex {
         // The least distance from the query point to what the cell holds; -1 for the shapes
         // in no cell, which are never left.
         double distance;
+        // A cell of the second grid, which holds the moved shapes.
+        bool moved;
     };
     // Sets FCursors up for a topmost-first visit of the cells meeting the square of `reach`
     // about p, with the shapes in no cell first among them; false when the point or the reach
@@ -105,12 +121,22 @@ class TShapeBoxIndex {
 
     const TShapeList* FDrawing = nullptr;
     quint64 FRevision = 0;
+    quint64 FLayoutRevision = 0;
     std::vector<TShapeBoxes> FBoxes;
-    // Shapes in no cell: not finite, or a body covering too many cells.
+    // Shapes in no cell of the grid they are in: not finite, or a body covering too many cells.
     std::vector<int> FAlways;
-    // Floating shapes (not among FAlways), ascending, and a mark per shape.
+    // Shapes in no cell as they are now: FAlways without the moved shapes, and the moved shapes
+    // that are in no cell of the second grid; ascending. Queries answer these.
+    std::vector<int> FAnswerAlways;
+    // Floating shapes (not among FAnswerAlways), ascending, and a mark per shape.
     std::vector<int> FFloating;
     std::vector<bool> FIsFloating;
+    // Shapes boxed again since the grid was built, ascending, and a mark per shape.
+    std::vector<int> FMoved;
+    std::vector<bool> FIsMoved;
+    // The second grid, over the same cells, holding the moved shapes where they are now.
+    std::vector<int> FMovedCellStart;
+    std::vector<int> FMovedItems;
     // The grid: cell (x, y) holds FItems[FCellStart[c] .. FCellStart[c + 1]), c = y * FColumns + x.
     float FOriginX = 0, FOriginY = 0, FCell = 1;
     int FColumns = 0, FRows = 0;
@@ -139,7 +165,7 @@ void TShapeBoxIndex::visitNearestFirst(const TPointF& p, double reach, Visit&& v
         if (!(lowerBound > reach))
             reach = visit(i, lowerBound);
     };
-    for (const int i : FAlways)
+    for (const int i : FAnswerAlways)
         offer(i);
     for (const int i : FFloating)
         offer(i);
@@ -158,6 +184,12 @@ void TShapeBoxIndex::visitNearestFirst(const TPointF& p, double reach, Visit&& v
                 const size_t c = size_t(y) * size_t(FColumns) + size_t(x);
                 for (int k = FCellStart[c]; k < FCellStart[c + 1]; ++k)
                     offer(FItems[size_t(k)]);
+                // Moved shapes sit in the second grid where they are now; their old cells may
+                // still name them, and the marks answer each once.
+                if (!FMoved.empty()) {
+                    for (int k = FMovedCellStart[c]; k < FMovedCellStart[c + 1]; ++k)
+                        offer(FMovedItems[size_t(k)]);
+                }
             }
         }
         const bool wholeGrid = x0 == 0 && y0 == 0 && x1 == FColumns - 1 && y1 == FRows - 1;
@@ -191,8 +223,10 @@ bool TShapeBoxIndex::visitTopmostFirst(const TPointF& p, double reach, Visit&& v
         return !left;
     }
     const auto itemAt = [this](const TCellCursor& cursor) {
-        return cursor.distance < 0 ? FUncelled[size_t(cursor.next - 1)]
-                                   : FItems[size_t(cursor.next - 1)];
+        const std::vector<int>& items = cursor.distance < 0 ? FUncelled
+                                        : cursor.moved      ? FMovedItems
+                                                            : FItems;
+        return items[size_t(cursor.next - 1)];
     };
     const auto lower = [&](const TCellCursor& a, const TCellCursor& b) {
         return itemAt(a) < itemAt(b);

@@ -189,12 +189,26 @@ void TShapeList::adopt(TKV_Path& shape)
 {
     shape.FDrawingRevision = FGeometryRevision.get();
     noteGeometry();
+    shape.FGeometryStamp = GeometryRevision();
 }
 
 void TShapeList::noteGeometry()
 {
     if (FGeometryRevision)
-        ++*FGeometryRevision;
+        FLayoutRevision = ++*FGeometryRevision;
+}
+
+bool TShapeList::changedSince(quint64 revision, std::vector<int>& out, size_t limit) const
+{
+    const int n = Count();
+    for (int i = 0; i < n; ++i) {
+        if (FShapes[size_t(i)]->FGeometryStamp <= revision)
+            continue;
+        if (out.size() >= limit)
+            return false;
+        out.push_back(i);
+    }
+    return true;
 }
 
 void TShapeList::indexShape(TKV_Path* shape)

@@ -133,6 +133,13 @@ class TShapeList {
     // drawing changes its outline or a point that grips, snaps or picks: caches of the drawing's
     // geometry (the broad-phase index) compare it to know when they are stale.
     quint64 GeometryRevision() const { return FGeometryRevision ? *FGeometryRevision : 0; }
+    // The geometry revision at which shapes were last added, taken out, reordered or renumbered:
+    // while it stands, the shapes keep their indexes and only their outlines may have changed.
+    quint64 LayoutRevision() const { return FLayoutRevision; }
+    // Appends to `out` the indexes of the shapes whose outline changed, or that were added,
+    // after geometry revision `revision`, in drawing order; stops (false) once `out` would hold
+    // more than `limit`.
+    bool changedSince(quint64 revision, std::vector<int>& out, size_t limit) const;
 
     // ---- change bookkeeping (a null time means none) ----
     bool IsChanged() const { return FIsChanged; }
@@ -171,6 +178,7 @@ class TShapeList {
     std::vector<std::unique_ptr<TKV_Path>> FShapes;
     // On the heap, so that it stays where the shapes point when the drawing is moved.
     std::unique_ptr<quint64> FGeometryRevision = std::make_unique<quint64>(0);
+    quint64 FLayoutRevision = 0;
     // id -> shape for the ids from 0 up; the first shape in drawing order wins.
     mutable std::unordered_map<int, TKV_Path*> FIdIndex;
     std::vector<TLayer> FLayers;

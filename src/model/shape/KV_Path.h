@@ -415,6 +415,9 @@ class TKV_Path {
     // broad-phase index knows when to rebuild.
     friend class TShapeList;
     quint64* FDrawingRevision = nullptr;
+    // The drawing's geometry revision at the shape's last such change, so that the index can
+    // find the few shapes an edit moved instead of boxing the whole drawing again.
+    quint64 FGeometryStamp = 0;
     // The id under which the holding drawing indexed the shape (-1: not indexed), so that taking
     // it out finds its entry even after the id changed behind the drawing's back.
     int FIndexedId = -1;
@@ -424,7 +427,7 @@ class TKV_Path {
     void noteGeometry()
     {
         if (FDrawingRevision)
-            ++*FDrawingRevision;
+            FGeometryStamp = ++*FDrawingRevision;
     }
 
     // Caches of the outline, dropped by resetBoundary.

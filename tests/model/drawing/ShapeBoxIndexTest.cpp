@@ -134,71 +134,156 @@ TEST(ShapeBoxIndex, VisitsFromAPointMeetWhatALoopWould)
     const double inf = std::numeric_limits<double>::infinity();
     const std::vector<TPointF> points = {{100, 100}, {0.5f, 199.5f}, {-40, 90},
                                          {260, -50}, {150, 150},     {nan, 3}};
-    for (const TPointF& p : points) {
-        for (const double reach : {0.0, 0.7, 6.0, 45.0, 400.0, inf}) {
-            SCOPED_TRACE(testing::Message() << p.x << "," << p.y << " reach " << reach);
-            std::vector<int> within;
-            for (int i = 0; i < drawing.Count(); ++i) {
-                const double d = plainBodyDistance(*drawing.at(i), p);
-                if (d <= reach)
-                    within.push_back(i);
-            }
-            std::vector<int> nearestFirst, topmostFirst;
-            index.visitNearestFirst(p, reach, [&](int i, double lowerBound) {
-                EXPECT_LE(lowerBound, plainBodyDistance(*drawing.at(i), p));
-                nearestFirst.push_back(i);
-                return reach;
-            });
-            EXPECT_TRUE(index.visitTopmostFirst(p, reach, [&](int i, double) {
-                topmostFirst.push_back(i);
-                return reach;
-            }));
-            EXPECT_TRUE(std::is_sorted(topmostFirst.rbegin(), topmostFirst.rend()));
-            std::sort(nearestFirst.begin(), nearestFirst.end());
-            EXPECT_EQ(std::adjacent_find(nearestFirst.begin(), nearestFirst.end()),
-                      nearestFirst.end());
-            EXPECT_EQ(std::vector<int>(topmostFirst.rbegin(), topmostFirst.rend()), nearestFirst);
-            // Every shape within reach, and none clearly beyond it but the floating ones, whose
-            // place the index does not know.
-            EXPECT_TRUE(std::includes(nearestFirst.begin(), nearestFirst.end(), within.begin(),
-                                      within.end()));
-            for (const int i : nearestFirst) {
-                if (i != 4 && i != 40) {
-                    EXPECT_LE(plainBodyDistance(*drawing.at(i), p), reach * (1 + 1e-6) + 1e-9) << i;
+    std::vector<int> floating = {4, 40};
+    const auto agree = [&] {
+        for (const TPointF& p : points) {
+            for (const double reach : {0.0, 0.7, 6.0, 45.0, 400.0, inf}) {
+                SCOPED_TRACE(testing::Message() << p.x << "," << p.y << " reach " << reach);
+                std::vector<int> within;
+                for (int i = 0; i < drawing.Count(); ++i) {
+                    const double d = plainBodyDistance(*drawing.at(i), p);
+                    if (d <= reach)
+                        within.push_back(i);
+                }
+                std::vector<int> nearestFirst, topmostFirst;
+                index.visitNearestFirst(p, reach, [&](int i, double lowerBound) {
+                    EXPECT_LE(lowerBound, plainBodyDistance(*drawing.at(i), p));
+                    nearestFirst.push_back(i);
+                    return reach;
+                });
+                EXPECT_TRUE(index.visitTopmostFirst(p, reach, [&](int i, double) {
+                    topmostFirst.push_back(i);
+                    return reach;
+                }));
+                EXPECT_TRUE(std::is_sorted(topmostFirst.rbegin(), topmostFirst.rend()));
+                std::sort(nearestFirst.begin(), nearestFirst.end());
+                EXPECT_EQ(std::adjacent_find(nearestFirst.begin(), nearestFirst.end()),
+                          nearestFirst.end());
+                EXPECT_EQ(std::vector<int>(topmostFirst.rbegin(), topmostFirst.rend()), nearestFirst);
+                // Every shape within reach, and none clearly beyond it but the floating ones, whose
+                // place the index does not know.
+                EXPECT_TRUE(std::includes(nearestFirst.begin(), nearestFirst.end(), within.begin(),
+                                          within.end()));
+                for (const int i : nearestFirst) {
+                    if (std::find(floating.begin(), floating.end(), i) == floating.end()) {
+                        EXPECT_LE(plainBodyDistance(*drawing.at(i), p), reach * (1 + 1e-6) + 1e-9) << i;
+                    }
                 }
             }
-        }
 
-        // The reach shrinks to the nearest body so far.
-        double best = inf;
-        for (int i = 0; i < drawing.Count(); ++i)
-            best = std::min(best, plainBodyDistance(*drawing.at(i), p));
-        double found = inf;
-        index.visitNearestFirst(p, inf, [&](int i, double) {
-            found = std::min(found, plainBodyDistance(*drawing.at(i), p));
-            return found;
-        });
-        EXPECT_EQ(found, best);
-        std::vector<int> loopRun, visitRun;
-        double record = inf;
-        for (int i = drawing.Count() - 1; i >= 0; --i) {
-            const double d = plainBodyDistance(*drawing.at(i), p);
-            if (d < record) {
-                record = d;
-                loopRun.push_back(i);
+            // The reach shrinks to the nearest body so far.
+            double best = inf;
+            for (int i = 0; i < drawing.Count(); ++i)
+                best = std::min(best, plainBodyDistance(*drawing.at(i), p));
+            double found = inf;
+            index.visitNearestFirst(p, inf, [&](int i, double) {
+                found = std::min(found, plainBodyDistance(*drawing.at(i), p));
+                return found;
+            });
+            EXPECT_EQ(found, best);
+            std::vector<int> loopRun, visitRun;
+            double record = inf;
+            for (int i = drawing.Count() - 1; i >= 0; --i) {
+                const double d = plainBodyDistance(*drawing.at(i), p);
+                if (d < record) {
+                    record = d;
+                    loopRun.push_back(i);
+                }
             }
+            record = inf;
+            index.visitTopmostFirst(p, inf, [&](int i, double) {
+                const double d = plainBodyDistance(*drawing.at(i), p);
+                if (d < record) {
+                    record = d;
+                    visitRun.push_back(i);
+                }
+                return record;
+            });
+            EXPECT_EQ(visitRun, loopRun) << p.x << "," << p.y;
         }
-        record = inf;
-        index.visitTopmostFirst(p, inf, [&](int i, double) {
-            const double d = plainBodyDistance(*drawing.at(i), p);
-            if (d < record) {
-                record = d;
-                visitRun.push_back(i);
-            }
-            return record;
-        });
-        EXPECT_EQ(visitRun, loopRun) << p.x << "," << p.y;
+    };
+    agree();
+
+    // After the float lands and a few outlines change, the moved shapes are boxed again in
+    // the second grid (one of them into the always-answered ones): visits still meet the same.
+    index.landShapes();
+    floating.clear();
+    drawing.at(7)->drawLinePath({149, 151}, {152, 149});
+    drawing.at(12)->drawLinePath({-45, 88}, {-38, 92});
+    drawing.at(30)->drawLinePath({-500, -500}, {700, 700});
+    drawing.at(40)->drawLinePath({0, 199}, {1, 200});
+    index.update(drawing);
+    agree();
+}
+
+// Edits that only change outlines box the changed shapes again without a rebuild: shapes moving
+// out of the grid, into and out of the always-answered ones (which may be answered anywhere),
+// floating and landing, and edits of shapes that moved before.
+TEST(ShapeBoxIndex, OutlineEditsAreAnsweredAsALoopOverTheDrawing)
+{
+    std::mt19937 random(11);
+    const auto coordinate = [&] { return float(random() % 10000) / 100.0f; };
+    TShapeList drawing;
+    for (int i = 0; i < 400; ++i) {
+        const TPointF a{coordinate(), coordinate()};
+        drawing.add(line(a, {a.x + coordinate() / 20, a.y + coordinate() / 20}), 0);
     }
+    drawing.add(line({0, 0}, {100, 100}), 0); // spans many cells: always answered
+    const int across = drawing.Count() - 1;
+    bool acrossIsLong = true;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+
+    TShapeBoxIndex index;
+    index.update(drawing);
+    std::vector<int> found;
+    const auto agree = [&](int round) {
+        index.update(drawing);
+        EXPECT_EQ(index.revision(), drawing.GeometryRevision());
+        for (int q = 0; q < 50; ++q) {
+            const TPointF c{coordinate() * 3 - 100, coordinate() * 3 - 100};
+            const float r = float(random() % 2000) / 100.0f;
+            const TRectF area(c.x - r, c.y - r, c.x + r, c.y + r);
+            index.query(area, found);
+            std::vector<int> expected = plainQuery(drawing, area);
+            if (acrossIsLong && !std::count(expected.begin(), expected.end(), across))
+                expected.insert(std::upper_bound(expected.begin(), expected.end(), across), across);
+            ASSERT_EQ(found, expected) << round << " " << q;
+        }
+    };
+    for (int round = 0; round < 30; ++round) {
+        for (int k = 0; k < 5; ++k) {
+            const int i = int(random() % 60); // the same few shapes again and again
+            const TPointF a{coordinate() * 3 - 100, coordinate() * 3 - 100};
+            drawing.at(i)->drawLinePath(a, {a.x + 2, a.y + 1});
+        }
+        switch (round % 5) {
+        case 1:
+            drawing.at(across)->drawLinePath({50, 50}, {51, 51});
+            acrossIsLong = false;
+            drawing.at(7)->drawLinePath({nan, 0}, {1, 1});
+            break;
+        case 3:
+            drawing.at(across)->drawLinePath({-50, 0}, {150, 100});
+            acrossIsLong = true;
+            drawing.at(7)->drawLinePath({3, 3}, {4, 4});
+            break;
+        case 4: {
+            index.floatShapes(drawing, {100, 200});
+            drawing.at(100)->drawLinePath({500, 500}, {501, 501});
+            drawing.at(200)->drawLinePath({-300, 20}, {-301, 21});
+            index.landShapes();
+            break;
+        }
+        default:
+            break;
+        }
+        agree(round);
+    }
+    // Many shapes changed at once: answered as well.
+    for (int i = 0; i < drawing.Count(); i += 2)
+        drawing.at(i)->drawLinePath({float(i) / 4, 0}, {float(i) / 4, 3});
+    acrossIsLong = false;
+    agree(-1);
 }
 
 // A damaged record's end point can lie far beyond any drawing: the grid stays bounded and the
