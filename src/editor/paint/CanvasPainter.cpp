@@ -393,9 +393,12 @@ void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
             strokeStyles(canvas, lines(start, stop), opacity);
             return;
         }
+        // The band has the canvas's pixel density, so that it is copied pixel for pixel.
+        const double ratio = canvas.pixelRatio();
         const QSize bandSize = verticalLines ? QSize(width, kGridBandLength)
                                              : QSize(kGridBandLength, height);
-        QImage band(bandSize, QImage::Format_ARGB32_Premultiplied);
+        QImage band(bandSize * ratio, QImage::Format_ARGB32_Premultiplied);
+        band.setDevicePixelRatio(ratio);
         band.fill(Qt::transparent);
         {
             QPainter painter(&band);
@@ -406,10 +409,13 @@ void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
         }
         for (int at = start; at < end; at += kGridBandLength) {
             const int n = std::min(kGridBandLength, end - at);
+            // The source is in the band's own pixels.
             if (verticalLines)
-                canvas.DrawImage(band, QRectF(0, 0, width, n), QRectF(0, at, width, n));
+                canvas.DrawImage(band, QRectF(0, 0, width * ratio, n * ratio),
+                                 QRectF(0, at, width, n));
             else
-                canvas.DrawImage(band, QRectF(0, 0, n, height), QRectF(at, 0, n, height));
+                canvas.DrawImage(band, QRectF(0, 0, n * ratio, height * ratio),
+                                 QRectF(at, 0, n, height));
         }
     };
     // Translucent fills of tall thin spans are slow in the raster engine (hundreds of times

@@ -35,10 +35,12 @@ class BatchedPaintingTest : public ::testing::Test {
   protected:
     TEditor& editor() { return *m_started.editor; }
 
-    QImage painted(bool batched)
+    QImage painted(bool batched, double pixelRatio = 1.0)
     {
         editor().Painter().setBatchedPainting(batched);
-        QImage image(editor().CanvasWidth(), editor().CanvasHeight(), QImage::Format_ARGB32_Premultiplied);
+        QImage image(QSize(editor().CanvasWidth(), editor().CanvasHeight()) * pixelRatio,
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(pixelRatio);
         image.fill(Qt::transparent);
         QPainter imagePainter(&image);
         TPainterCanvas canvas(imagePainter);
@@ -70,12 +72,15 @@ TEST_F(BatchedPaintingTest, ADenseGridMatchesItsLinesStrokedInFull)
             editor().View().setScale({c.scale, c.scale});
             editor().View().setOffset(c.offset);
             editor().Painter().repaintView();
-            const QImage banded = painted(true);
-            const QImage inFull = painted(false);
-            int most = 0;
-            const std::string where = largestDifference(banded, inFull, &most);
-            // Compositing the band rounds once more than stroking in place.
-            EXPECT_LE(most, 2) << "at " << where;
+            // On a high-density screen too, where the band must not be stretched.
+            for (const double ratio : {1.0, 2.0}) {
+                const QImage banded = painted(true, ratio);
+                const QImage inFull = painted(false, ratio);
+                int most = 0;
+                const std::string where = largestDifference(banded, inFull, &most);
+                // Compositing the band rounds once more than stroking in place.
+                EXPECT_LE(most, 2) << "at " << where << " pixel ratio " << ratio;
+            }
         }
     }
 }
