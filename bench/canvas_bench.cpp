@@ -1,6 +1,7 @@
 // A repaint of the whole canvas of the 10,000- and 100,000-shape drawings at 1600 x 1000, with the
 // drawing in view (View All) and its intersections shown: a full repaint (background, grid,
-// shapes, overlays) beside its goal and the same paint stroking every outline, and the repaint
+// shapes, overlays) beside its goal, the same paint with every grid line stroked in full and the
+// same paint stroking every outline, and the repaint
 // of a change of the drawing (the static layers painted over the kept background and grid) and of
 // a pan (the kept picture of the static layers moved, the strips that came into view painted,
 // then the overlays). At 10,000 shapes also the repaint that follows a mouse move (the cached
@@ -105,6 +106,22 @@ void BM_FullRepaintWithoutLevelOfDetail(benchmark::State& state)
     editor.Painter().setLevelOfDetail(true);
 }
 BENCHMARK(BM_FullRepaintWithoutLevelOfDetail)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same full repaint with every grid line stroked in full: the counterpart of the dense grid
+// stroked over a band that is repeated along its lines.
+void BM_FullRepaintGridLinesInFull(benchmark::State& state)
+{
+    TEditor& editor = *scene(int(state.range(0))).editor;
+    editor.Painter().setBatchedPainting(false);
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        TPainterCanvas canvas(painter);
+        editor.pboxPaint(canvas);
+    }
+    editor.Painter().setBatchedPainting(true);
+}
+BENCHMARK(BM_FullRepaintGridLinesInFull)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Pixels of two pictures that differ by more than a rounding of the antialiasing can explain.
 int clearlyDifferentPixels(const QImage& a, const QImage& b)
@@ -322,7 +339,7 @@ class TSideBySideReporter : public TTimingReporter {
     void printRepaints() const
     {
         std::cout << "\nrepaint at View All, " << kWidth << " x " << kHeight
-                  << "      full ms   goal ms   plain ms   after an edit ms   pan ms\n";
+                  << "      full ms   goal ms   lines in full ms   plain ms   after an edit ms   pan ms\n";
         for (const auto& [shapes, goal] : {std::pair{10000, 12.0}, std::pair{100000, 40.0}}) {
             const std::string args = std::to_string(shapes);
             const double full = timeOf("BM_FullRepaint", args);
@@ -335,7 +352,8 @@ class TSideBySideReporter : public TTimingReporter {
             };
             std::cout << QString::number(shapes).rightJustified(7).toStdString() << " shapes"
                       << QString(21, QLatin1Char(' ')).toStdString() << column(full, 8)
-                      << column(goal, 10) << column(timeOf("BM_FullRepaintWithoutLevelOfDetail", args), 11)
+                      << column(goal, 10) << column(timeOf("BM_FullRepaintGridLinesInFull", args), 19)
+                      << column(timeOf("BM_FullRepaintWithoutLevelOfDetail", args), 11)
                       << column(timeOf("BM_RepaintAfterEdit", args), 19)
                       << column(timeOf("BM_PanRepaint", args), 9) << '\n';
         }

@@ -34,6 +34,8 @@ class TCanvas {
     // Size of the paint surface in canvas pixels.
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // Device pixels per unit of the canvas (2 on a high-density screen).
+    virtual double pixelRatio() const { return 1.0; }
 
     // --- View transform
     void setTransform(const QTransform& userToCanvas) { m_state.Transform = userToCanvas; }

@@ -78,6 +78,12 @@ int TPainterCanvas::height() const
     return device ? device->height() : 0;
 }
 
+double TPainterCanvas::pixelRatio() const
+{
+    const QPaintDevice* device = m_painter.device();
+    return device ? device->devicePixelRatioF() : 1.0;
+}
+
 QSizeF TPainterCanvas::textSize(const QString& text, const QString& family, double size) const
 {
     if (!(size > 0.0))

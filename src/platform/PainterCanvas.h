@@ -18,6 +18,7 @@ class TPainterCanvas final : public TCanvas {
 
     int width() const override;
     int height() const override;
+    double pixelRatio() const override;
     QSizeF textSize(const QString& text, const QString& family, double size) const override;
 
   protected:

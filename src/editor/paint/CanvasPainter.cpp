@@ -18,6 +18,10 @@
 #include "editor/view/ViewTransform.h"
 #include "platform/Canvas.h"
 #include "platform/NumberText.h"
+#include "platform/PainterCanvas.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -37,6 +41,10 @@ constexpr float kGridTicks[] = {0.1f, 0.5f, 1.0f, 5.0f, 10.0f};
 constexpr float kMinGridSpacing = 10.0f;
 // Pixels after which the dashes of the finest grid lines repeat (a multiple of their pattern).
 constexpr double kGridDashPeriod = 4.0;
+// Lines of one direction from which the grid is stroked over a band and the band repeated.
+constexpr int kDenseGridLines = 200;
+// Length of that band along the lines: a multiple of the dash period.
+constexpr int kGridBandLength = 32;
 // Radius in pixels of the mark on an intersection.
 constexpr float kIntersectionMarkRadius = 3.0f;
 
@@ -198,6 +206,14 @@ void TCanvasPainter::setLevelOfDetail(bool on)
     repaintCanvas();
 }
 
+void TCanvasPainter::setBatchedPainting(bool on)
+{
+    if (FBatchedPainting == on)
+        return;
+    FBatchedPainting = on;
+    repaintCanvas();
+}
+
 void TCanvasPainter::pboxPaint(TCanvas& canvas) const
 {
     const TPaintTarget target = screenTarget();
@@ -316,16 +332,16 @@ void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
     enum { kMajor, kHalf, kMinor, kStyles };
     const auto styleOf = [](int i) { return i == 0 ? kMajor : i == 5 ? kHalf : kMinor; };
     using TStylePaths = std::array<QPainterPath, kStyles>;
-    const auto strokeStyles = [&canvas](const TStylePaths& paths, double opacity) {
+    const auto strokeStyles = [](TCanvas& on, const TStylePaths& paths, double opacity) {
         const struct {
             TStrokeDash dash;
             float thickness;
         } styles[kStyles] = {
             {TStrokeDash::Solid, 1.0f}, {TStrokeDash::Solid, 0.75f}, {TStrokeDash::Dash, 0.5f}};
         for (int style = 0; style < kStyles; ++style) {
-            canvas.setStrokeDash(styles[style].dash);
-            canvas.setStrokeThickness(styles[style].thickness);
-            canvas.DrawPath(paths[size_t(style)], opacity);
+            on.setStrokeDash(styles[style].dash);
+            on.setStrokeThickness(styles[style].thickness);
+            on.DrawPath(paths[size_t(style)], opacity);
         }
     };
     // The lines of one direction from the major line before `from` up to `to` (mm), each added
@@ -348,16 +364,60 @@ void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
         const double phase = std::fmod(-double(offset), kGridDashPeriod);
         return float(phase < 0 ? phase + kGridDashPeriod : phase);
     };
-    const TStylePaths vertical = gridLines(tl.x, br.x, [&](QPainterPath& path, float x) {
-        const float X = view.realXYToScreen(x, 0).x;
-        path.moveTo(X, top);
-        path.lineTo(X, bottom);
-    });
-    const TStylePaths horizontal = gridLines(tl.y, br.y, [&](QPainterPath& path, float y) {
-        const float Y = view.realXYToScreen(0, y).y;
-        path.moveTo(left, Y);
-        path.lineTo(right, Y);
-    });
+    // The lines of one direction in the canvas's stroke colour and dash offset. Dense lines (a
+    // line every pixel or so when a large drawing is in view) are stroked over a band a few dash
+    // periods long, which is then repeated along them: the lines and their dashes repeat every
+    // period, so the pixels are those of the long lines, and the dashing and stroking work
+    // shrinks to one band.
+    const auto strokeDirection = [&](bool verticalLines, double opacity) {
+        const float from = verticalLines ? tl.x : tl.y;
+        const float to = verticalLines ? br.x : br.y;
+        const int start = verticalLines ? top : left;
+        const double stop = verticalLines ? bottom : right;
+        const int end = std::min(verticalLines ? height : width, int(std::ceil(stop)));
+        const auto lines = [&](double a, double b) {
+            return gridLines(from, to, [&](QPainterPath& path, float mm) {
+                if (verticalLines) {
+                    const float X = view.realXYToScreen(mm, 0).x;
+                    path.moveTo(X, a);
+                    path.lineTo(X, b);
+                } else {
+                    const float Y = view.realXYToScreen(0, mm).y;
+                    path.moveTo(a, Y);
+                    path.lineTo(b, Y);
+                }
+            });
+        };
+        const double count = (double(to) - double(from)) / double(tick);
+        if (!FBatchedPainting || !(count >= kDenseGridLines) || end - start < 3 * kGridBandLength) {
+            strokeStyles(canvas, lines(start, stop), opacity);
+            return;
+        }
+        // The band has the canvas's pixel density, so that it is copied pixel for pixel.
+        const double ratio = canvas.pixelRatio();
+        const QSize bandSize = verticalLines ? QSize(width, kGridBandLength)
+                                             : QSize(kGridBandLength, height);
+        QImage band(bandSize * ratio, QImage::Format_ARGB32_Premultiplied);
+        band.setDevicePixelRatio(ratio);
+        band.fill(Qt::transparent);
+        {
+            QPainter painter(&band);
+            TPainterCanvas bandCanvas(painter);
+            bandCanvas.setStrokeColor(canvas.strokeColor());
+            bandCanvas.setStrokeDashOffset(canvas.strokeDashOffset());
+            strokeStyles(bandCanvas, lines(0, kGridBandLength + kGridDashPeriod), opacity);
+        }
+        for (int at = start; at < end; at += kGridBandLength) {
+            const int n = std::min(kGridBandLength, end - at);
+            // The source is in the band's own pixels.
+            if (verticalLines)
+                canvas.DrawImage(band, QRectF(0, 0, width * ratio, n * ratio),
+                                 QRectF(0, at, width, n));
+            else
+                canvas.DrawImage(band, QRectF(0, 0, n * ratio, height * ratio),
+                                 QRectF(at, 0, n, height));
+        }
+    };
     // Translucent fills of tall thin spans are slow in the raster engine (hundreds of times
     // slower than opaque ones). Over the plain background the vertical lines are drawn opaque
     // in the colour that 40% of the line colour over the background gives: the same pixels.
@@ -366,15 +426,15 @@ void TCanvasPainter::drawGrid(TCanvas& canvas, const TPaintTarget& target) const
     const TAlphaColor lineColor = canvas.strokeColor();
     canvas.setStrokeDashOffset(dashPhase(view.Offset().y - float(top)));
     if (isUnderlayShown()) {
-        strokeStyles(vertical, 0.4);
+        strokeDirection(true, 0.4);
     } else {
         canvas.setStrokeColor(
             blendOver(lineColor, dark ? kBlack : FEditor.Options().FWhiteBGColor, 0.4));
-        strokeStyles(vertical, 1.0);
+        strokeDirection(true, 1.0);
         canvas.setStrokeColor(lineColor);
     }
     canvas.setStrokeDashOffset(dashPhase(view.Offset().x - float(left)));
-    strokeStyles(horizontal, 0.4);
+    strokeDirection(false, 0.4);
     canvas.setStrokeDashOffset(0);
     canvas.setStrokeDash(TStrokeDash::Solid);
     canvas.setStrokeThickness(1);

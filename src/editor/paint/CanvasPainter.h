@@ -125,6 +125,10 @@ class TCanvasPainter {
     // outline in full, as paper does.
     void setLevelOfDetail(bool on);
     bool LevelOfDetail() const { return FLevelOfDetail; }
+    // Whether a dense grid is stroked over a band that is then repeated along its lines (on by
+    // default); off strokes every grid line in full, for the same picture.
+    void setBatchedPainting(bool on);
+    bool BatchedPainting() const { return FBatchedPainting; }
     TShapePaintContext shapePaintContext(const TPaintTarget& target) const;
     TShapeStrokeContext shapeStrokeContext(const TPaintTarget& target) const;
 
@@ -224,4 +228,5 @@ class TCanvasPainter {
     std::function<bool()> FUnderlayShown;
     bool FLiveUnderlay = false;
     bool FLevelOfDetail = true;
+    bool FBatchedPainting = true;
 };
