@@ -101,6 +101,24 @@ template <class F> bool TShapeBoxIndex::forCellsOf(int index, F&& visit) const
     return true;
 }
 
+template <class ForEach>
+void TShapeBoxIndex::fillCells(ForEach&& forEach, std::vector<int>& cellStart,
+                               std::vector<int>& items, std::vector<int>& uncelled) const
+{
+    // Two passes: count per cell, then fill.
+    const size_t cells = size_t(FColumns) * size_t(FRows);
+    cellStart.assign(cells + 1, 0);
+    forEach([&](int i) {
+        if (!forCellsOf(i, [&](size_t c) { ++cellStart[c + 1]; }))
+            uncelled.push_back(i);
+    });
+    for (size_t c = 0; c < cells; ++c)
+        cellStart[c + 1] += cellStart[c];
+    items.assign(size_t(cellStart[cells]), 0);
+    std::vector<int> fill(cellStart.begin(), cellStart.end() - 1);
+    forEach([&](int i) { forCellsOf(i, [&](size_t c) { items[size_t(fill[c]++)] = i; }); });
+}
+
 void TShapeBoxIndex::update(const TShapeList& drawing)
 {
     if (FDrawing == &drawing && int(FBoxes.size()) == drawing.Count()) {
@@ -140,19 +158,13 @@ bool TShapeBoxIndex::reboxChangedShapes(const TShapeList& drawing)
 
 void TShapeBoxIndex::fillMovedGrid()
 {
-    const size_t cells = size_t(FColumns) * size_t(FRows);
-    FMovedCellStart.assign(cells + 1, 0);
     std::vector<int> movedAlways;
-    for (const int i : FMoved) {
-        if (!forCellsOf(i, [&](size_t c) { ++FMovedCellStart[c + 1]; }))
-            movedAlways.push_back(i);
-    }
-    for (size_t c = 0; c < cells; ++c)
-        FMovedCellStart[c + 1] += FMovedCellStart[c];
-    FMovedItems.assign(size_t(FMovedCellStart[cells]), 0);
-    std::vector<int> fill(FMovedCellStart.begin(), FMovedCellStart.end() - 1);
-    for (const int i : FMoved)
-        forCellsOf(i, [&](size_t c) { FMovedItems[size_t(fill[c]++)] = i; });
+    fillCells(
+        [this](auto&& visit) {
+            for (const int i : FMoved)
+                visit(i);
+        },
+        FMovedCellStart, FMovedItems, movedAlways);
 
     FAnswerAlways.clear();
     for (const int i : FAlways) {
@@ -239,19 +251,12 @@ void TShapeBoxIndex::rebuild(const TShapeList& drawing)
     FColumns = gridCellsAlong(width, FCell, 4096);
     FRows = gridCellsAlong(height, FCell, 4096);
 
-    // Two passes: count per cell, then fill.
-    const size_t cells = size_t(FColumns) * size_t(FRows);
-    FCellStart.assign(cells + 1, 0);
-    for (int i = 0; i < n; ++i) {
-        if (!forCellsOf(i, [&](size_t c) { ++FCellStart[c + 1]; }))
-            FAlways.push_back(i);
-    }
-    for (size_t c = 0; c < cells; ++c)
-        FCellStart[c + 1] += FCellStart[c];
-    FItems.assign(size_t(FCellStart[cells]), 0);
-    std::vector<int> fill(FCellStart.begin(), FCellStart.end() - 1);
-    for (int i = 0; i < n; ++i)
-        forCellsOf(i, [&](size_t c) { FItems[size_t(fill[c]++)] = i; });
+    fillCells(
+        [n](auto&& visit) {
+            for (int i = 0; i < n; ++i)
+                visit(i);
+        },
+        FCellStart, FItems, FAlways);
     FAnswerAlways = FAlways;
 }
 

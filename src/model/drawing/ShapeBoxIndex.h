@@ -98,6 +98,11 @@ class TShapeBoxIndex {
     // Calls visit(cell) for every cell of the shape's parts; false (and no call) when the shape
     // belongs to the always-answered ones.
     template <class F> bool forCellsOf(int index, F&& visit) const;
+    // Puts the shapes that forEach(visit) names into the cells of the grid (cellStart, items:
+    // the grid's layout); those in no cell go to `uncelled`, in the order named.
+    template <class ForEach>
+    void fillCells(ForEach&& forEach, std::vector<int>& cellStart, std::vector<int>& items,
+                   std::vector<int>& uncelled) const;
     // Starts marking the shapes a query has met.
     void newQueryMark() const;
     // A cell's items taken from the highest index down: FItems[begin .. next).
