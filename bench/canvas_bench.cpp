@@ -91,19 +91,25 @@ void BM_FullRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_FullRepaint)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The same full repaint with every outline stroked (the level of detail off), as before it was
-// brought in: the plain counterpart of BM_FullRepaint.
-void BM_FullRepaintWithoutLevelOfDetail(benchmark::State& state)
+// Full repaints of the scene with one of the painter's speed-ups turned off.
+void timeFullRepaintWithout(benchmark::State& state, void (TCanvasPainter::*turn)(bool))
 {
     TEditor& editor = *scene(int(state.range(0))).editor;
-    editor.Painter().setLevelOfDetail(false);
+    (editor.Painter().*turn)(false);
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
         TPainterCanvas canvas(painter);
         editor.pboxPaint(canvas);
     }
-    editor.Painter().setLevelOfDetail(true);
+    (editor.Painter().*turn)(true);
+}
+
+// The same full repaint with every outline stroked (the level of detail off), as before it was
+// brought in: the plain counterpart of BM_FullRepaint.
+void BM_FullRepaintWithoutLevelOfDetail(benchmark::State& state)
+{
+    timeFullRepaintWithout(state, &TCanvasPainter::setLevelOfDetail);
 }
 BENCHMARK(BM_FullRepaintWithoutLevelOfDetail)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -111,15 +117,7 @@ BENCHMARK(BM_FullRepaintWithoutLevelOfDetail)->Arg(10000)->Arg(100000)->Unit(ben
 // stroked over a band that is repeated along its lines.
 void BM_FullRepaintGridLinesInFull(benchmark::State& state)
 {
-    TEditor& editor = *scene(int(state.range(0))).editor;
-    editor.Painter().setBatchedPainting(false);
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        TPainterCanvas canvas(painter);
-        editor.pboxPaint(canvas);
-    }
-    editor.Painter().setBatchedPainting(true);
+    timeFullRepaintWithout(state, &TCanvasPainter::setBatchedPainting);
 }
 BENCHMARK(BM_FullRepaintGridLinesInFull)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
