@@ -2,6 +2,7 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/WaitCursor.h"
 #include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/status/StatusInfo.h"
@@ -34,7 +35,7 @@ bool TProjectFiles::loadFileFromCommandLine(const QStringList& arguments)
 TLoadOutcome TProjectFiles::loadProject(const QString& path)
 {
     // A save still being written reports to the drawing it was taken from.
-    waitWithWaitCursor();
+    waitForSaves();
     const QScopedValueRollback working(FWorking, true);
     const TLoadOutcome outcome = FLoader.loadProject(path);
     if (FDrawingReplaced)
@@ -46,16 +47,10 @@ TLoadOutcome TProjectFiles::loadProject(const QString& path)
 
 void TProjectFiles::waitForSaves()
 {
-    waitWithWaitCursor();
-}
-
-void TProjectFiles::waitWithWaitCursor()
-{
     if (!FSaves.isBusy())
         return;
-    FEditor.Host().setWaitCursor(true);
+    const TWaitCursor wait(FEditor.Host());
     FSaves.waitForAll();
-    FEditor.Host().setWaitCursor(false);
 }
 
 void TProjectFiles::startWrite(const QString& path,
@@ -141,7 +136,7 @@ bool TProjectFiles::saveProject()
     const QScopedValueRollback working(FWorking, true);
     auto saved = std::make_shared<bool>(false);
     startProjectSave(document.Filename(), [saved](bool ok) { *saved = ok; });
-    waitWithWaitCursor();
+    waitForSaves();
     return *saved;
 }
 
@@ -153,6 +148,6 @@ bool TProjectFiles::saveProjectAs()
     const QScopedValueRollback working(FWorking, true);
     auto saved = std::make_shared<bool>(false);
     startSaveAs(path, [saved](bool ok) { *saved = ok; });
-    waitWithWaitCursor();
+    waitForSaves();
     return *saved;
 }

@@ -40,6 +40,7 @@ class TProjectFiles : public IProjectFiles {
     bool recoverAutoSaveFile() override;
     // Waits until the file is written.
     bool saveProject() override;
+    // Shows the wait cursor while it waits.
     void waitForSaves() override;
     // Runs the demo opener (see setDemoProjectOpener); nothing without one.
     void openDemoProject() override
@@ -96,8 +97,6 @@ class TProjectFiles : public IProjectFiles {
     // changes. `report` gets the outcome and the monotonic time at which the drawing was taken.
     void startWrite(const QString& path,
                     std::function<void(const TSaveOutcome&, qint64 takenAtMs)> report);
-    // Waits for the saves started so far with the wait cursor, and reports them.
-    void waitWithWaitCursor();
     void autoSave();
 
     TEditor& FEditor;

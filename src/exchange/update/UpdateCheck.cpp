@@ -2,6 +2,7 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/WaitCursor.h"
 #include "editor/status/StatusInfo.h"
 #include "exchange/catalog/LeatherCatalog.h"
 #include "exchange/update/Downloader.h"
@@ -27,17 +28,6 @@ class TUpdateRunGuard {
 
   private:
     bool& FRunning;
-};
-
-class TUpdateWaitCursor {
-  public:
-    explicit TUpdateWaitCursor(IEditorHost& host) : FHost(host) { FHost.setWaitCursor(true); }
-    ~TUpdateWaitCursor() { FHost.setWaitCursor(false); }
-    TUpdateWaitCursor(const TUpdateWaitCursor&) = delete;
-    TUpdateWaitCursor& operator=(const TUpdateWaitCursor&) = delete;
-
-  private:
-    IEditorHost& FHost;
 };
 
 } // namespace
@@ -105,7 +95,7 @@ bool TUpdateCheck::updateShopCatalogs(const QString& page)
     int count = 0;
     bool ok = true;
     {
-        TUpdateWaitCursor wait(FEditor.Host());
+        TWaitCursor wait(FEditor.Host());
         for (const updatepage::TCatalogLine& line : updatepage::catalogLines(page)) {
             const std::optional<QUuid> guid = guidtext::parse(line.Guid);
             if (!guid) {
