@@ -63,9 +63,9 @@ TShapeBoxes TShapeBoxIndex::boxesOf(const TKV_Path& shape)
         body = body.united(shape.storedCenter());
         break;
     case TShapeKind::Text:
+        body = body.united(shape.StartPt() + TPointF{shape.TextRadius(), 0});
+        [[fallthrough]];
     case TShapeKind::Other:
-        if (shape.is(TShapeKind::Text))
-            body = body.united(shape.StartPt() + TPointF{shape.TextRadius(), 0});
         // Without outline points a point counts as inside the shape within the box of its ends.
         if (grips.empty())
             body = body.united(shape.StartPt()).united(shape.EndPt());
