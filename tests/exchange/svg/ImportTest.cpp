@@ -241,8 +241,8 @@ TEST_F(ImportTest, NothingToImportAndElementsLeftOutAreTold)
          "<text>A<tspan>b</tspan></text></g>",
          false, 3},
         {"empty", "", false, 0},
-        {"empty path data, a bare move, a line of no length",
-         "<path d=\"  \"/><path d=\"M5,5\"/><path/><line/><line x1=\"2\" x2=\"2\"/>", false, 0},
+        {"empty path data and a bare move", "<path d=\"  \"/><path d=\"M5,5\"/><path/>", false,
+         0},
         {"outlines only in definitions",
          "<defs><path d=\"M0,0 L10,0\"/></defs><clipPath><circle r=\"5\"/></clipPath>"
          "<mask><line x2=\"3\"/></mask><marker><path d=\"M0,0 L1,1\"/></marker>"
@@ -273,6 +273,52 @@ TEST_F(ImportTest, NothingToImportAndElementsLeftOutAreTold)
         EXPECT_EQ(all.contains(QLatin1String("left out: ") + QString::number(c.leftOut) + u'.'),
                   c.leftOut > 0)
             << all.toStdString();
+    }
+}
+
+// A line element reads as the path of a move and a line to its end, also when both ends are one
+// point: what an export writes for such a line comes back.
+TEST_F(ImportTest, ALineElementReadsAsThePathOfItsEnds)
+{
+    struct TCase {
+        const char* line;
+        const char* path;
+    };
+    const TCase cases[] = {
+        {"<line x1=\"10\" y1=\"10\" x2=\"10\" y2=\"10\"/>", "<path d=\"M10,10 L10,10\"/>"},
+        {"<line/>", "<path d=\"M0,0 L0,0\"/>"},
+        {"<line x1=\"2\" x2=\"2\"/>", "<path d=\"M2,0 L2,0\"/>"},
+        {"<line x1=\"1\" y1=\"2\" x2=\"4\" y2=\"6\"/>", "<path d=\"M1,2 L4,6\"/>"},
+    };
+    // Kind, ends and path text of each shape an import of `body` adds.
+    const auto imported = [this](const char* body, bool explode) {
+        TStartedEditor fresh;
+        TImportCommand importer;
+        importer.connect(*fresh.editor);
+        // Learn the proposed width, then take it; a set of no width is not scaled, and takes any.
+        fresh.host.inputAnswers.push_back(std::nullopt);
+        importer.importSVG(writeSvg(svg(body)), explode);
+        const QString proposal = fresh.host.inputProposals.value(0);
+        fresh.host.inputAnswers.push_back(proposal == u"0" ? QStringLiteral("1") : proposal);
+        EXPECT_TRUE(importer.importSVG(writeSvg(svg(body)), explode));
+        QStringList out;
+        for (const TKV_Path* s : fresh.editor->PathList().shapes())
+            out << QStringLiteral("%1 %2,%3 %4,%5 %6")
+                       .arg(int(s->Kind()))
+                       .arg(s->StartPt().x)
+                       .arg(s->StartPt().y)
+                       .arg(s->EndPt().x)
+                       .arg(s->EndPt().y)
+                       .arg(s->Data().Data());
+        return out;
+    };
+    for (const TCase& c : cases) {
+        for (const bool explode : {true, false}) {
+            SCOPED_TRACE(std::string(c.line) + (explode ? ", taken apart" : ", kept whole"));
+            const QStringList fromPath = imported(c.path, explode);
+            EXPECT_EQ(fromPath.size(), 1);
+            EXPECT_EQ(imported(c.line, explode), fromPath);
+        }
     }
 }
 
