@@ -9,6 +9,7 @@
 #include "platform/NumberText.h"
 
 #include <QString>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdlib>
@@ -52,28 +53,42 @@ std::vector<TKV_Path*> bucketOf(const TShapes& shapes)
     return bucket;
 }
 
-bool meets(const TPointF& a, const TPointF& b)
+// The nearer of the candidate's two ends to `point`.
+double nearerEnd(const TKV_Path& candidate, const TPointF& point)
 {
-    return distanceOf(a, b) < TChainSearch::kChainGap;
+    return std::min(double(distanceOf(candidate.StartPt(), point)),
+                    double(distanceOf(candidate.EndPt(), point)));
 }
 
-// The plain scan: the first shape of the bucket in order that qualifies, as a loop.
+// The plain scan: the candidate of the bucket whose end lies nearest within the gap, the first
+// in order of equally near ones, as a loop.
+template <class TAccept>
+TKV_Path* plainNearest(const TPointF& point, const std::vector<TKV_Path*>& bucket,
+                       const TAccept& accept)
+{
+    TKV_Path* found = nullptr;
+    double foundDistance = 0;
+    for (TKV_Path* candidate : bucket) {
+        const double distance = nearerEnd(*candidate, point);
+        if (distance < TChainSearch::kChainGap && (!found || distance < foundDistance) &&
+            accept(candidate)) {
+            found = candidate;
+            foundDistance = distance;
+        }
+    }
+    return found;
+}
+
 TKV_Path* plainChainStart(TKV_Path* shape, const std::vector<TKV_Path*>& bucket)
 {
     std::vector<TKV_Path*> visited{shape};
     TKV_Path* current = shape;
     for (;;) {
         const TPointF start = current->StartPt();
-        TKV_Path* found = nullptr;
-        for (TKV_Path* candidate : bucket) {
-            if (std::find(visited.begin(), visited.end(), candidate) != visited.end() ||
-                !isSameStroke(*candidate, *current))
-                continue;
-            if (meets(candidate->StartPt(), start) || meets(candidate->EndPt(), start)) {
-                found = candidate;
-                break;
-            }
-        }
+        TKV_Path* found = plainNearest(start, bucket, [&](TKV_Path* candidate) {
+            return std::find(visited.begin(), visited.end(), candidate) == visited.end() &&
+                   isSameStroke(*candidate, *current);
+        });
         if (!found)
             return current;
         if (distanceOf(found->EndPt(), start) > distanceOf(found->StartPt(), start))
@@ -86,16 +101,11 @@ TKV_Path* plainChainStart(TKV_Path* shape, const std::vector<TKV_Path*>& bucket)
 TKV_Path* plainNextInChain(TKV_Path* shape, const std::vector<TKV_Path*>& bucket)
 {
     const TPointF end = shape->EndPt();
-    for (TKV_Path* candidate : bucket) {
-        if (candidate == shape)
-            continue;
-        if (meets(candidate->StartPt(), end) || meets(candidate->EndPt(), end)) {
-            if (distanceOf(candidate->StartPt(), end) > distanceOf(candidate->EndPt(), end))
-                candidate->reversePath();
-            return candidate;
-        }
-    }
-    return nullptr;
+    TKV_Path* found =
+        plainNearest(end, bucket, [shape](TKV_Path* candidate) { return candidate != shape; });
+    if (found && distanceOf(found->StartPt(), end) > distanceOf(found->EndPt(), end))
+        found->reversePath();
+    return found;
 }
 
 // The ids in the order in which joining consumes the bucket.

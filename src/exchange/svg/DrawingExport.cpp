@@ -10,6 +10,7 @@
 #include "exchange/svg/SvgDocument.h"
 #include "model/export/ShapeDxf.h"
 #include "model/export/ShapeSvg.h"
+#include "model/geometry/Geometry.h"
 #include "model/paths/ChainSearch.h"
 #include "model/shape/KV_Path.h"
 #include "platform/NumberText.h"
@@ -44,6 +45,13 @@ class THoleColourForExport {
     TAlphaColor FOwnColour;
     bool FSwapped;
 };
+
+// Whether a piece may continue the path from the end before it without a move of its own: ends
+// less than half a thousandth of a millimetre apart are one point to the file's three decimals.
+bool endsMeet(const TPointF& end, const TPointF& start)
+{
+    return pointDistance(end, start) < 0.0005;
+}
 
 // Whether the export leaves the shape out although it is a candidate.
 bool isLeftOut(const TKV_Path& shape, const TExportChoices& choices)
@@ -115,7 +123,10 @@ void TExportWriter::writeBucket(const std::vector<TKV_Path*>& bucket)
         if (!prev && !next) { // a piece alone, or no piece of a chain at all
             writeSingle(*cur);
         } else {
-            if (const std::optional<QString> text = ToSVG_path(*cur, prev != nullptr)) {
+            // A piece whose start lies off the end before it (joined within the gap) begins a
+            // subpath of its own, so that it is written where it was drawn.
+            const bool continues = prev && endsMeet(prev->EndPt(), cur->StartPt());
+            if (const std::optional<QString> text = ToSVG_path(*cur, continues)) {
                 FChainText += *text;
                 ++FCount;
                 noteStroke(*cur);

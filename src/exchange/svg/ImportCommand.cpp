@@ -134,10 +134,7 @@ bool TImportCommand::importSVG(const QString& path, bool explode)
         return false;
     }
 
-    std::vector<TKV_Path*> list;
-    for (const auto& shape : shapes)
-        list.push_back(shape.get());
-    const TRectF rect = getBoundaryOfShapes(list);
+    const TRectF rect = drawnExtentOfShapes(shapes);
     float width = 0;
     if (!askWidth(rect.width(), width))
         return false;

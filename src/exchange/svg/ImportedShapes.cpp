@@ -1,6 +1,7 @@
 #include "exchange/svg/ImportedShapes.h"
 
 #include "model/drawing/DrawingLimits.h"
+#include "model/geometry/CurveExtent.h"
 #include "model/paths/ExplodePathData.h"
 #include "model/shape/KV_Path.h"
 #include "model/transform/ShapeScaling.h"
@@ -45,6 +46,31 @@ std::vector<std::unique_ptr<TKV_Path>> buildImportedShapes(const TSvgContent& co
             shapes.push_back(std::move(piece));
     }
     return shapes;
+}
+
+TRectF drawnExtentOfShapes(const std::vector<std::unique_ptr<TKV_Path>>& shapes)
+{
+    std::optional<TRectF> extent;
+    const auto add = [&extent](const TRectF& box) { extent = extent ? extent->united(box) : box; };
+    for (const std::unique_ptr<TKV_Path>& shape : shapes) {
+        switch (shape->Kind()) {
+        case TShapeKind::Bezier:
+            add(cubicBezierExtent(shape->StartPt(), shape->BezierCp1(), shape->BezierCp2(),
+                                  shape->EndPt()));
+            break;
+        case TShapeKind::Ellipse: {
+            // The import's ellipses are never turned.
+            const TPointF half(shape->Width() / 2, shape->Height() / 2);
+            add(TRectF::fromPoints(shape->storedCenter() - half, shape->storedCenter() + half));
+            break;
+        }
+        default: // lines and template paths: their path data is what they draw
+            if (const std::optional<TRectF> box = drawnExtentOf(shape->Data()))
+                add(*box);
+            break;
+        }
+    }
+    return extent.value_or(TRectF());
 }
 
 void scaleImportedShapes(const std::vector<std::unique_ptr<TKV_Path>>& shapes,

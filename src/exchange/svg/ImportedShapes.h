@@ -17,6 +17,12 @@ std::vector<std::unique_ptr<TKV_Path>> buildImportedShapes(const TSvgContent& co
                                                            bool explode,
                                                            const TNewShape& newShape);
 
+// The box of what the shapes draw: lines by their ends, Bezier curves and template paths by the
+// extent of their curves (model/geometry/CurveExtent.h), not by control points, a flattened copy
+// or moves that draw nothing; circles and ellipses by their radii. The size of the file's
+// outlines, which the import proposes and scales; (0, 0, 0, 0) when nothing is drawn.
+TRectF drawnExtentOfShapes(const std::vector<std::unique_ptr<TKV_Path>>& shapes);
+
 // Scales the shapes by `factor` about `centre`; they are the import's own lines, Bezier curves,
 // circles and template paths.
 void scaleImportedShapes(const std::vector<std::unique_ptr<TKV_Path>>& shapes,

@@ -195,8 +195,7 @@ bool TSvgElementWalk::addLine(const pugi::xml_node& element, const TMatrix& m, i
     if (!readPlainAttribute(element, "x1", x1) || !readPlainAttribute(element, "y1", y1) ||
         !readPlainAttribute(element, "x2", x2) || !readPlainAttribute(element, "y2", y2))
         return fail(QStringLiteral("A line of the SVG file holds a number out of range."));
-    if (x1 == x2 && y1 == y2) // draws nothing, and would be a line without a direction
-        return true;
+    // Both ends may be one point: the line is then read as the path "Mx,y Lx,y" is.
     TPathData data;
     data.MoveTo(TPointF(x1, y1));
     data.LineTo(TPointF(x2, y2));

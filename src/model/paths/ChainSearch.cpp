@@ -14,11 +14,6 @@ constexpr double kCellSize = 0.25;
 // Cells beyond this are clamped; ends that far out still compare by their real distance.
 constexpr double kCellLimit = 2147483647.0;
 
-bool touches(const TPointF& a, const TPointF& b)
-{
-    return distanceOf(a, b) < TChainSearch::kChainGap;
-}
-
 } // namespace
 
 bool isSameStroke(const TKV_Path& a, const TKV_Path& b)
@@ -83,24 +78,34 @@ void TChainSearch::take(const TKV_Path* shape)
 }
 
 template <class TAccept>
-int TChainSearch::firstTouching(const TPointF& point, int exclude, const TAccept& accept) const
+int TChainSearch::nearestTouching(const TPointF& point, int exclude, const TAccept& accept) const
 {
     const std::int64_t cx = cellOf(point.x);
     const std::int64_t cy = cellOf(point.y);
     int best = -1;
+    double bestDistance = 0;
     for (std::int64_t dx = -1; dx <= 1; ++dx) {
         for (std::int64_t dy = -1; dy <= 1; ++dy) {
             const auto cell = FGrid.find(keyOf(cx + dx, cy + dy));
             if (cell == FGrid.end())
                 continue;
             for (int index : cell->second) {
-                if ((best >= 0 && index >= best) || index == exclude)
+                if (index == exclude)
                     continue;
                 const TEntry& entry = FEntries[size_t(index)];
-                if (!entry.present || !accept(index))
+                if (!entry.present)
                     continue;
-                if (touches(entry.shape->StartPt(), point) || touches(entry.shape->EndPt(), point))
-                    best = index;
+                const double distance = std::min(double(distanceOf(entry.shape->StartPt(), point)),
+                                                 double(distanceOf(entry.shape->EndPt(), point)));
+                if (!(distance < TChainSearch::kChainGap))
+                    continue;
+                if (best >= 0 &&
+                    (distance > bestDistance || (distance == bestDistance && index > best)))
+                    continue;
+                if (!accept(index))
+                    continue;
+                best = index;
+                bestDistance = distance;
             }
         }
     }
@@ -121,7 +126,7 @@ TKV_Path* TChainSearch::findChainStart(TKV_Path* shape)
     TKV_Path* current = shape;
     for (;;) {
         const TPointF start = current->StartPt();
-        const int found = firstTouching(start, -1, [&](int index) {
+        const int found = nearestTouching(start, -1, [&](int index) {
             return FVisitMark[size_t(index)] != FSearch &&
                    isSameStroke(*FEntries[size_t(index)].shape, *current);
         });
@@ -140,7 +145,7 @@ TKV_Path* TChainSearch::findNextInChain(TKV_Path* shape)
     if (!isChainPiece(*shape))
         return nullptr;
     const TPointF end = shape->EndPt();
-    const int found = firstTouching(end, indexOf(shape), [](int) { return true; });
+    const int found = nearestTouching(end, indexOf(shape), [](int) { return true; });
     if (found < 0)
         return nullptr;
     TKV_Path* next = FEntries[size_t(found)].shape;

@@ -16,8 +16,10 @@ bool isSameStroke(const TKV_Path& a, const TKV_Path& b);
 //
 // Ends closer than `kChainGap` meet. The shape ends are kept in a hash grid, so a search costs
 // the ends near one point instead of a scan of the bucket, and the searches loop instead of
-// recursing. Where several shapes meet the same end, the one earliest in the bucket wins, as a
-// plain scan of the bucket in order would pick it. Dimension lines never take part in a chain.
+// recursing. Where several shapes meet the same end, the one whose end lies nearest wins, and
+// of equally near ones the earliest in the bucket: in a shape smaller than the gap every corner
+// is within reach of every other, and only the nearest end is the one drawn there. Dimension
+// lines never take part in a chain.
 //
 // A search may reverse a shape in place so that the chain runs through it from start to end.
 // Reversing swaps the two ends, so the grid stays valid. The shapes are not owned; they must
@@ -31,8 +33,8 @@ class TChainSearch {
 
     // The first shape of the chain that ends at `shape`'s start: the search walks backwards over
     // shapes of the same stroke (never visiting one twice, `shape` included) whose start or end
-    // meets the current start, reversing each so that its end meets it. `shape` itself when no
-    // such shape precedes it, or when it is no line, Bezier curve or arc.
+    // is the nearest to meet the current start, reversing each so that its end meets it. `shape`
+    // itself when no such shape precedes it, or when it is no line, Bezier curve or arc.
     TKV_Path* findChainStart(TKV_Path* shape);
     // The shape of the bucket that continues the chain at `shape`'s end, reversed when needed so
     // that its start meets that end; the stroke is not compared. Null when none does or when
@@ -52,10 +54,10 @@ class TChainSearch {
         bool present;
     };
 
-    // The earliest present entry, other than `exclude`, that passes `accept` and has an end
-    // within the gap of `point`; -1 for none.
+    // The present entry, other than `exclude`, that passes `accept` and has the end nearest to
+    // `point` within the gap, the earliest of equally near ones; -1 for none.
     template <class TAccept>
-    int firstTouching(const TPointF& point, int exclude, const TAccept& accept) const;
+    int nearestTouching(const TPointF& point, int exclude, const TAccept& accept) const;
     void addEnd(const TPointF& point, int index);
     int indexOf(const TKV_Path* shape) const;
     static std::int64_t cellOf(float coordinate);

@@ -83,6 +83,23 @@ const TExportCase kCases[] = {
      [](ExportFixture&, const std::vector<pugi::xml_node>& els, const pugi::xml_node&) {
          ASSERT_EQ(els.size(), 1u);
          EXPECT_STREQ(els[0].name(), "path");
+         // The second line starts where it was drawn, not where the first one ends.
+         EXPECT_EQ(attr(els[0], "d").simplified(),
+                   "M0.000,0.000 L10.000,0.000 M10.150,0.000 L20.000,0.000");
+     },
+     {}},
+    {"ClosedSquareSmallerThanTheJoinDistanceIsThatSquare", TExportFormat::SVG,
+     [](ExportFixture& f, TExportChoices&) {
+         auto& t = static_cast<ExportTable&>(f);
+         t.line(p(1, 1), p(1.15f, 1));
+         t.line(p(1.15f, 1), p(1.15f, 1.15f));
+         t.line(p(1.15f, 1.15f), p(1, 1.15f));
+         t.line(p(1, 1.15f), p(1, 1));
+     },
+     [](ExportFixture&, const std::vector<pugi::xml_node>& els, const pugi::xml_node&) {
+         ASSERT_EQ(els.size(), 1u);
+         EXPECT_EQ(attr(els[0], "d").simplified(),
+                   "M1.150,1.000 L1.150,1.150 L1.000,1.150 L1.000,1.000 L1.150,1.000");
      },
      {}},
     {"LinesApart025StayTwoElements", TExportFormat::SVG,

@@ -48,6 +48,98 @@ TEST_F(ImportTest, ProposedWidthIsTheTrueSize)
     }
 }
 
+// The box of what the shapes draw, found by sampling every curve densely.
+TRectF sampledExtent(const TShapeList& drawing)
+{
+    TRectF box(1e9f, 1e9f, -1e9f, -1e9f);
+    const auto add = [&box](TPointF p) { box = box.united(p); };
+    const auto addCubic = [&add](TPointF a, TPointF b, TPointF c, TPointF d) {
+        constexpr int steps = 20000;
+        for (int i = 0; i <= steps; ++i) {
+            const double t = double(i) / steps, u = 1 - t;
+            const auto at = [&](float p0, float p1, float p2, float p3) {
+                return float(u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 +
+                             t * t * t * p3);
+            };
+            add({at(a.x, b.x, c.x, d.x), at(a.y, b.y, c.y, d.y)});
+        }
+    };
+    for (const TKV_Path* s : drawing.shapes()) {
+        if (s->is(TShapeKind::Line)) {
+            add(s->StartPt());
+            add(s->EndPt());
+        } else if (s->is(TShapeKind::Bezier)) {
+            addCubic(s->StartPt(), s->BezierCp1(), s->BezierCp2(), s->EndPt());
+        } else if (s->is(TShapeKind::Ellipse)) {
+            add(s->storedCenter() - TPointF(s->Width() / 2, s->Height() / 2));
+            add(s->storedCenter() + TPointF(s->Width() / 2, s->Height() / 2));
+        } else {
+            const std::vector<TPathPoint>& e = s->Data().elements();
+            TPointF current, figure;
+            for (size_t i = 0; i < e.size(); ++i) {
+                switch (e[i].Kind) {
+                case TPathPointKind::MoveTo:
+                    current = figure = e[i].Point;
+                    continue;
+                case TPathPointKind::LineTo:
+                    add(current);
+                    add(e[i].Point);
+                    break;
+                case TPathPointKind::CurveTo:
+                    addCubic(current, e[i].Point, e[i + 1].Point, e[i + 2].Point);
+                    i += 2;
+                    break;
+                case TPathPointKind::Close:
+                    add(current);
+                    add(figure);
+                    break;
+                }
+                current = e[i].Point;
+            }
+        }
+    }
+    return box;
+}
+
+// Curves are measured by the outline they draw, not by their control points, a flattened copy
+// or moves that draw nothing: the proposed width is the drawn width, and an import at a typed
+// width comes out that wide, in both modes.
+TEST_F(ImportTest, ProposedWidthIsWhatTheOutlinesDraw)
+{
+    struct TCase {
+        const char* name;
+        QByteArray body;
+        double width, height; // drawn, in mm
+    };
+    const TCase cases[] = {
+        // x'(t) = 0 at t = (1 +- sqrt(0.6)) / 2, where x is -0.8094750 and 10.8094750.
+        {"a cubic bulging past its ends", "<path d=\"M0,0 C-5,5 15,5 10,0\"/>", 11.6189500,
+         3.75},
+        {"the same cubic 1.2 mm wide", "<path d=\"M0,0 C-0.5,0.5 1.5,0.5 1,0\"/>", 1.16189500,
+         0.375},
+        {"control points beyond the curve", "<path d=\"M0,0 C20,10 -10,10 10,0\"/>", 10, 7.5},
+        {"a quarter of a circle of radius 5 about the x axis",
+         "<path d=\"M3.5355339,-3.5355339 A5,5 0 0 1 3.5355339,3.5355339\"/>", 1.4644661,
+         7.0710678},
+        {"moves that draw nothing", "<path d=\"M-20,0 M0,0 L10,0 L10,5 Z M30,30\"/>", 10, 5},
+    };
+    for (const TCase& c : cases) {
+        for (const bool explode : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (explode ? ", taken apart" : ", kept whole"));
+            TStartedEditor fresh;
+            TImportCommand importer;
+            importer.connect(*fresh.editor);
+            fresh.host.inputAnswers.push_back(QStringLiteral("20"));
+            ASSERT_TRUE(importer.importSVG(writeSvg(svg(c.body)), explode));
+            ASSERT_EQ(fresh.host.inputProposals.size(), 1);
+            EXPECT_NEAR(*parseFirstNumber(fresh.host.inputProposals[0]), c.width, 1e-5);
+            const TRectF drawn = sampledExtent(fresh.editor->PathList());
+            EXPECT_NEAR(drawn.width(), 20, 1e-4);
+            EXPECT_NEAR(drawn.height(), 20 * c.height / c.width, 1e-4);
+        }
+    }
+}
+
 TEST_F(ImportTest, GroupTransformsApplyToPathsAndCircles)
 {
     struct TCase {
@@ -241,8 +333,8 @@ TEST_F(ImportTest, NothingToImportAndElementsLeftOutAreTold)
          "<text>A<tspan>b</tspan></text></g>",
          false, 3},
         {"empty", "", false, 0},
-        {"empty path data, a bare move, a line of no length",
-         "<path d=\"  \"/><path d=\"M5,5\"/><path/><line/><line x1=\"2\" x2=\"2\"/>", false, 0},
+        {"empty path data and a bare move", "<path d=\"  \"/><path d=\"M5,5\"/><path/>", false,
+         0},
         {"outlines only in definitions",
          "<defs><path d=\"M0,0 L10,0\"/></defs><clipPath><circle r=\"5\"/></clipPath>"
          "<mask><line x2=\"3\"/></mask><marker><path d=\"M0,0 L1,1\"/></marker>"
@@ -273,6 +365,52 @@ TEST_F(ImportTest, NothingToImportAndElementsLeftOutAreTold)
         EXPECT_EQ(all.contains(QLatin1String("left out: ") + QString::number(c.leftOut) + u'.'),
                   c.leftOut > 0)
             << all.toStdString();
+    }
+}
+
+// A line element reads as the path of a move and a line to its end, also when both ends are one
+// point: what an export writes for such a line comes back.
+TEST_F(ImportTest, ALineElementReadsAsThePathOfItsEnds)
+{
+    struct TCase {
+        const char* line;
+        const char* path;
+    };
+    const TCase cases[] = {
+        {"<line x1=\"10\" y1=\"10\" x2=\"10\" y2=\"10\"/>", "<path d=\"M10,10 L10,10\"/>"},
+        {"<line/>", "<path d=\"M0,0 L0,0\"/>"},
+        {"<line x1=\"2\" x2=\"2\"/>", "<path d=\"M2,0 L2,0\"/>"},
+        {"<line x1=\"1\" y1=\"2\" x2=\"4\" y2=\"6\"/>", "<path d=\"M1,2 L4,6\"/>"},
+    };
+    // Kind, ends and path text of each shape an import of `body` adds.
+    const auto imported = [this](const char* body, bool explode) {
+        TStartedEditor fresh;
+        TImportCommand importer;
+        importer.connect(*fresh.editor);
+        // Learn the proposed width, then take it; a set of no width is not scaled, and takes any.
+        fresh.host.inputAnswers.push_back(std::nullopt);
+        importer.importSVG(writeSvg(svg(body)), explode);
+        const QString proposal = fresh.host.inputProposals.value(0);
+        fresh.host.inputAnswers.push_back(proposal == u"0" ? QStringLiteral("1") : proposal);
+        EXPECT_TRUE(importer.importSVG(writeSvg(svg(body)), explode));
+        QStringList out;
+        for (const TKV_Path* s : fresh.editor->PathList().shapes())
+            out << QStringLiteral("%1 %2,%3 %4,%5 %6")
+                       .arg(int(s->Kind()))
+                       .arg(s->StartPt().x)
+                       .arg(s->StartPt().y)
+                       .arg(s->EndPt().x)
+                       .arg(s->EndPt().y)
+                       .arg(s->Data().Data());
+        return out;
+    };
+    for (const TCase& c : cases) {
+        for (const bool explode : {true, false}) {
+            SCOPED_TRACE(std::string(c.line) + (explode ? ", taken apart" : ", kept whole"));
+            const QStringList fromPath = imported(c.path, explode);
+            EXPECT_EQ(fromPath.size(), 1);
+            EXPECT_EQ(imported(c.line, explode), fromPath);
+        }
     }
 }
 

@@ -66,6 +66,18 @@ TShapes one(std::unique_ptr<TKV_Path> s)
     return out;
 }
 
+// Lines from each corner to the next, the last back to the first when `closed`.
+TShapes lines(std::initializer_list<TPointF> corners, bool closed)
+{
+    const std::vector<TPointF> c(corners);
+    TShapes out;
+    for (size_t i = 0; i + 1 < c.size() + (closed ? 1 : 0); ++i) {
+        out.push_back(roundTripShape());
+        out.back()->drawLinePath(c[i], c[(i + 1) % c.size()]);
+    }
+    return out;
+}
+
 const TRoundTripCase kRoundTripCases[] = {
     {"a line that joins nothing",
      [] {
@@ -145,6 +157,39 @@ const TRoundTripCase kRoundTripCases[] = {
          return one(std::move(s));
      },
      false, {TShapeKind::Other}, false, true},
+    // Shapes smaller than the distance within which the export joins ends.
+    {"a closed square of 0.15 mm",
+     [] { return lines({{1, 1}, {1.15f, 1}, {1.15f, 1.15f}, {1, 1.15f}}, true); }, true,
+     {TShapeKind::Line, TShapeKind::Line, TShapeKind::Line, TShapeKind::Line}, false, true},
+    {"two squares of 0.15 mm, 0.1 mm apart",
+     [] {
+         TShapes out = lines({{1, 1}, {1.15f, 1}, {1.15f, 1.15f}, {1, 1.15f}}, true);
+         for (auto& s : lines({{1.25f, 1}, {1.4f, 1}, {1.4f, 1.15f}, {1.25f, 1.15f}}, true))
+             out.push_back(std::move(s));
+         return out;
+     },
+     true, std::vector<TShapeKind>(8, TShapeKind::Line), false, true},
+    {"a triangle of 0.15 mm", [] { return lines({{0, 0}, {0.15f, 0}, {0.075f, 0.13f}}, true); },
+     true, {TShapeKind::Line, TShapeKind::Line, TShapeKind::Line}, false, true},
+    {"two lines 0.15 mm apart",
+     [] {
+         TShapes out = lines({{0, 0}, {10, 0}}, false);
+         out.push_back(std::move(lines({{10.15f, 0}, {20, 0}}, false).front()));
+         return out;
+     },
+     true, {TShapeKind::Line, TShapeKind::Line}, false, true},
+    {"a circle of 0.2 mm as four Bezier pieces",
+     [] { return createArcBeziers({1, 1}, {1, 1.1f}, {1.1f, 1}, 0, 2 * std::numbers::pi,
+                                  roundTripShape); },
+     true, {TShapeKind::Bezier, TShapeKind::Bezier, TShapeKind::Bezier, TShapeKind::Bezier}, false,
+     true},
+    {"a line of no length beside another",
+     [] {
+         TShapes out = lines({{10, 10}, {10, 10}}, false);
+         out.push_back(std::move(lines({{0, 0}, {5, 0}}, false).front()));
+         return out;
+     },
+     true, {TShapeKind::Line, TShapeKind::Line}, false, true},
 };
 
 class RoundTripTest : public ::testing::TestWithParam<TRoundTripCase> {};
@@ -155,14 +200,15 @@ TEST_P(RoundTripTest, ExportedShapesComeBackTheSame)
 {
     const TRoundTripCase& c = GetParam();
     TStartedEditor source;
-    std::vector<std::vector<TPointF>> sent;
-    for (std::unique_ptr<TKV_Path>& s : c.shapes()) {
-        sent.push_back(keyPoints(*s));
+    for (std::unique_ptr<TKV_Path>& s : c.shapes())
         addThroughEdit(*source.editor, std::move(s));
-    }
     const TRectF sentBox = getBoundaryOfShapes(source.editor->PathList());
     const TExportResult exported = exportSVGOrDXF(*source.editor, {}, TExportFormat::SVG);
     ASSERT_GT(exported.count, 0);
+    // The shapes as the export leaves them: joining may have reversed some in the drawing.
+    std::vector<std::vector<TPointF>> sent;
+    for (const TKV_Path* s : source.editor->PathList().shapes())
+        sent.push_back(keyPoints(*s));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("round.svg"));

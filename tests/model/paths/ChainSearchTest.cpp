@@ -92,6 +92,52 @@ TEST(ChainSearch, TheEarliestShapeOfTheBucketWinsAtAFork)
     EXPECT_EQ(search.findNextInChain(shapes[0].get()), shapes[1].get());
 }
 
+// Several ends within the gap: the nearest one is taken, whatever comes first in the bucket.
+TEST(ChainSearch, TheNearestEndWinsOverAnEarlierOneWithinTheGap)
+{
+    struct TCase {
+        const char* name;
+        TPointF nearA, nearB; // the nearer candidate, drawn after the farther one
+        bool backwards;       // searched from the start of the middle line, else from its end
+    };
+    const TCase cases[] = {
+        {"going forwards, the nearer one drawn along", {1, 0}, {1, 1}, false},
+        {"going forwards, the nearer one drawn against", {1, 1}, {1, 0}, false},
+        {"going backwards, the nearer one drawn along", {0, 1}, {0, 0}, true},
+        {"going backwards, the nearer one drawn against", {0, 0}, {0, 1}, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TShapes shapes;
+        shapes.push_back(makeLine({0, 0}, {1, 0}));
+        // First in the bucket, 0.16 mm from the searched end, and leading away from it.
+        const TPointF end = c.backwards ? TPointF(0, 0) : TPointF(1, 0);
+        shapes.push_back(makeLine({end.x + 0.15f, end.y + 0.05f}, {end.x + 0.15f, -5}));
+        shapes.push_back(makeLine(c.nearA, c.nearB));
+        TChainSearch search({shapes[1].get(), shapes[2].get(), shapes[0].get()});
+        TKV_Path* found = c.backwards ? search.findChainStart(shapes[0].get())
+                                      : search.findNextInChain(shapes[0].get());
+        ASSERT_EQ(found, shapes[2].get());
+        EXPECT_EQ(c.backwards ? found->EndPt() : found->StartPt(), end);
+    }
+}
+
+// A closed square smaller than the gap: every corner lies within the gap of every other, yet
+// the walk goes round the square side by side.
+TEST(ChainSearch, ASquareSmallerThanTheGapIsWalkedSideBySide)
+{
+    TShapes shapes;
+    const TPointF c[] = {{1, 1}, {1.15f, 1}, {1.15f, 1.15f}, {1, 1.15f}};
+    for (int i = 0; i < 4; ++i)
+        shapes.push_back(i % 2 ? makeLine(c[(i + 1) % 4], c[i]) : makeLine(c[i], c[(i + 1) % 4]));
+    TChainSearch search(pointers(shapes));
+    const std::vector<TKV_Path*> order = walk(search, pointers(shapes));
+    ASSERT_EQ(order.size(), 4u);
+    EXPECT_EQ(order[0], shapes[1].get()); // the backward search stops before the first side
+    for (size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(order[i]->EndPt(), order[(i + 1) % order.size()]->StartPt()) << i;
+}
+
 TEST(ChainSearch, DimensionLinesAndOtherShapesNeverChain)
 {
     TShapes shapes;
