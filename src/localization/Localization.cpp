@@ -124,10 +124,10 @@ void TLocalization::actImportTranslationFileExecute()
         TWaitCursor wait(host);
         error = FEditor->Language().lookup().importTSV(fileName);
     }
-    if (FLanguagesChanged)
-        FLanguagesChanged();
     if (!error.isEmpty())
         host.messageDlg(error, TMsgDlgType::Error, TMsgDlgBtn::OK);
+    else if (FLanguagesChanged)
+        FLanguagesChanged();
 }
 
 void TLocalization::openHelpPage(const QString& actionName)

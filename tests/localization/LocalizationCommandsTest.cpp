@@ -78,7 +78,7 @@ TEST_F(LocalizationCommands, ABrokenFileShowsItsErrorAndChangesNothing)
 
     ASSERT_EQ(host().messages.size(), 1);
     EXPECT_TRUE(host().messages[0].contains("actUndo")) << host().messages[0].toStdString();
-    EXPECT_EQ(menuRebuilds, 1);
+    EXPECT_EQ(menuRebuilds, 0) << "the menu and its check mark stay as they were";
     EXPECT_EQ(host().waitCursorDepth, 0);
     EXPECT_EQ(lookup().getTranslation("de", "actUndo"), QStringLiteral("Rückgängig"));
     EXPECT_EQ(lookup().getTranslation("ru", "LanguageName"), QStringLiteral("Русский"));
