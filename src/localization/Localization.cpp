@@ -19,7 +19,7 @@ constexpr std::pair<const char*, const char*> kWebPageCommands[] = {
     {"actVisitTwitter", "Visit X(Twitter)"},
     {"actVisitYouTube", "Watch Tutorial Videos"},
     {"actHowToUseMandala", "How to use Mandala Mode"},
-    {"actViewHotKeyList", "Hot Keys && Shortcut Keys"},
+    {"actViewHotKeyList", "Hot Keys & Shortcut Keys"},
     {"actVisitFAQ", "Read Frequentry Asked Questions (FAQ)"},
     {"actViewReleaseNotes", "View Release Notes"},
 };

@@ -88,6 +88,8 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     // The language changed: actions, menus, tool buttons, side panels and the window's own
     // captions show the phrases of their keys.
     void retranslate();
+    // The phrase of the key (`english` without one) as the text of a menu, menu row or button.
+    QString caption(const QString& key, const QString& english) const;
     // The pages' titles (their window titles) on their tabs.
     void showTabTitles();
     QAction* bindAction(const TEditorAction& action);
