@@ -78,7 +78,11 @@ void TLocalization::connect(TEditor& editor)
                                if (IDocumentsDialog* dialog = documents())
                                    dialog->showDonation(editor.LangID());
                            },
-                       .enabled = [documents] { return documents() != nullptr; }});
+                       .enabled =
+                           [documents] {
+                               return documents() != nullptr &&
+                                      WebAddresses::hasDonationReceivers();
+                           }});
     const auto about = [&editor] { return editor.Dialogs().find<IAboutBox>(); };
     actions.addOrBind({.name = QStringLiteral("actShowAbout"),
                        .caption = QStringLiteral("&About Tandrel..."),

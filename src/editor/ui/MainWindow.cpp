@@ -4,6 +4,7 @@
 #include "editor/OpenURL.h"
 #include "editor/document/Document.h"
 #include "editor/language/Language.h"
+#include "editor/ui/ActionLinkLabel.h"
 #include "editor/ui/CanvasWidget.h"
 #include "editor/ui/Captions.h"
 #include "editor/ui/DrawingToolPages.h"
@@ -155,6 +156,8 @@ void TfrmTandrel::start()
     buildMenus();
     buildToolButtons();
     FButtonBar->bindActions([this](const QString& name) { return FQActions.value(name); });
+    lblDonation->setAction(FQActions.value(QStringLiteral("actShowDonation")));
+    lblYouTube->setAction(FQActions.value(QStringLiteral("actVisitYouTube")));
     FButtonBar->applyLanguage(FEditor->LangID());
     updateActionStates();
     refreshControls();
@@ -231,8 +234,15 @@ void TfrmTandrel::buildPanels()
     row->addWidget(CalloutPanel1);
     setCentralWidget(central);
 
-    auto* links = new QLabel(pbox);
-    links->setText(QStringLiteral("Make A Donation   Watch Tutorial Videos"));
+    // The two links run their Help commands once the actions exist (start).
+    auto* links = new QWidget(pbox);
+    auto* linkRow = new QHBoxLayout(links);
+    linkRow->setContentsMargins(0, 0, 0, 0);
+    linkRow->setSpacing(16);
+    lblDonation = new TActionLinkLabel(QStringLiteral("lblDonation"), links);
+    lblYouTube = new TActionLinkLabel(QStringLiteral("lblYouTube"), links);
+    linkRow->addWidget(lblDonation);
+    linkRow->addWidget(lblYouTube);
     pnlTutorial = makeNoticePanel(pbox, *this, QStringLiteral("pnlTutorial"), links,
                                   QStringLiteral("sbCloseTutorialPanel"),
                                   [this] { FEditor->sbCloseTutorialPanelClick(); });

@@ -15,6 +15,7 @@ class QButtonGroup;
 class QCheckBox;
 class QTabWidget;
 class QToolBar;
+class TActionLinkLabel;
 class TCanvasWidget;
 class TRightButtonBar;
 class TSidePanel;
@@ -106,6 +107,8 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     QTabWidget* tabConTop = nullptr;
     QTabWidget* tabRight = nullptr;
     QWidget* pnlTutorial = nullptr;
+    TActionLinkLabel* lblDonation = nullptr;
+    TActionLinkLabel* lblYouTube = nullptr;
     QWidget* pnlOpenDemoAtStartup = nullptr;
     QCheckBox* chkOpenDemoAtStartup = nullptr;
     QWidget* CalloutPanel1 = nullptr;

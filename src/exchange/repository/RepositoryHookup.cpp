@@ -22,7 +22,7 @@ void connectTemplateRepository(TEditor& editor, TRepositoryService& service)
 {
     service.attach(editor);
     editor.Menus().addRow(kRepositoryToolsMenu, QString());
-    addRepositoryAction(editor, kRepositoryToolsMenu, QStringLiteral("actOpenRepository"),
+    addRepositoryAction(editor, kRepositoryToolsMenu, QStringLiteral("btnOpenRepository"),
                         QStringLiteral("Open Repository"),
                         [&service] { service.btnOpenRepositoryClick(); });
     addRepositoryAction(editor, kRepositoryToolsMenu, QStringLiteral("miToParts"),
