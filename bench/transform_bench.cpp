@@ -91,8 +91,8 @@ std::unique_ptr<TPlainScene> makePlainScene()
     return scene;
 }
 
-// One notch the plain way, in the order of the original command: every selected shape drops its
-// records, all turn, then each is compared with every shape of the drawing.
+// One notch the plain way: every selected shape drops its records, all turn, then each is
+// compared with every shape of the drawing.
 void plainNotch(TPlainScene& scene, float angle)
 {
     std::vector<TKV_Path*> selected;

@@ -19,7 +19,7 @@ constexpr std::pair<const char*, const char*> kWebPageCommands[] = {
     {"actVisitTwitter", "Visit X(Twitter)"},
     {"actVisitYouTube", "Watch Tutorial Videos"},
     {"actHowToUseMandala", "How to use Mandala Mode"},
-    {"actViewHotKeyList", "Hot Keys && Shortcut Keys"},
+    {"actViewHotKeyList", "Hot Keys & Shortcut Keys"},
     {"actVisitFAQ", "Read Frequentry Asked Questions (FAQ)"},
     {"actViewReleaseNotes", "View Release Notes"},
 };
@@ -78,7 +78,11 @@ void TLocalization::connect(TEditor& editor)
                                if (IDocumentsDialog* dialog = documents())
                                    dialog->showDonation(editor.LangID());
                            },
-                       .enabled = [documents] { return documents() != nullptr; }});
+                       .enabled =
+                           [documents] {
+                               return documents() != nullptr &&
+                                      WebAddresses::hasDonationReceivers();
+                           }});
     const auto about = [&editor] { return editor.Dialogs().find<IAboutBox>(); };
     actions.addOrBind({.name = QStringLiteral("actShowAbout"),
                        .caption = QStringLiteral("&About Tandrel..."),
@@ -124,10 +128,10 @@ void TLocalization::actImportTranslationFileExecute()
         TWaitCursor wait(host);
         error = FEditor->Language().lookup().importTSV(fileName);
     }
-    if (FLanguagesChanged)
-        FLanguagesChanged();
     if (!error.isEmpty())
         host.messageDlg(error, TMsgDlgType::Error, TMsgDlgBtn::OK);
+    else if (FLanguagesChanged)
+        FLanguagesChanged();
 }
 
 void TLocalization::openHelpPage(const QString& actionName)

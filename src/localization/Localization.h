@@ -20,8 +20,9 @@ class TLocalization {
     // Registers the menus, their rows and the commands. Call before the window starts.
     void connect(TEditor& editor);
 
-    // Told after every import attempt, whether it read a file or failed: the languages of the
-    // lookup may have changed, so the language menu is built again.
+    // Told after an import that replaced the lookup's phrases: its languages may have changed, so
+    // the language menu is built again. A failed import leaves the phrases, and so the menu with
+    // its check mark, as they were.
     void setLanguagesChangedListener(std::function<void()> listener)
     {
         FLanguagesChanged = std::move(listener);

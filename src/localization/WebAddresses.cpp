@@ -17,6 +17,16 @@ constexpr TSitePage kSitePages[] = {
 
 } // namespace
 
+bool WebAddresses::hasDonationReceivers()
+{
+    for (const QString* receiver : {&kGiftCardShop, &kOnlineDonation, &kDonationMail, &kBitcoin,
+                                    &kEthereum, &kRipple, &kStellar}) {
+        if (!receiver->isEmpty())
+            return true;
+    }
+    return false;
+}
+
 QString helpPageAddress(const QString& website, const QString& actionName, const QString& langId)
 {
     const bool japanese = langId == QLatin1String("ja");

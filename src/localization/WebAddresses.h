@@ -27,6 +27,9 @@ inline const QString kEthereum;
 inline const QString kRipple;
 inline const QString kStellar;
 
+// True when the donation page has somewhere to send a gift: one of its receivers is not empty.
+bool hasDonationReceivers();
+
 } // namespace WebAddresses
 
 // The address a help command opens in the language: the site followed by the command's path, with

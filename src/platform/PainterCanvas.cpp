@@ -8,7 +8,7 @@
 
 namespace {
 
-// Dash patterns in units of the pen width, with flat caps, as the original platform drew them.
+// Dash patterns for flat caps, dashes in units of the pen width.
 QList<qreal> dashPattern(TStrokeDash dash)
 {
     switch (dash) {

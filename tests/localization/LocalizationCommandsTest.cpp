@@ -78,7 +78,7 @@ TEST_F(LocalizationCommands, ABrokenFileShowsItsErrorAndChangesNothing)
 
     ASSERT_EQ(host().messages.size(), 1);
     EXPECT_TRUE(host().messages[0].contains("actUndo")) << host().messages[0].toStdString();
-    EXPECT_EQ(menuRebuilds, 1);
+    EXPECT_EQ(menuRebuilds, 0) << "the menu and its check mark stay as they were";
     EXPECT_EQ(host().waitCursorDepth, 0);
     EXPECT_EQ(lookup().getTranslation("de", "actUndo"), QStringLiteral("Rückgängig"));
     EXPECT_EQ(lookup().getTranslation("ru", "LanguageName"), QStringLiteral("Русский"));
@@ -107,15 +107,16 @@ TEST_F(LocalizationCommands, DocumentCommandsShowTheirViewInTheLanguage)
     started.editor->Dialogs().connect<IDocumentsDialog>(&documents);
     actions.execute("actShowLicenseAgreement");
     actions.execute("actShowReleaseNote");
-    actions.execute("actShowDonation");
-    EXPECT_EQ(documents.shown, (QStringList{"license de 0", "readme de", "donation de"}));
+    EXPECT_EQ(documents.shown, (QStringList{"license de 0", "readme de"}));
     started.editor->Dialogs().connect<IDocumentsDialog>(nullptr);
 }
 
-// This build has no web addresses: the web-page commands and the translators' page are disabled
-// and open nothing.
+// This build has no web addresses: the web-page commands, the translators' page and the donation
+// page (though the documents dialog is there) are disabled and open nothing.
 TEST_F(LocalizationCommands, CommandsWithoutAnAddressAreDisabled)
 {
+    TRecordingDocuments documents;
+    started.editor->Dialogs().connect<IDocumentsDialog>(&documents);
     for (const char* name :
          {"actVisitWebsite", "actVisitTwitter", "actVisitYouTube", "actHowToUseMandala",
           "actViewHotKeyList", "actVisitFAQ", "actViewReleaseNotes", "miBecomeATranslator"}) {
@@ -123,6 +124,10 @@ TEST_F(LocalizationCommands, CommandsWithoutAnAddressAreDisabled)
         localization.openHelpPage(name);
     }
     EXPECT_TRUE(host().openedURLs.isEmpty());
+    EXPECT_FALSE(started.editor->Actions().isEnabled("actShowDonation"));
+    EXPECT_FALSE(started.editor->Actions().execute("actShowDonation"));
+    EXPECT_TRUE(documents.shown.isEmpty());
+    started.editor->Dialogs().connect<IDocumentsDialog>(nullptr);
 }
 
 TEST_F(LocalizationCommands, MenusHoldTheirRowsInOrder)

@@ -58,7 +58,7 @@ struct TActionKey {
     const char* action;
 };
 constexpr TActionKey kActionKeys[] = {
-    {u'Y', "actOpenRepository"},   {u'G', "actShowHideGrid"},
+    {u'Y', "btnOpenRepository"},   {u'G', "actShowHideGrid"},
     {u'H', "actShowHideTracings"}, {u'Z', "actExtendOrTrimLines"},
     {u'F', "actFixRuler"},         {u'J', "actShowHideBeizerOffsetSupportLInes"},
     {u'S', "actShowHideScale"},

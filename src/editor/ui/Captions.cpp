@@ -25,8 +25,9 @@ QString captionOf(const QWidget& widget)
     return QString();
 }
 
-void showCaption(QWidget& widget, const QString& text)
+void showCaption(QWidget& widget, const QString& caption)
 {
+    const QString text = qobject_cast<QLabel*>(&widget) ? caption : mnemonicCaption(caption);
     if (captionOf(widget) == text)
         return;
     if (auto* label = qobject_cast<QLabel*>(&widget))
@@ -49,6 +50,26 @@ void retranslateOne(QWidget& widget, const TTranslate& translate)
 }
 
 } // namespace
+
+QString mnemonicCaption(const QString& caption)
+{
+    QString text;
+    text.reserve(caption.size() + 2);
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        text += c;
+        if (c != u'&')
+            continue;
+        const QChar next = i + 1 < caption.size() ? caption.at(i + 1) : QChar();
+        if (next == u'&') {
+            text += next;
+            ++i;
+        } else if (!next.isLetterOrNumber()) {
+            text += c;
+        }
+    }
+    return text;
+}
 
 TTranslate editorTranslate(const TEditor& editor)
 {

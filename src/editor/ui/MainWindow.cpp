@@ -4,6 +4,7 @@
 #include "editor/OpenURL.h"
 #include "editor/document/Document.h"
 #include "editor/language/Language.h"
+#include "editor/ui/ActionLinkLabel.h"
 #include "editor/ui/CanvasWidget.h"
 #include "editor/ui/Captions.h"
 #include "editor/ui/DrawingToolPages.h"
@@ -155,6 +156,8 @@ void TfrmTandrel::start()
     buildMenus();
     buildToolButtons();
     FButtonBar->bindActions([this](const QString& name) { return FQActions.value(name); });
+    lblDonation->setAction(FQActions.value(QStringLiteral("actShowDonation")));
+    lblYouTube->setAction(FQActions.value(QStringLiteral("actVisitYouTube")));
     FButtonBar->applyLanguage(FEditor->LangID());
     updateActionStates();
     refreshControls();
@@ -231,8 +234,15 @@ void TfrmTandrel::buildPanels()
     row->addWidget(CalloutPanel1);
     setCentralWidget(central);
 
-    auto* links = new QLabel(pbox);
-    links->setText(QStringLiteral("Make A Donation   Watch Tutorial Videos"));
+    // The two links run their Help commands once the actions exist (start).
+    auto* links = new QWidget(pbox);
+    auto* linkRow = new QHBoxLayout(links);
+    linkRow->setContentsMargins(0, 0, 0, 0);
+    linkRow->setSpacing(16);
+    lblDonation = new TActionLinkLabel(QStringLiteral("lblDonation"), links);
+    lblYouTube = new TActionLinkLabel(QStringLiteral("lblYouTube"), links);
+    linkRow->addWidget(lblDonation);
+    linkRow->addWidget(lblYouTube);
     pnlTutorial = makeNoticePanel(pbox, *this, QStringLiteral("pnlTutorial"), links,
                                   QStringLiteral("sbCloseTutorialPanel"),
                                   [this] { FEditor->sbCloseTutorialPanelClick(); });
@@ -286,17 +296,22 @@ void TfrmTandrel::addSidePanel(TSidePanel* panel)
     }
 }
 
+QString TfrmTandrel::caption(const QString& key, const QString& english) const
+{
+    return mnemonicCaption(FEditor->translate(key, english));
+}
+
 void TfrmTandrel::showTabTitles()
 {
     for (QTabWidget* tabs : {tabConTop, tabRight}) {
         for (int i = 0; i < tabs->count(); ++i)
-            tabs->setTabText(i, tabs->widget(i)->windowTitle());
+            tabs->setTabText(i, mnemonicCaption(tabs->widget(i)->windowTitle()));
     }
 }
 
 QAction* TfrmTandrel::bindAction(const TEditorAction& entry)
 {
-    auto* qaction = new QAction(FEditor->translate(entry.name, entry.caption), this);
+    auto* qaction = new QAction(caption(entry.name, entry.caption), this);
     qaction->setObjectName(entry.name);
     if (!entry.shortcut.isEmpty())
         qaction->setShortcut(QKeySequence(entry.shortcut, QKeySequence::PortableText));
@@ -328,9 +343,9 @@ void TfrmTandrel::buildMenus()
     // Submenus and popups first, so that rows can name them.
     const TMenuRegistry& menus = FEditor->Menus();
     for (const TMenu& entry : menus.menus()) {
-        const QString caption = FEditor->translate(entry.name, entry.caption);
+        const QString title = caption(entry.name, entry.caption);
         QMenu* menu =
-            entry.kind == TMenuKind::Bar ? menuBar()->addMenu(caption) : new QMenu(caption, this);
+            entry.kind == TMenuKind::Bar ? menuBar()->addMenu(title) : new QMenu(title, this);
         menu->setObjectName(entry.name);
         FQMenus.insert(entry.name, menu);
     }
@@ -358,7 +373,7 @@ void TfrmTandrel::buildToolButtons()
     for (const auto& tool : FEditor->Tools().tools()) {
         auto* button = new QToolButton(FToolBar);
         button->setObjectName(tool->name());
-        button->setText(FEditor->translate(tool->name(), tool->caption()));
+        button->setText(caption(tool->name(), tool->caption()));
         button->setToolTip(tool->hint());
         button->setCheckable(true);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -503,23 +518,23 @@ void TfrmTandrel::refreshControls()
 
 void TfrmTandrel::retranslate()
 {
-    const TTranslate translate = editorTranslate(*FEditor);
     for (const TEditorAction& entry : FEditor->Actions().actions()) {
         if (QAction* qaction = FQActions.value(entry.name))
-            qaction->setText(translate(entry.name, entry.caption));
+            qaction->setText(caption(entry.name, entry.caption));
     }
     // After the actions: the bar's buttons fit the captions they now show.
     FButtonBar->applyLanguage(FEditor->LangID());
     for (const TMenu& entry : FEditor->Menus().menus()) {
         if (QMenu* menu = FQMenus.value(entry.name))
-            menu->setTitle(translate(entry.name, entry.caption));
+            menu->setTitle(caption(entry.name, entry.caption));
     }
     if (FToolButtons) {
         for (QAbstractButton* button : FToolButtons->buttons()) {
             if (const ITool* tool = FEditor->Tools().find(button->objectName()))
-                button->setText(translate(tool->name(), tool->caption()));
+                button->setText(caption(tool->name(), tool->caption()));
         }
     }
+    const TTranslate translate = editorTranslate(*FEditor);
     for (TSidePanel* panel : FSidePanels)
         panel->retranslate(translate);
     showTabTitles();

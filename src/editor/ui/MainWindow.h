@@ -15,6 +15,7 @@ class QButtonGroup;
 class QCheckBox;
 class QTabWidget;
 class QToolBar;
+class TActionLinkLabel;
 class TCanvasWidget;
 class TRightButtonBar;
 class TSidePanel;
@@ -88,6 +89,8 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     // The language changed: actions, menus, tool buttons, side panels and the window's own
     // captions show the phrases of their keys.
     void retranslate();
+    // The phrase of the key (`english` without one) as the text of a menu, menu row or button.
+    QString caption(const QString& key, const QString& english) const;
     // The pages' titles (their window titles) on their tabs.
     void showTabTitles();
     QAction* bindAction(const TEditorAction& action);
@@ -104,6 +107,8 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     QTabWidget* tabConTop = nullptr;
     QTabWidget* tabRight = nullptr;
     QWidget* pnlTutorial = nullptr;
+    TActionLinkLabel* lblDonation = nullptr;
+    TActionLinkLabel* lblYouTube = nullptr;
     QWidget* pnlOpenDemoAtStartup = nullptr;
     QCheckBox* chkOpenDemoAtStartup = nullptr;
     QWidget* CalloutPanel1 = nullptr;

@@ -22,7 +22,7 @@ void connectTemplateRepository(TEditor& editor, TRepositoryService& service)
 {
     service.attach(editor);
     editor.Menus().addRow(kRepositoryToolsMenu, QString());
-    addRepositoryAction(editor, kRepositoryToolsMenu, QStringLiteral("actOpenRepository"),
+    addRepositoryAction(editor, kRepositoryToolsMenu, QStringLiteral("btnOpenRepository"),
                         QStringLiteral("Open Repository"),
                         [&service] { service.btnOpenRepositoryClick(); });
     addRepositoryAction(editor, kRepositoryToolsMenu, QStringLiteral("miToParts"),
@@ -36,8 +36,9 @@ void connectTemplateRepository(TEditor& editor, TRepositoryService& service)
 
 void connectDemoProjects(TEditor& editor, TDemoProjects& demos)
 {
-    addRepositoryAction(editor, QStringLiteral("miHelp"), QStringLiteral("actOpenDemoProject"),
-                        QStringLiteral("Open demo project"),
-                        [&demos] { demos.actOpenDemoProjectExecute(); });
+    // The Help menu lists the command in its place already.
+    editor.Actions().addOrBind({.name = QStringLiteral("actOpenDemoProject"),
+                                .caption = QStringLiteral("Open demo project"),
+                                .execute = [&demos] { demos.actOpenDemoProjectExecute(); }});
     demos.files().setDemoProjectOpener([&demos] { demos.actOpenDemoProjectExecute(); });
 }

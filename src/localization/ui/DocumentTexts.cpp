@@ -16,6 +16,12 @@ QString releaseNotesJapanese()
                "・プロジェクトの保存と自動保存、SVG・DXF の書き出しと SVG "
                "の読み込み、原寸での印刷\n"
                "・型紙の生成(時計ベルト、ジグソーパズル、組み継ぎの箱、刻印シミュレーター)\n"
+               "・テンプレートリポジトリ(カード、硬貨、紙幣、書類、スタッズ、円・楕円、正方形の"
+               "組み込みパーツ、選んだ図形のテンプレート登録、フォルダーでの整理、キャンバスへの"
+               "配置、フォルダーからの読み込み)\n"
+               "・革カタログ(ショップ、ブランド、革をテクスチャ・価格・リンクとともに革パネルで"
+               "管理、閉じたテンプレートを革のテクスチャで塗りつぶし、カタログファイルの書き出しと"
+               "読み込み)\n"
                "・13 言語の画面表示と翻訳ファイルの読み込み(「言語(Language)」メニュー)\n\n"
                "不具合に気づいたら、どの操作で何が起きたかを添えてお知らせください。")
         .arg(QLatin1String(kAppVersion));
@@ -35,13 +41,18 @@ QString releaseNotesEnglish()
                "mode.\n"
                "- Layers, dimension lines and tracing images.\n"
                "- Project files with autosave, SVG and DXF export, SVG import, and printing at "
-               "true "
-               "scale.\n"
+               "true scale.\n"
                "- Pattern generators: watch bands, jigsaw puzzles, finger-jointed boxes and the "
                "letter-stamp simulator.\n"
+               "- The template repository: built-in parts (cards, coins, banknotes, documents, "
+               "studs, circles, ovals and squares), your own shapes registered as templates, "
+               "arranged in folders and placed on the canvas, and templates imported from a "
+               "folder.\n"
+               "- The leather catalog: shops, brands and leathers with their texture, price and "
+               "links in the leather panel; closed templates filled with a leather's texture; "
+               "catalogs exported and imported as files.\n"
                "- The user interface in thirteen languages, and translation files imported from "
-               "the "
-               "\"言語(Language)\" menu.\n\n"
+               "the \"言語(Language)\" menu.\n\n"
                "If you find a fault, please report which steps led to it and what happened.")
         .arg(QLatin1String(kAppVersion));
 }

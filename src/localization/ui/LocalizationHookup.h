@@ -6,5 +6,5 @@ class TfrmTandrel;
 // main window before its start. Once the window has started it builds the language items (each
 // keeps its code in QAction::data()), checks the current language after every switch, sets the
 // command buttons' widths for the language, and builds the items again after every import
-// attempt. Lives as long as the window.
+// that replaced the phrases. Lives as long as the window.
 void connectLocalizationToWindow(TfrmTandrel& window);

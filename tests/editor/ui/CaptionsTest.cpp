@@ -2,6 +2,7 @@
 #include "editor/ui/TranslatedDialog.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
@@ -105,6 +106,57 @@ TEST(TranslateForm, TitleCaptionsAndActionButtonsTakeTheirPhrases)
     other.setWindowTitle(QStringLiteral("Other"));
     translateForm(other, translate);
     EXPECT_EQ(other.windowTitle(), QStringLiteral("Other"));
+}
+
+// A caption's '&' before a letter or digit marks the access key and stays; "&&" stays; every
+// other '&' is doubled, so that the widget draws it.
+TEST(MnemonicCaption, KeepsAccessKeysAndDoublesEveryOtherAmpersand)
+{
+    const struct {
+        const char* caption;
+        const char* text;
+    } cases[] = {
+        {"Hot Keys & Shortcut Keys", "Hot Keys && Shortcut Keys"},
+        {"&File", "&File"},
+        {"ファイル(&F)", "ファイル(&F)"},
+        {"&Файл", "&Файл"},
+        {"À &propos de Tandrel...", "À &propos de Tandrel..."},
+        {"Bold && Italic", "Bold && Italic"},
+        {"Save &2", "Save &2"},
+        {"Fish &", "Fish &&"},
+        {"&", "&&"},
+        {"A &&& B", "A &&&& B"},
+        {"A &(", "A &&("},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mnemonicCaption(QString::fromUtf8(c.caption)), QString::fromUtf8(c.text))
+            << c.caption;
+        // Applying it twice changes nothing more.
+        EXPECT_EQ(mnemonicCaption(QString::fromUtf8(c.text)), QString::fromUtf8(c.text)) << c.text;
+    }
+}
+
+// A phrase with a lone '&' shows it on a check box, a button and a group box; a label, which draws
+// its text as it stands, takes the phrase unchanged.
+TEST(TranslatedDialog, ButtonsAndGroupBoxesShowALoneAmpersandAsWritten)
+{
+    const TTranslate translate = [](const QString&, const QString&) {
+        return QStringLiteral("Salt & Pepper");
+    };
+    QDialog dialog;
+    auto* label = newNamed<QLabel>(QStringLiteral("lblA"), QStringLiteral("A"), &dialog);
+    auto* check = newNamed<QCheckBox>(QStringLiteral("chkB"), QStringLiteral("B"), &dialog);
+    auto* button = newNamed<QPushButton>(QStringLiteral("btnC"), QStringLiteral("C"), &dialog);
+    auto* group = new QGroupBox(QStringLiteral("D"), &dialog);
+    group->setObjectName(QStringLiteral("gbD"));
+    markCaption(group);
+
+    retranslateCaptions(dialog, translate);
+    EXPECT_EQ(label->text(), QStringLiteral("Salt & Pepper"));
+    EXPECT_EQ(check->text(), QStringLiteral("Salt && Pepper"));
+    EXPECT_EQ(button->text(), QStringLiteral("Salt && Pepper"));
+    EXPECT_EQ(group->title(), QStringLiteral("Salt && Pepper"));
 }
 
 } // namespace

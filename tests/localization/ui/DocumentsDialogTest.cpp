@@ -4,9 +4,11 @@
 #include "localization/ui/AboutBox.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -122,6 +124,31 @@ TEST(DocumentsDialog, ChoicesSwitchPagesAndEmptyAddressesCannotBeCopied)
         EXPECT_FALSE(dialog.findChild<QPushButton*>(choice.copy)->isEnabled()) << choice.copy;
     }
     EXPECT_TRUE(host.messages.isEmpty());
+}
+
+// The release notes name what this version does, the template repository and the leather catalog
+// among it, in both languages.
+TEST(DocumentsDialog, ReleaseNotesListTheRepositoryAndTheLeatherCatalog)
+{
+    const struct {
+        const char* lang;
+        const char* page;
+        std::vector<const char*> features;
+    } notes[] = {
+        {"en", "tabReadMe_en", {"pricking iron", "SVG", "template repository", "leather catalog"}},
+        {"ja", "tabReadMe_ja", {"菱目", "SVG", "テンプレートリポジトリ", "革カタログ"}},
+    };
+    TFakeEditorHost host;
+    for (const auto& note : notes) {
+        TfrmDocuments dialog(host);
+        dialog.showReadMe(QLatin1String(note.lang));
+        const auto* memo = dialog.findChild<QPlainTextEdit*>(QLatin1String(note.page));
+        ASSERT_TRUE(memo) << note.page;
+        for (const char* feature : note.features)
+            EXPECT_TRUE(
+                memo->toPlainText().contains(QString::fromUtf8(feature), Qt::CaseInsensitive))
+                << note.lang << ": " << feature;
+    }
 }
 
 TEST(AboutBox, ShowsTheVersionWithoutBlockingAndHidesOnOK)

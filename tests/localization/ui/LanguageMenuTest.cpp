@@ -18,11 +18,17 @@
 
 namespace {
 
-// The main window with the file dialogs answered from a script.
+// The main window with the file dialogs answered from a script and its messages recorded.
 class TScriptedWindow : public TfrmTandrel {
   public:
     using TfrmTandrel::TfrmTandrel;
     std::deque<QString> fileNames;
+    QStringList messages;
+    TMsgDlgBtn messageDlg(const QString& text, TMsgDlgType, TMsgDlgButtons) override
+    {
+        messages << text;
+        return TMsgDlgBtn::OK;
+    }
     QString openFileName(const TFileDialogOptions&) override
     {
         if (fileNames.empty())
@@ -118,6 +124,27 @@ TEST_F(LanguageMenuTest, AnImportRebuildsTheMenuWithoutACheckMark)
     EXPECT_EQ(rows(), (QStringList{"English", "日本語", "-", "Become a Translator...",
                                    "Import Translation TSV File..."}));
     EXPECT_EQ(m_window->editor().LangID(), QStringLiteral("en"));
+}
+
+// A file that cannot be read leaves the menu as it was: the current language keeps its check mark.
+TEST_F(LanguageMenuTest, AFailedImportKeepsTheCheckMarkOnTheCurrentLanguage)
+{
+    languageMenu()->actions().at(1)->trigger();
+    const QStringList before = rows();
+    ASSERT_EQ(before.filter(QStringLiteral("*")), QStringList{"Deutsch*"});
+
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("noise.tsv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x\t\x80\x81\tbroken\t\xc3\x28\n");
+    file.close();
+    m_window->fileNames.push_back(path);
+
+    m_window->action(QStringLiteral("actImportTranslationFile"))->trigger();
+    EXPECT_EQ(m_window->messages.size(), 1) << "the error is shown";
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(m_window->editor().LangID(), QStringLiteral("de"));
 }
 
 // No menu title, menu row or button caption becomes empty in Japanese or in Russian.

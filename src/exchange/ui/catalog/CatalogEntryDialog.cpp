@@ -7,18 +7,21 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-TCatalogEntryDialog::TCatalogEntryDialog(QWidget* parent) : TTranslatedDialog(parent)
+TCatalogEntryDialog::TCatalogEntryDialog(TCatalogEntryKind kind, QWidget* parent)
+    : TTranslatedDialog(parent)
 {
-    setObjectName(QStringLiteral("frmCatalogShop"));
+    const bool shop = kind == TCatalogEntryKind::Shop;
+    setObjectName(shop ? QStringLiteral("frmCatalogShop") : QStringLiteral("frmCatalogGroup"));
+    setWindowTitle(shop ? QStringLiteral("New Catalog") : QStringLiteral("Catalog Group"));
     auto* form = new QFormLayout(this);
-    FNameLabel = new QLabel(this);
     edName = new QLineEdit(this);
     edName->setObjectName(QStringLiteral("edName"));
     edURL = new QLineEdit(this);
     edURL->setObjectName(QStringLiteral("edURL"));
     memoMemo = new QPlainTextEdit(this);
     memoMemo->setObjectName(QStringLiteral("memoMemo"));
-    form->addRow(FNameLabel, edName);
+    form->addRow(shop ? QStringLiteral("Catalog Name:") : QStringLiteral("Catalog Group Name:"),
+                 edName);
     form->addRow(QStringLiteral("URL:"), edURL);
     form->addRow(QStringLiteral("Memo:"), memoMemo);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -28,13 +31,8 @@ TCatalogEntryDialog::TCatalogEntryDialog(QWidget* parent) : TTranslatedDialog(pa
     resize(480, 320);
 }
 
-bool TCatalogEntryDialog::execute(TCatalogEntryKind kind, bool adding,
-                                  TCatalogEntryValues& values)
+bool TCatalogEntryDialog::execute(bool adding, TCatalogEntryValues& values)
 {
-    const bool shop = kind == TCatalogEntryKind::Shop;
-    setWindowTitle(shop ? QStringLiteral("New Catalog") : QStringLiteral("Catalog Group"));
-    FNameLabel->setText(shop ? QStringLiteral("Catalog Name:")
-                             : QStringLiteral("Catalog Group Name:"));
     if (!adding) {
         edName->setText(values.Name);
         edURL->setText(values.URL);
@@ -47,4 +45,17 @@ bool TCatalogEntryDialog::execute(TCatalogEntryKind kind, bool adding,
     values.URL = edURL->text();
     values.Memo = memoMemo->toPlainText();
     return true;
+}
+
+TCatalogEntryDialogs::TCatalogEntryDialogs(QWidget* parent, const TTranslate& translate)
+    : FShop(new TCatalogEntryDialog(TCatalogEntryKind::Shop, parent)),
+      FBrand(new TCatalogEntryDialog(TCatalogEntryKind::Brand, parent))
+{
+    FShop->setTranslate(translate);
+    FBrand->setTranslate(translate);
+}
+
+bool TCatalogEntryDialogs::execute(TCatalogEntryKind kind, bool adding, TCatalogEntryValues& values)
+{
+    return (kind == TCatalogEntryKind::Shop ? FShop : FBrand)->execute(adding, values);
 }

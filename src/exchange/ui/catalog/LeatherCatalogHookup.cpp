@@ -24,14 +24,13 @@ class TLeatherCatalogHookup : public QObject {
     explicit TLeatherCatalogHookup(TfrmTandrel& window)
         : QObject(&window), FSimulator(window.editor()),
           FCheck(window.editor(), FSimulator.Catalog(), FDownloader,
-                 QStringLiteral(TANDREL_UPDATE_PAGE_URL))
+                 QStringLiteral(TANDREL_UPDATE_PAGE_URL)),
+          FEntryDialogs(&window, editorTranslate(window.editor()))
     {
         TEditor& editor = window.editor();
         const TTranslate translate = editorTranslate(editor);
         connectLeatherSimulator(editor, FSimulator);
-        auto* entryDialog = new TCatalogEntryDialog(&window);
-        entryDialog->setTranslate(translate);
-        editor.Dialogs().connect<ICatalogEntryDialog>(entryDialog);
+        editor.Dialogs().connect<ICatalogEntryDialog>(&FEntryDialogs);
         auto* itemDialog = new TCatalogItemDialog(editor.Host(), &window);
         itemDialog->setTranslate(translate);
         editor.Dialogs().connect<ICatalogItemDialog>(itemDialog);
@@ -55,6 +54,7 @@ class TLeatherCatalogHookup : public QObject {
     TLeatherSimulator FSimulator;
     TNetworkDownloader FDownloader;
     TUpdateCheck FCheck;
+    TCatalogEntryDialogs FEntryDialogs;
 };
 
 } // namespace

@@ -24,11 +24,21 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <iterator>
+#include <utility>
 
 namespace {
 
 constexpr int kThumbnailWidth = 120;
 constexpr int kThumbnailHeight = 60;
+
+// The rows of the leather list's popup menu, in order: the translation key and English caption.
+constexpr std::pair<const char*, const char*> kLeatherListRows[] = {
+    {"miLeather_MoveUp", "Move up"},
+    {"miLeather_MoveDown", "Move down"},
+    {"miLeather_Edit", "Edit leather information"},
+    {"miLeather_Delete", "Delete leather"},
+};
 
 void showLink(QLabel* label, const QString& caption, const QString& text, const QString& url)
 {
@@ -60,6 +70,19 @@ TLeatherPanel::TLeatherPanel(TLeatherPanelModel& model, QWidget* parent)
 {
     setObjectName(QStringLiteral("tabTop_Leather"));
     setWindowTitle(QStringLiteral("Leather"));
+}
+
+void TLeatherPanel::retranslate(const TTranslate& translate)
+{
+    TSidePanel::retranslate(translate);
+    if (!pmLeatherItems)
+        return;
+    const QList<QAction*> rows = pmLeatherItems->actions();
+    for (qsizetype i = 0; i < rows.size() && i < qsizetype(std::size(kLeatherListRows)); ++i) {
+        const auto& [name, caption] = kLeatherListRows[i];
+        rows.at(i)->setText(
+            mnemonicCaption(translate(QString::fromLatin1(name), QString::fromLatin1(caption))));
+    }
 }
 
 QPixmap TLeatherPanel::noLeatherSwatch()
@@ -175,10 +198,14 @@ void TLeatherPanel::build()
 
     pmLeatherItems = new QMenu(this);
     pmLeatherItems->setObjectName(QStringLiteral("pmLeatherItems"));
-    QAction* moveUp = pmLeatherItems->addAction(QStringLiteral("Move up"));
-    QAction* moveDown = pmLeatherItems->addAction(QStringLiteral("Move down"));
-    QAction* edit = pmLeatherItems->addAction(QStringLiteral("Edit leather information"));
-    QAction* remove = pmLeatherItems->addAction(QStringLiteral("Delete leather"));
+    for (const auto& [name, caption] : kLeatherListRows)
+        pmLeatherItems->addAction(QString::fromLatin1(caption))
+            ->setObjectName(QString::fromLatin1(name));
+    const QList<QAction*> rows = pmLeatherItems->actions();
+    QAction* moveUp = rows.at(0);
+    QAction* moveDown = rows.at(1);
+    QAction* edit = rows.at(2);
+    QAction* remove = rows.at(3);
 
     TLeatherPanelModel& m = FModel;
     const auto on = [this](auto* sender, auto signal, auto&& handler) {

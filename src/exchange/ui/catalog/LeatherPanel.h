@@ -29,6 +29,8 @@ class TLeatherPanel : public TSidePanel {
     TSidePanelPlace place() const override { return TSidePanelPlace::RightTabs; }
     void bind(TEditor& editor) override;
     void refresh() override;
+    // Also the rows of the leather list's popup menu.
+    void retranslate(const TTranslate& translate) override;
 
     // The swatch of the "-" entry: grey, crossed corner to corner.
     static QPixmap noLeatherSwatch();

@@ -34,7 +34,7 @@ class RepositoryWindowTest : public ::testing::Test {
         editor->FormCreate();
         editor->pboxResize(800, 600);
         service.loadRepository();
-        editor->Actions().execute(QStringLiteral("actOpenRepository"));
+        editor->Actions().execute(QStringLiteral("btnOpenRepository"));
     }
     ~RepositoryWindowTest() override
     {
