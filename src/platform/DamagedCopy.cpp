@@ -22,7 +22,8 @@ void setCopyError(QString* error, const QString& text)
 
 QString tooLargeText(qint64 maxBytes)
 {
-    return QStringLiteral("it is larger than %1 bytes").arg(numbertext::general15(double(maxBytes)));
+    return QStringLiteral("it is larger than %1 bytes")
+        .arg(numbertext::general15(double(maxBytes)));
 }
 
 QString copyName(const QString& path, int n)
@@ -67,7 +68,8 @@ bool copyBytes(const QString& from, const QString& to, qint64 maxBytes, QString*
     QSaveFile target(to);
     target.setDirectWriteFallback(false);
     if (!target.open(QIODevice::WriteOnly)) {
-        setCopyError(error, QStringLiteral("\"%1\" cannot be written: %2").arg(to, target.errorString()));
+        setCopyError(error,
+                     QStringLiteral("\"%1\" cannot be written: %2").arg(to, target.errorString()));
         return false;
     }
     std::array<char, kCopyPieceBytes> piece{};
@@ -87,14 +89,16 @@ bool copyBytes(const QString& from, const QString& to, qint64 maxBytes, QString*
             return tooLarge();
         }
         if (target.write(piece.data(), n) != n) {
-            setCopyError(error,
-                     QStringLiteral("\"%1\" cannot be written: %2").arg(to, target.errorString()));
+            setCopyError(
+                error,
+                QStringLiteral("\"%1\" cannot be written: %2").arg(to, target.errorString()));
             target.cancelWriting();
             return false;
         }
     }
     if (!target.commit()) {
-        setCopyError(error, QStringLiteral("\"%1\" cannot be written: %2").arg(to, target.errorString()));
+        setCopyError(error,
+                     QStringLiteral("\"%1\" cannot be written: %2").arg(to, target.errorString()));
         return false;
     }
     return true;
@@ -107,8 +111,8 @@ std::optional<QString> keepDamagedCopy(const QString& path, qint64 maxBytes, QSt
     // A pipe, a device or a folder is never opened: reading it may wait for ever or never end.
     if (!QFileInfo(path).isFile()) {
         setCopyError(error, QFileInfo::exists(path) || QFileInfo(path).isSymLink()
-                            ? QStringLiteral("it is not a regular file")
-                            : QStringLiteral("it does not exist"));
+                                ? QStringLiteral("it is not a regular file")
+                                : QStringLiteral("it does not exist"));
         return std::nullopt;
     }
     if (QFileInfo(path).size() > maxBytes) {

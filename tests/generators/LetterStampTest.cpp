@@ -1,11 +1,11 @@
 #include "generators/GeneratorFixture.h"
 
+#include "common/TestSupport.h"
 #include "editor/mouse/MouseDispatcher.h"
 #include "editor/settings/AppDataFolders.h"
 #include "generators/letterstamps/LetterStampCommand.h"
 #include "model/shape/KV_Path.h"
 #include "platform/AtomicFile.h"
-#include "common/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -310,7 +310,8 @@ TEST_F(LetterStampCommandTest, aDamagedSetsFileIsKeptAndToldOnce)
         for (const QString& name : {path, path + ".damaged"})
             QFile::remove(name);
         c.make();
-        const QByteArray bytes = QFileInfo(path).isFile() ? testsupport::readFile(path) : QByteArray();
+        const QByteArray bytes =
+            QFileInfo(path).isFile() ? testsupport::readFile(path) : QByteArray();
         // Each showing adds a set and saves, as Save in the dialog does.
         bool saved = false;
         m_dialog.script = [&saved](TLetterStampPlanner& planner) {

@@ -20,8 +20,8 @@ bool writeCopySource(const QString& path, const QByteArray& bytes)
 
 QStringList copyFolderEntries(const QTemporaryDir& dir)
 {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot |
-                                      QDir::Hidden);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 // Each copy is the file's bytes; an earlier copy of other bytes is never written over, and one of
@@ -42,7 +42,8 @@ TEST(DamagedCopy, CopiesTheBytesAndNeverWritesOverAnEarlierCopy)
     EXPECT_EQ(keepDamagedCopy(path, 100, &error), path + ".damaged2");
     EXPECT_EQ(readFile(path + ".damaged"), first);
     EXPECT_EQ(readFile(path + ".damaged2"), "other");
-    EXPECT_EQ(copyFolderEntries(dir), (QStringList{"file.json", "file.json.damaged", "file.json.damaged2"}));
+    EXPECT_EQ(copyFolderEntries(dir),
+              (QStringList{"file.json", "file.json.damaged", "file.json.damaged2"}));
 }
 
 // What cannot be copied is said, leaves no copy behind, and is never opened when it is no regular
@@ -78,7 +79,8 @@ TEST(DamagedCopy, RefusesWhatCannotBeCopiedWholeAndMakesNoFile)
         EXPECT_FALSE(keepDamagedCopy(c.path, 100, &error));
         EXPECT_TRUE(error.contains(QLatin1String(c.says))) << error.toStdString();
     }
-    EXPECT_EQ(copyFolderEntries(dir), (QStringList{"big", "folder", "link to pipe", "pipe", "zero"}));
+    EXPECT_EQ(copyFolderEntries(dir),
+              (QStringList{"big", "folder", "link to pipe", "pipe", "zero"}));
 }
 
 } // namespace

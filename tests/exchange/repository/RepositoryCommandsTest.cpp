@@ -134,7 +134,8 @@ TEST_F(RepositoryCommandsTest, ImportShowsTheWaitCursor)
                            partfile::bytesOf(*part, QStringLiteral("2.4.2"))));
     host.messages.clear();
     editor->Actions().execute(QStringLiteral("actImportRepository"));
-    EXPECT_EQ(host.messages, QStringList{QStringLiteral("One template was imported successfully.")});
+    EXPECT_EQ(host.messages,
+              QStringList{QStringLiteral("One template was imported successfully.")});
     EXPECT_EQ(service->repository()->parts().size(), 37u);
     EXPECT_EQ(host.waitCursorShown, 1);
     EXPECT_EQ(host.waitCursorDepth, 0);

@@ -196,8 +196,8 @@ TEST_F(RepositoryLoad, DamagedTreeIsKeptAsACopyOrElseNotWrittenOver)
          true},
         {"not JSON", [&] { write(QStringLiteral("repository_tree.json"), folders); }, true},
         {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link("/dev/zero", tree)); }, false},
-        {"a pipe",
-         [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(tree).constData(), 0600), 0); }, false},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(tree).constData(), 0600), 0); },
+         false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,8 +244,8 @@ TEST_F(RepositoryLoad, FolderScansTakeOnlyRegularFiles)
     auto repository = open();
     EXPECT_EQ(names(repository->root()), QStringList{QStringLiteral("A")});
     EXPECT_TRUE(repository->takeProblems().isEmpty());
-    EXPECT_EQ(repository->listPartFileIds(), QStringList{guidtext::toText(
-                                                 repository->parts()[0]->GUID())});
+    EXPECT_EQ(repository->listPartFileIds(),
+              QStringList{guidtext::toText(repository->parts()[0]->GUID())});
 
     special(other.path(), QStringLiteral("theirs"));
     const QString index = QDir(other.path()).filePath(QStringLiteral("repository_index.txt"));
@@ -299,14 +299,14 @@ TEST_F(RepositoryLoad, APartThatCannotBeReadKeepsItsPlace)
          [this](const QString& file) { write(file, testsupport::readFile(path(file)).left(40)); },
          {}}};
     if (::geteuid() != 0) // the superuser reads every file
-        cases.push_back({"not readable",
-                         [this](const QString& file) {
-                             QFile(path(file)).setPermissions(QFileDevice::WriteOwner);
-                         },
-                         [this](const QString& file) {
-                             QFile(path(file)).setPermissions(QFileDevice::ReadOwner |
-                                                              QFileDevice::WriteOwner);
-                         }});
+        cases.push_back(
+            {"not readable",
+             [this](const QString& file) {
+                 QFile(path(file)).setPermissions(QFileDevice::WriteOwner);
+             },
+             [this](const QString& file) {
+                 QFile(path(file)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+             }});
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files))

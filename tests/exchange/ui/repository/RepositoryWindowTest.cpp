@@ -117,7 +117,8 @@ TEST_F(RepositoryWindowTest, APartWhoseFileCannotBeDeletedStaysAndIsReported)
     ASSERT_GE(circles->FShapes.size(), 2u);
     TKV_Path* stuck = circles->FShapes[0];
     // A folder in place of its file: removing the file fails.
-    const QString file = QDir(editor->Folders().FRepositoryPath).filePath(partfile::fileNameOf(*stuck));
+    const QString file =
+        QDir(editor->Folders().FRepositoryPath).filePath(partfile::fileNameOf(*stuck));
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/inside")));
 
