@@ -24,7 +24,7 @@ void TLetterStampCommand::tellDamagedFile(TEditor& editor,
     QString text = editor
                        .translate(QStringLiteral("LS_FileDamaged"),
                                   QStringLiteral("The letter stamp sets could not be read from "
-                                                 "\"%1\" (%2)."))
+                                                 "\"%1\".\n%2"))
                        .arg(QDir::toNativeSeparators(FPlanner.filename()), damaged.reason);
     text += QStringLiteral("\n\n");
     if (!damaged.copy.isEmpty())

@@ -38,13 +38,13 @@ bool TLetterStampPlanner::loadAllFontSets(const QString& path, QString* error)
 {
     if (!QFileInfo::exists(path)) {
         if (error)
-            *error = QStringLiteral("it does not exist");
+            *error = QStringLiteral("It does not exist.");
         return false;
     }
     // A pipe would wait for ever, a device never end.
     if (!QFileInfo(path).isFile()) {
         if (error)
-            *error = QStringLiteral("it is not a regular file");
+            *error = QStringLiteral("It is not a regular file.");
         return false;
     }
     const std::optional<QByteArray> bytes = readFileLimited(path, kMaxFileBytes, error);

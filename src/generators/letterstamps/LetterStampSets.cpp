@@ -136,7 +136,7 @@ std::optional<TLetterStampFile> readLetterStampFile(const QByteArray& bytes, QSt
         return std::nullopt;
     if (!document->isObject()) {
         if (error)
-            *error = QStringLiteral("it holds no letter stamp sets");
+            *error = QStringLiteral("It holds no letter stamp sets.");
         return std::nullopt;
     }
     const QJsonObject root = document->object();
