@@ -51,10 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             (void)isSafeRepositoryId(id);
     } else if (std::strcmp(REPOSITORY_FUZZ_FILE, "tree") == 0) {
         static TKnownParts known;
+        static const QHash<QString, QString> unread{
+            {QStringLiteral("{00000000-0000-0000-0000-000000000001}"),
+             QStringLiteral("{00000000-0000-0000-0000-000000000001}")}};
         TRepositoryTreeItem root(&known.parts);
-        std::unordered_set<const TKV_Path*> filed;
-        int skipped = 0;
-        if (readRepositoryTree(bytes, root, known.byGuid, filed, skipped, nullptr)) {
+        TTreeLoad load{known.byGuid, unread, {}, {}, 0};
+        if (readRepositoryTree(bytes, root, load, nullptr)) {
             TJsonWriter out;
             root.toJson(out);
             out.finish(false);

@@ -20,6 +20,8 @@ class TFakeEditorHost : public IEditorHost {
     int controlRefreshes = 0;
     int palletPanelRepaints = 0;
     int waitCursorDepth = 0;
+    // How often the wait cursor was turned on.
+    int waitCursorShown = 0;
     bool closeRequested = false;
     QStringList popups;
     // Answers of the file dialogs, in order (empty: cancelled), and the dialogs shown.
@@ -29,7 +31,11 @@ class TFakeEditorHost : public IEditorHost {
 
     void repaintCanvas() override { ++repaints; }
     void setCaption(const QString& text) override { caption = text; }
-    void setWaitCursor(bool wait) override { waitCursorDepth += wait ? 1 : -1; }
+    void setWaitCursor(bool wait) override
+    {
+        waitCursorDepth += wait ? 1 : -1;
+        waitCursorShown += wait ? 1 : 0;
+    }
     TMsgDlgBtn messageDlg(const QString& text, TMsgDlgType, TMsgDlgButtons buttons) override
     {
         messages << text;

@@ -1,5 +1,6 @@
 #include "generators/GeneratorFixture.h"
 
+#include "common/TestSupport.h"
 #include "editor/mouse/MouseDispatcher.h"
 #include "editor/settings/AppDataFolders.h"
 #include "generators/letterstamps/LetterStampCommand.h"
@@ -7,8 +8,11 @@
 #include "platform/AtomicFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -95,11 +99,44 @@ TEST(LetterStampFile, readsWhatItCanAndRejectsWhatIsNoObject)
     ASSERT_TRUE(file);
     EXPECT_EQ(file->letterHeight, 7);
     EXPECT_EQ(file->gap, 0);
-    ASSERT_EQ(file->sets.size(), 1u);
-    EXPECT_EQ(file->sets[0].FFontFace, QStringLiteral("Arial"));
-    ASSERT_EQ(file->sets[0].FLetterStamps.size(), 1u);
-    EXPECT_EQ(file->sets[0].FLetterStamps[0].FWidth, 5.0f);
-    EXPECT_EQ(file->sets[0].FLetterStamps[0].FQuantity, 5);
+    // The set without a name is kept under one.
+    ASSERT_EQ(file->sets.size(), 2u);
+    EXPECT_EQ(file->sets[0].FName, QStringLiteral("Font set 1"));
+    EXPECT_EQ(file->sets[1].FFontFace, QStringLiteral("Arial"));
+    ASSERT_EQ(file->sets[1].FLetterStamps.size(), 1u);
+    EXPECT_EQ(file->sets[1].FLetterStamps[0].FWidth, 5.0f);
+    EXPECT_EQ(file->sets[1].FLetterStamps[0].FQuantity, 5);
+}
+
+// Sets without a name, or with a name the file repeats, are kept under names of their own, so the
+// next save writes every set back; an import of the same file adds nothing again.
+TEST(LetterStampFile, keepsEverySetUnderANameOfItsOwn)
+{
+    const std::optional<TLetterStampFile> file = readLetterStampFile(
+        "{\"font_sets\":[{\"name\":\"X\",\"stamps\":[{\"lt\":\"A\"}]},{\"stamps\":[]},"
+        "{\"name\":\"X\",\"stamps\":[{\"lt\":\"B\"}]},{\"name\":7},{\"name\":\"X (2)\"},"
+        "{\"name\":\"Font set 1\"},{\"name\":\"X\"}]}");
+    ASSERT_TRUE(file);
+    QStringList names;
+    for (const TLS_FontSet& set : file->sets)
+        names << set.FName;
+    EXPECT_EQ(names, (QStringList{"X", "Font set 2", "X (3)", "Font set 3", "X (2)", "Font set 1",
+                                  "X (4)"}));
+    EXPECT_EQ(file->sets[2].FLetterStamps.at(0).FLetter, QStringLiteral("B"));
+
+    const std::optional<TLetterStampFile> back = readLetterStampFile(writeLetterStampFile(*file));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->sets.size(), file->sets.size());
+    for (size_t i = 0; i < back->sets.size(); ++i)
+        EXPECT_EQ(back->sets[i].FName, file->sets[i].FName);
+
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("sets.kvls"));
+    ASSERT_TRUE(writeFileAtomically(path, writeLetterStampFile(*file), nullptr));
+    TLetterStampPlanner planner;
+    ASSERT_TRUE(planner.loadAllFontSets(path));
+    ASSERT_TRUE(planner.loadAllFontSets(path));
+    EXPECT_EQ(planner.sets().size(), file->sets.size());
 }
 
 TEST(LetterStampGrid, rowsBecomeStampsOnlyWhenEveryCellReads)
@@ -237,6 +274,70 @@ TEST_F(LetterStampCommandTest, setsComeFromTheDataFolderFileAtEveryOpening)
     m_generators.LetterStamps().actLetterStampSimulatorExecute(editor());
     m_generators.LetterStamps().actLetterStampSimulatorExecute(editor());
     EXPECT_EQ(seen, (std::vector<QString>{QStringLiteral("Set1"), QStringLiteral("Set1")}));
+}
+
+// A sets file that does not load is kept before anything writes over it: a copy of its bytes is
+// made beside it, or, when none can be made, the file is never written; the user is told once.
+TEST_F(LetterStampCommandTest, aDamagedSetsFileIsKeptAndToldOnce)
+{
+    TLetterStampFile sets;
+    sets.sets.push_back(exampleSet());
+    const QByteArray good = writeLetterStampFile(sets);
+    QByteArray invalidUtf8 = good;
+    invalidUtf8[invalidUtf8.indexOf("Set1")] = '\xFF';
+    QByteArray large = good;
+    large.insert(1, "\"pad\":\"" + QByteArray(17 * 1024 * 1024, ' ') + "\",");
+    const QString path =
+        QDir(editor().Folders().FAppDataPath).filePath(TLetterStampPlanner::kFileName);
+    struct TCase {
+        const char* name;
+        std::function<void()> make;
+        bool copied;
+    };
+    const TCase cases[] = {
+        {"truncated", [&] { ASSERT_TRUE(writeFileAtomically(path, good.chopped(6), nullptr)); },
+         true},
+        {"invalid UTF-8", [&] { ASSERT_TRUE(writeFileAtomically(path, invalidUtf8, nullptr)); },
+         true},
+        {"over the size limit", [&] { ASSERT_TRUE(writeFileAtomically(path, large, nullptr)); },
+         true},
+        {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link("/dev/zero", path)); }, false},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+         false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : {path, path + ".damaged"})
+            QFile::remove(name);
+        c.make();
+        const QByteArray bytes =
+            QFileInfo(path).isFile() ? testsupport::readFile(path) : QByteArray();
+        // Each showing adds a set and saves, as Save in the dialog does.
+        bool saved = false;
+        m_dialog.script = [&saved](TLetterStampPlanner& planner) {
+            EXPECT_TRUE(planner.sets().empty());
+            planner.addFontSet(QStringLiteral("New"));
+            saved = planner.saveAllFontSets(planner.filename(), nullptr);
+        };
+        host().messages.clear();
+        m_generators.LetterStamps().actLetterStampSimulatorExecute(editor());
+        ASSERT_EQ(host().messages.size(), 1);
+        EXPECT_TRUE(host().messages[0].contains(c.copied ? "A copy of the file was kept"
+                                                         : "No copy of it could be made"))
+            << host().messages[0].toStdString();
+        EXPECT_EQ(saved, c.copied);
+        if (c.copied) {
+            EXPECT_EQ(testsupport::readFile(path + ".damaged"), bytes);
+            EXPECT_TRUE(readLetterStampFile(testsupport::readFile(path)));
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(path + ".damaged"));
+            EXPECT_FALSE(QFileInfo(path).isFile());
+            // Still there at the next showing: not told again, still not written.
+            m_generators.LetterStamps().actLetterStampSimulatorExecute(editor());
+            EXPECT_EQ(host().messages.size(), 1);
+            EXPECT_FALSE(saved);
+        }
+    }
 }
 
 } // namespace

@@ -123,18 +123,27 @@ TRepositoryTreeItem* TRepositoryEdits::newFolder(const TRepositoryNode& current)
     return parent->FTreeItems.back().get();
 }
 
-void TRepositoryEdits::removeFolderContents(TRepositoryTreeItem& folder)
+void TRepositoryEdits::removePart(TKV_Path* part, QStringList& problems)
 {
-    for (const auto& sub : folder.FTreeItems)
-        removeFolderContents(*sub);
-    folder.FTreeItems.clear();
-    const std::vector<TKV_Path*> parts = folder.FShapes;
-    for (TKV_Path* part : parts)
-        FRepository.deletePart(part);
-    FIndexChanged = FIndexChanged || !parts.empty();
+    QString error;
+    if (FRepository.deletePart(part, &error))
+        FIndexChanged = true;
+    else
+        problems << error;
 }
 
-void TRepositoryEdits::remove(const std::vector<TRepositoryNode>& selection)
+bool TRepositoryEdits::removeFolderContents(TRepositoryTreeItem& folder, QStringList& problems)
+{
+    std::erase_if(folder.FTreeItems, [this, &problems](const auto& sub) {
+        return removeFolderContents(*sub, problems);
+    });
+    const std::vector<TKV_Path*> parts = folder.FShapes;
+    for (TKV_Path* part : parts)
+        removePart(part, problems);
+    return folder.FTreeItems.empty() && folder.FShapes.empty();
+}
+
+QStringList TRepositoryEdits::remove(const std::vector<TRepositoryNode>& selection)
 {
     TRepositoryTreeItem& root = FRepository.root();
     std::vector<TRepositoryTreeItem*> folders;
@@ -164,14 +173,14 @@ void TRepositoryEdits::remove(const std::vector<TRepositoryNode>& selection)
             std::find(topFolders.begin(), topFolders.end(), folder) == topFolders.end())
             topFolders.push_back(folder);
     }
-    for (TKV_Path* part : parts) {
-        FRepository.deletePart(part);
-        FIndexChanged = true;
-    }
+    QStringList problems;
+    for (TKV_Path* part : parts)
+        removePart(part, problems);
     for (TRepositoryTreeItem* folder : topFolders) {
-        removeFolderContents(*folder);
-        root.takeTreeItem(folder); // freed here
+        if (removeFolderContents(*folder, problems))
+            root.takeTreeItem(folder); // freed here
     }
+    return problems;
 }
 
 TRepositoryTreeItem* TRepositoryEdits::destinationOf(const TRepositoryNode& clicked) const

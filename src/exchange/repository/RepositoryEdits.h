@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class TKV_Path;
@@ -50,8 +51,10 @@ class TRepositoryEdits {
     TRepositoryTreeItem* newFolder(const TRepositoryNode& current);
 
     // Deletes the parts and folders of the selection, everything inside the folders included,
-    // each once: a node inside another selected folder goes with that folder.
-    void remove(const std::vector<TRepositoryNode>& selection);
+    // each once: a node inside another selected folder goes with that folder. A part whose file
+    // could not be removed stays, and so does every folder holding it; what could not be deleted
+    // is returned in plain words.
+    QStringList remove(const std::vector<TRepositoryNode>& selection);
 
     // The destination folder for a click on the node in move mode: the folder itself, or the
     // folder showing the part.
@@ -67,7 +70,9 @@ class TRepositoryEdits {
     void clearIndexChanged() { FIndexChanged = false; }
 
   private:
-    void removeFolderContents(TRepositoryTreeItem& folder);
+    // Deletes the folder's contents; true when nothing is left in it.
+    bool removeFolderContents(TRepositoryTreeItem& folder, QStringList& problems);
+    void removePart(TKV_Path* part, QStringList& problems);
 
     TTemplateRepository& FRepository;
     bool FIndexChanged = false;

@@ -2,6 +2,7 @@
 
 #include "editor/Editor.h"
 #include "editor/EditorHost.h"
+#include "editor/WaitCursor.h"
 #include "editor/pallets/PalletList.h"
 #include "editor/pallets/Pallets.h"
 #include "editor/selection/Selection.h"
@@ -115,7 +116,11 @@ void TRepositoryService::actImportRepositoryExecute()
     if (folder.isEmpty())
         return;
     QString error;
-    const int copied = FRepository->importRepositoryFolder(folder, &error);
+    int copied = 0;
+    {
+        const TWaitCursor wait(FEditor->Host());
+        copied = FRepository->importRepositoryFolder(folder, &error);
+    }
     tellProblems(FRepository->takeProblems());
     tellError(error);
     if (copied < 0)

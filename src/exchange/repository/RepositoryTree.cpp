@@ -118,8 +118,11 @@ void TRepositoryTreeItem::toJson(TJsonWriter& out) const
     out.boolean(FIsExpanded);
     out.key(u"shapes");
     out.beginArray();
+    QStringList shapes;
     for (const TKV_Path* part : FShapes)
-        out.string(guidtext::toText(part->GUID()));
+        shapes << guidtext::toText(part->GUID());
+    for (const QString& id : withKeptIds(shapes, FUnreadParts))
+        out.string(id);
     out.endArray();
     out.key(u"subTreeItems");
     out.beginArray();
@@ -140,9 +143,7 @@ bool isFolderObject(const QJsonObject& jo)
 
 } // namespace
 
-bool TRepositoryTreeItem::loadJson(const QJsonObject& jo, const QHash<QString, TKV_Path*>& byGuid,
-                                   std::unordered_set<const TKV_Path*>& filed, int& skipped,
-                                   int depth)
+bool TRepositoryTreeItem::loadJson(const QJsonObject& jo, TTreeLoad& load, int depth)
 {
     if (!isFolderObject(jo))
         return false;
@@ -151,30 +152,41 @@ bool TRepositoryTreeItem::loadJson(const QJsonObject& jo, const QHash<QString, T
     const QJsonValue exp = jo.value(QLatin1String("exp"));
     if (exp.isBool())
         FIsExpanded = exp.toBool();
-    for (const QJsonValue& id : jo.value(QLatin1String("shapes")).toArray()) {
-        TKV_Path* part = byGuid.value(id.toString(), nullptr);
-        if (part && filed.insert(part).second)
-            FShapes.push_back(part);
+    QString previous;
+    for (const QJsonValue& value : jo.value(QLatin1String("shapes")).toArray()) {
+        const QString id = value.toString();
+        if (TKV_Path* part = load.byGuid.value(id, nullptr)) {
+            if (load.filed.insert(part).second) {
+                FShapes.push_back(part);
+                previous = id;
+            }
+            continue;
+        }
+        const QString key = id.toUpper();
+        if (load.unread.contains(key) && !load.filedUnread.contains(key)) {
+            load.filedUnread.insert(key);
+            FUnreadParts.push_back({id, previous});
+            previous = id;
+        }
     }
     for (const QJsonValue& sub : jo.value(QLatin1String("subTreeItems")).toArray()) {
         auto item = std::make_unique<TRepositoryTreeItem>(FPartsList);
         if (depth + 1 < kMaxTreeDepth && sub.isObject() &&
-            item->loadJson(sub.toObject(), byGuid, filed, skipped, depth + 1))
+            item->loadJson(sub.toObject(), load, depth + 1))
             FTreeItems.push_back(std::move(item));
         else
-            ++skipped;
+            ++load.skipped;
     }
     return true;
 }
 
-bool readRepositoryTree(const QByteArray& bytes, TRepositoryTreeItem& root,
-                        const QHash<QString, TKV_Path*>& byGuid,
-                        std::unordered_set<const TKV_Path*>& filed, int& skipped, QString* error)
+bool readRepositoryTree(const QByteArray& bytes, TRepositoryTreeItem& root, TTreeLoad& load,
+                        QString* error)
 {
     const std::optional<QJsonDocument> document = parseJsonDocument(bytes, error);
     if (!document)
         return false;
-    if (!document->isObject() || !root.loadJson(document->object(), byGuid, filed, skipped)) {
+    if (!document->isObject() || !root.loadJson(document->object(), load)) {
         if (error)
             *error = QStringLiteral("it is not a folder tree");
         return false;
@@ -200,4 +212,50 @@ QStringList repositoryIndexIds(const QByteArray& bytes)
             ids << id;
     }
     return ids;
+}
+
+QStringList withKeptIds(const QStringList& ids, const std::vector<TKeptPartId>& kept)
+{
+    if (kept.empty())
+        return ids;
+    QHash<QString, std::vector<size_t>> followers;
+    for (size_t i = 0; i < kept.size(); ++i)
+        followers[kept[i].after].push_back(i);
+    std::vector<bool> placed(kept.size(), false);
+    QStringList out;
+    // Depth first, without recursion: an id, then what follows it, then what follows that.
+    std::vector<QString> stack;
+    const auto pushFollowers = [&](const QString& id) {
+        const auto it = followers.constFind(id);
+        if (it == followers.cend())
+            return;
+        for (auto i = it->crbegin(); i != it->crend(); ++i) {
+            if (!placed[*i]) {
+                placed[*i] = true;
+                stack.push_back(kept[*i].id);
+            }
+        }
+    };
+    const auto putFollowers = [&](const QString& id) {
+        pushFollowers(id);
+        while (!stack.empty()) {
+            const QString next = stack.back();
+            stack.pop_back();
+            out << next;
+            pushFollowers(next);
+        }
+    };
+    putFollowers(QString());
+    for (const QString& id : ids) {
+        out << id;
+        putFollowers(id);
+    }
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (!placed[i]) {
+            placed[i] = true;
+            out << kept[i].id;
+            putFollowers(kept[i].id);
+        }
+    }
+    return out;
 }

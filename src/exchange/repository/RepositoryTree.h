@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -10,6 +11,32 @@
 
 class TKV_Path;
 class TJsonWriter;
+
+// The id of a part whose file is there but could not be read, kept where a file listed it: right
+// after the id `after` (empty: first). Written back in that place, it brings the part back where
+// it was once its file reads again.
+struct TKeptPartId {
+    QString id;
+    QString after;
+    bool operator==(const TKeptPartId&) const = default;
+};
+
+// The ids with the kept ones put back in place: each right after the id it followed (a kept id
+// may follow another kept id); those whose id is gone come last, in order.
+QStringList withKeptIds(const QStringList& ids, const std::vector<TKeptPartId>& kept);
+
+// What the folders of a tree file are filled from, and what filling them found.
+struct TTreeLoad {
+    // The loaded parts by GUID text, and the part files that could not be read (upper-case id ->
+    // id as listed).
+    const QHash<QString, TKV_Path*>& byGuid;
+    const QHash<QString, QString>& unread;
+    // Parts and unread ids filed so far: each is filed once, the first place wins.
+    std::unordered_set<const TKV_Path*> filed;
+    QSet<QString> filedUnread;
+    // Sub-folder objects left out because they lack a required member or nest too deep.
+    int skipped = 0;
+};
 
 // One folder of the template repository: its sub-folders (owned) and the parts filed in it
 // (borrowed from the repository's part list), in display order. The root folder has no name and
@@ -30,6 +57,8 @@ class TRepositoryTreeItem {
     QString FName;
     QString FID;
     bool FIsExpanded = false;
+    // Parts of this folder whose file could not be read: not shown, but written back in place.
+    std::vector<TKeptPartId> FUnreadParts;
 
     // Depth-first over the descendants (not this folder): the first whose id / name equals the
     // text exactly; null when none.
@@ -52,14 +81,12 @@ class TRepositoryTreeItem {
 
     // The folder object of the tree file: "name", "id", "exp", "shapes", "subTreeItems".
     void toJson(TJsonWriter& out) const;
-    // Fills this folder from a folder object. Ids of no loaded part are dropped, and so is a part
-    // that `filed` already holds (each part is filed once: the first place wins). A sub-folder
-    // object that lacks a required member or has one of the wrong type is left out with its
-    // contents and counted in `skipped`; the rest of the tree loads. False when `jo` itself is
-    // not a folder object (nothing is changed then).
-    // `byGuid` maps the GUID text of every loaded part to the part.
-    bool loadJson(const QJsonObject& jo, const QHash<QString, TKV_Path*>& byGuid,
-                  std::unordered_set<const TKV_Path*>& filed, int& skipped, int depth = 0);
+    // Fills this folder from a folder object. Ids of no loaded part are dropped, except those of
+    // part files that could not be read, which are kept in place; a part (or id) filed already is
+    // dropped too. A sub-folder object that lacks a required member or has one of the wrong type
+    // is left out with its contents and counted; the rest of the tree loads. False when `jo`
+    // itself is not a folder object (nothing is changed then).
+    bool loadJson(const QJsonObject& jo, TTreeLoad& load, int depth = 0);
 
   private:
     const TParts* FPartsList;
@@ -67,9 +94,8 @@ class TRepositoryTreeItem {
 
 // Fills `root` from the bytes of a tree file (a UTF-8 byte-order mark is skipped), as loadJson
 // does. False, with the reason, when the bytes are no folder object (root unchanged).
-bool readRepositoryTree(const QByteArray& bytes, TRepositoryTreeItem& root,
-                        const QHash<QString, TKV_Path*>& byGuid,
-                        std::unordered_set<const TKV_Path*>& filed, int& skipped, QString* error);
+bool readRepositoryTree(const QByteArray& bytes, TRepositoryTreeItem& root, TTreeLoad& load,
+                        QString* error);
 
 // The part ids of an index file's bytes, in order: one per line, blanks around them dropped,
 // lines that could name a file outside the folder ('/', '\', "..") and empty lines left out.

@@ -3,6 +3,7 @@
 #include "exchange/repository/PartFile.h"
 #include "model/shape/KV_Path.h"
 #include "platform/AtomicFile.h"
+#include "platform/DamagedCopy.h"
 #include "platform/Guid.h"
 #include "platform/JsonRead.h"
 #include "platform/JsonWriter.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <unordered_set>
 
 namespace {
@@ -36,11 +38,32 @@ QString TTemplateRepository::filePath(const QString& name) const
     return QDir(FRepositoryPath).filePath(name);
 }
 
+namespace {
+
+// The regular files directly in the folder, links to them included: a pipe or a device there
+// (or a link to one) is never opened, as reading it may wait for ever or never end.
+QStringList regularFileNames(const QString& folder, QDir::SortFlags sort = QDir::NoSort)
+{
+    QStringList names;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, sort);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isFile())
+            names << entry.fileName();
+    }
+    return names;
+}
+
+QString partIdOf(const QString& fileName)
+{
+    return fileName.left(fileName.size() - kPartExtension.size());
+}
+
+} // namespace
+
 QHash<QString, QString> TTemplateRepository::listFolder() const
 {
     QHash<QString, QString> listing;
-    const QStringList names = QDir(FRepositoryPath).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& name : names)
+    for (const QString& name : regularFileNames(FRepositoryPath))
         listing.insert(name.toLower(), name);
     return listing;
 }
@@ -48,12 +71,10 @@ QHash<QString, QString> TTemplateRepository::listFolder() const
 QStringList TTemplateRepository::listPartFileIds() const
 {
     QStringList ids;
-    const QStringList names =
-        QDir(FRepositoryPath).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
-    for (const QString& name : names) {
+    for (const QString& name : regularFileNames(FRepositoryPath, QDir::Unsorted)) {
         if (name.size() > kPartExtension.size() &&
             name.endsWith(kPartExtension, Qt::CaseInsensitive))
-            ids << name.left(name.size() - kPartExtension.size());
+            ids << partIdOf(name);
     }
     return ids;
 }
@@ -63,6 +84,10 @@ QStringList TTemplateRepository::readIndexIds()
     const QString path = filePath(QLatin1String(kIndexFileName));
     if (!QFileInfo::exists(path))
         return {};
+    if (!QFileInfo(path).isFile()) {
+        FProblems << QStringLiteral("%1: it is not a regular file.").arg(kIndexFileName);
+        return {};
+    }
     QString error;
     const std::optional<QByteArray> bytes = readFileLimited(path, kMaxIndexBytes, &error);
     if (!bytes) {
@@ -76,11 +101,30 @@ void TTemplateRepository::loadIds(const QStringList& ids)
 {
     FListing = listFolder();
     QSet<QString> seen;
+    // The last id the index will list: a part file that cannot be read is kept right after it.
+    QString previous;
     for (const QString& id : ids) {
         if (seen.contains(id.toLower()))
             continue;
         seen.insert(id.toLower());
-        loadPartFile(id);
+        if (loadPartFile(id)) {
+            previous = guidtext::toText(FPartRepository.back()->GUID());
+            continue;
+        }
+        const QString key = id.toUpper();
+        if (FByGuid.contains(key)) {
+            previous = key;
+            continue;
+        }
+        const auto unread = FUnreadFiles.constFind(key);
+        if (unread == FUnreadFiles.cend())
+            continue;
+        const bool listed =
+            std::any_of(FUnreadInIndex.begin(), FUnreadInIndex.end(),
+                        [&key](const TKeptPartId& kept) { return kept.id.toUpper() == key; });
+        if (!listed)
+            FUnreadInIndex.push_back({*unread, previous});
+        previous = *unread;
     }
     FListing.clear();
 }
@@ -105,12 +149,18 @@ bool TTemplateRepository::loadPartFile(const QString& id)
 
 bool TTemplateRepository::loadPartFileFrom(const QString& fileName)
 {
+    // A part read from this file is held already (a file without "guid" reads as a new part
+    // each time).
+    if (FHeldFiles.contains(fileName.toLower()))
+        return false;
+    const QString id = partIdOf(fileName);
     QString error;
     const std::optional<QByteArray> bytes =
         readFileLimited(filePath(fileName), partfile::kMaxPartFileBytes, &error);
     std::unique_ptr<TKV_Path> part = FDefaults.newShape();
     if (!bytes || !partfile::readInto(*part, *bytes, FIrons, &error)) {
         FProblems << QStringLiteral("%1: %2").arg(fileName, error);
+        FUnreadFiles.insert(id.toUpper(), id);
         return false;
     }
     const QString guid = guidtext::toText(part->GUID());
@@ -118,39 +168,81 @@ bool TTemplateRepository::loadPartFileFrom(const QString& fileName)
         return false;
     if (part->PalletIndex() < 0 && FDefaults.palletOf)
         part->setPalletIndex(FDefaults.palletOf(*part));
-    if (fileName != guid + kPartExtension)
-        FSourceFiles.insert(part.get(), fileName);
+    FSourceFiles.insert(part.get(), fileName);
+    FHeldFiles.insert(fileName.toLower());
     FByGuid.insert(guid, part.get());
     FPartRepository.push_back(std::move(part));
+    if (FUnreadFiles.remove(id.toUpper()) > 0)
+        fileRecoveredPart(FPartRepository.back().get(), id.toUpper());
     return true;
+}
+
+void TTemplateRepository::fileRecoveredPart(TKV_Path* part, const QString& key)
+{
+    std::erase_if(FUnreadInIndex,
+                  [&key](const TKeptPartId& kept) { return kept.id.toUpper() == key; });
+    std::vector<TRepositoryTreeItem*> stack{FRoot.get()};
+    while (!stack.empty()) {
+        TRepositoryTreeItem* folder = stack.back();
+        stack.pop_back();
+        auto& kept = folder->FUnreadParts;
+        const auto it = std::find_if(kept.begin(), kept.end(), [&key](const TKeptPartId& entry) {
+            return entry.id.toUpper() == key;
+        });
+        if (it != kept.end()) {
+            const QString after = it->after;
+            kept.erase(it);
+            auto& shapes = folder->FShapes;
+            const auto anchor = std::find_if(shapes.begin(), shapes.end(), [&after](TKV_Path* p) {
+                return guidtext::toText(p->GUID()) == after;
+            });
+            shapes.insert(anchor == shapes.end() ? (after.isEmpty() ? shapes.begin() : shapes.end())
+                                                 : anchor + 1,
+                          part);
+            return;
+        }
+        for (const auto& sub : folder->FTreeItems)
+            stack.push_back(sub.get());
+    }
 }
 
 void TTemplateRepository::loadRepositoryTree()
 {
     const QString path = filePath(QLatin1String(kTreeFileName));
     if (QFileInfo::exists(path)) {
-        QString error;
-        const std::optional<QByteArray> bytes = readFileLimited(path, kMaxTreeBytes, &error);
-        std::unordered_set<const TKV_Path*> filed;
-        for (const TKV_Path* part : FRoot->FShapes)
-            filed.insert(part);
-        int skipped = 0;
-        const bool read =
-            bytes && readRepositoryTree(*bytes, *FRoot, FByGuid, filed, skipped, &error);
-        if (!read || skipped > 0) {
-            FTreeDamaged = true;
-            QString problem =
-                read ? QStringLiteral("The folder tree of the template repository is damaged: "
-                                      "%1 folder(s) could not be read and were left out.")
-                           .arg(skipped)
-                     : QStringLiteral("The folder tree of the template repository could not be "
-                                      "read (%1); the parts are shown at the top level.")
-                           .arg(error);
-            FProblems << problem + QStringLiteral(" A copy of the file is kept as %1.damaged.")
-                                       .arg(QLatin1String(kTreeFileName));
-        }
+        QString error = QStringLiteral("it is not a regular file");
+        std::optional<QByteArray> bytes;
+        if (QFileInfo(path).isFile())
+            bytes = readFileLimited(path, kMaxTreeBytes, &error);
+        TTreeLoad load{FByGuid, FUnreadFiles, {}, {}, 0};
+        load.filed.insert(FRoot->FShapes.begin(), FRoot->FShapes.end());
+        const bool read = bytes && readRepositoryTree(*bytes, *FRoot, load, &error);
+        if (!read)
+            keepDamagedTree(QStringLiteral("The folder tree of the template repository could not "
+                                           "be read (%1); the parts are shown at the top level.")
+                                .arg(error));
+        else if (load.skipped > 0)
+            keepDamagedTree(QStringLiteral("The folder tree of the template repository is "
+                                           "damaged: %1 folder(s) could not be read and were "
+                                           "left out.")
+                                .arg(load.skipped));
     }
     addUnfiledPartsToRoot();
+}
+
+void TTemplateRepository::keepDamagedTree(const QString& problem)
+{
+    QString error;
+    const std::optional<QString> copy =
+        keepDamagedCopy(filePath(QLatin1String(kTreeFileName)), kMaxDamagedCopyBytes, &error);
+    FTreeSaveBlocked = !copy;
+    if (copy)
+        FProblems << problem + QStringLiteral(" A copy of the file is kept as %1.")
+                                   .arg(QFileInfo(*copy).fileName());
+    else
+        FProblems << problem + QStringLiteral(" No copy of the file could be made (%1), so it "
+                                              "will not be written over when the program ends.")
+                                   .arg(error);
 }
 
 void TTemplateRepository::addUnfiledPartsToRoot()
@@ -181,9 +273,13 @@ bool TTemplateRepository::savePartFile(const TKV_Path& part, QString* error)
     if (!writeFileAtomically(filePath(fileName),
                              partfile::bytesOf(part, QString::fromLatin1(kAppVersion)), error))
         return false;
-    const QString source = FSourceFiles.take(&part);
-    if (!source.isEmpty() && source != fileName)
+    const QString source = FSourceFiles.value(&part);
+    if (!source.isEmpty() && source != fileName) {
         QFile::remove(filePath(source));
+        FHeldFiles.remove(source.toLower());
+    }
+    FSourceFiles.insert(&part, fileName);
+    FHeldFiles.insert(fileName.toLower());
     return true;
 }
 
@@ -191,9 +287,12 @@ bool TTemplateRepository::saveRepositoryIndex(QString* error)
 {
     if (FPartRepository.empty())
         return true;
+    QStringList ids;
+    for (const auto& part : FPartRepository)
+        ids << guidtext::toText(part->GUID());
     QByteArray bytes;
-    for (const auto& part : FPartRepository) {
-        bytes += guidtext::toText(part->GUID()).toLatin1();
+    for (const QString& id : withKeptIds(ids, FUnreadInIndex)) {
+        bytes += id.toUtf8();
         bytes += "\r\n";
     }
     return writeFileAtomically(filePath(QLatin1String(kIndexFileName)), bytes, error);
@@ -201,22 +300,19 @@ bool TTemplateRepository::saveRepositoryIndex(QString* error)
 
 bool TTemplateRepository::saveRepositoryTree(QString* error)
 {
-    const QString path = filePath(QLatin1String(kTreeFileName));
-    if (FTreeDamaged) {
-        const std::optional<QByteArray> old = readFileLimited(path, kMaxTreeBytes, nullptr);
-        if (old && !writeFileAtomically(path + QStringLiteral(".damaged"), *old, error))
-            return false;
-        FTreeDamaged = false;
-    }
+    // The user was told at the start: the folders in that file are not replaced by these.
+    if (FTreeSaveBlocked)
+        return true;
     TJsonWriter out;
     FRoot->toJson(out);
-    return writeFileAtomically(path, out.finish(false), error);
+    return writeFileAtomically(filePath(QLatin1String(kTreeFileName)), out.finish(false), error);
 }
 
 TKV_Path* TTemplateRepository::registerPart(std::unique_ptr<TKV_Path> part, QString* error)
 {
     TKV_Path* added = part.get();
     FByGuid.insert(guidtext::toText(added->GUID()), added);
+    FSourceFiles.insert(added, partfile::fileNameOf(*added));
     FPartRepository.push_back(std::move(part));
     FRoot->FShapes.push_back(added);
     QString indexError;
@@ -226,11 +322,21 @@ TKV_Path* TTemplateRepository::registerPart(std::unique_ptr<TKV_Path> part, QStr
     return added;
 }
 
-void TTemplateRepository::deletePart(const TKV_Path* part)
+bool TTemplateRepository::deletePart(const TKV_Path* part, QString* error)
 {
-    QFile::remove(filePath(sourceFileOf(*part)));
+    const QString source = sourceFileOf(*part);
+    QFile file(filePath(source));
+    if ((file.exists() || QFileInfo(file).isSymLink()) && !file.remove()) {
+        if (error)
+            *error = QStringLiteral("The file \"%1\" of the template \"%2\" could not be "
+                                    "deleted (%3), so the template is kept.")
+                         .arg(QDir::toNativeSeparators(file.fileName()), part->Name(),
+                              file.errorString());
+        return false;
+    }
     FRoot->removeShape(part);
     FSourceFiles.remove(part);
+    FHeldFiles.remove(source.toLower());
     FByGuid.remove(guidtext::toText(part->GUID()));
     for (auto it = FPartRepository.begin(); it != FPartRepository.end(); ++it) {
         if (it->get() == part) {
@@ -238,6 +344,7 @@ void TTemplateRepository::deletePart(const TKV_Path* part)
             break;
         }
     }
+    return true;
 }
 
 bool TTemplateRepository::renamePart(TKV_Path& part, const QString& name, QString* error)
@@ -258,9 +365,9 @@ int TTemplateRepository::importRepositoryFolder(const QString& source, QString* 
         else
             copyFailed = true;
     };
-    if (from.exists(index) && !QFileInfo::exists(filePath(index)))
+    if (QFileInfo(from.filePath(index)).isFile() && !QFileInfo::exists(filePath(index)))
         copyIn(index);
-    const QStringList names = from.exists() ? from.entryList(QDir::Files) : QStringList();
+    const QStringList names = from.exists() ? regularFileNames(source) : QStringList();
     if (names.isEmpty())
         return copied > 0 ? copied : -1;
     for (const QString& name : names) {

@@ -3,6 +3,7 @@
 #include "exchange/repository/RepositoryTree.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,11 +17,13 @@ class TPrickingIronLibrary;
 // files of the repository folder: one "{GUID}.kvdr" per part, "repository_index.txt" (the part
 // ids in order, one per line) and "repository_tree.json" (the folders).
 //
-// The files are the user's data and are read defensively: each read is bounded; an id listed
-// twice, or two files of one GUID, load once; a damaged part file is skipped and left on disk; a
-// damaged tree file loses no folder that can still be read, and is kept as
-// "repository_tree.json.damaged" before it is first written over. What was wrong is collected in
-// problems() for the caller to tell once.
+// The files are the user's data and are read defensively: only regular files are read, each read
+// is bounded; an id listed twice, two files of one GUID, or a file whose part is held already,
+// load once; a part file that is there but cannot be read is skipped, left on disk and keeps its
+// place in the index and the tree; a damaged tree file loses no folder that can still be read,
+// and a copy of its bytes is kept ("repository_tree.json.damaged") when it is found, or, when none
+// could be made, the tree file is not written over. What was wrong is collected in
+// takeProblems() for the caller to tell once.
 class TTemplateRepository {
   public:
     using TParts = TRepositoryTreeItem::TParts;
@@ -50,9 +53,10 @@ class TTemplateRepository {
     // regard to letter case), each loaded once.
     void loadRepository();
     // Loads the part file of the id (its name found without regard to letter case); false when
-    // there is no such file, it is damaged, or its part is loaded already.
+    // there is no such file, it is damaged, or its part (or the file) is loaded already.
     bool loadPartFile(const QString& id);
-    // The ids of the part files directly in the folder, in the listing's order.
+    // The ids of the part files directly in the folder, in the listing's order (regular files
+    // only, or links to them).
     QStringList listPartFileIds() const;
     void loadRepositoryTree();
     // Files every part no folder holds at the root, in list order.
@@ -64,20 +68,22 @@ class TTemplateRepository {
     bool savePartFile(const TKV_Path& part, QString* error);
     // Writes the index; an empty repository writes nothing and leaves the old index.
     bool saveRepositoryIndex(QString* error);
+    // Writes the tree; nothing when a damaged tree file could not be kept as a copy.
     bool saveRepositoryTree(QString* error);
 
     // ---- changes ----
     // Appends the part to the repository and the root folder and writes its file and the index.
     TKV_Path* registerPart(std::unique_ptr<TKV_Path> part, QString* error);
     // Deletes the part's file (or the file it was read from), takes it out of its folder and the
-    // list and frees it. A missing file is no failure.
-    void deletePart(const TKV_Path* part);
+    // list and frees it. A missing file is no failure; a file that could not be removed keeps the
+    // part as it is (false, with the reason), as it would come back at the next start.
+    bool deletePart(const TKV_Path* part, QString* error);
     // Renames the part and rewrites its file.
     bool renamePart(TKV_Path& part, const QString& name, QString* error);
 
-    // Copies every file of `source` the repository folder lacks (a "repository_index.txt" only
-    // when the repository has none) and loads the new parts at the root. -1 when the folder does
-    // not exist or holds no file; else the number of files copied.
+    // Copies every regular file of `source` the repository folder lacks (a "repository_index.txt"
+    // only when the repository has none) and loads the new parts at the root. -1 when the folder
+    // does not exist or holds no file; else the number of files copied.
     int importRepositoryFolder(const QString& source, QString* error);
 
     // What was wrong with the files since the last call, in plain words; emptied by the call.
@@ -85,12 +91,16 @@ class TTemplateRepository {
 
   private:
     QString filePath(const QString& name) const;
-    // Lower-case file name -> file name, of the files directly in the folder.
+    // Lower-case file name -> file name, of the regular files directly in the folder.
     QHash<QString, QString> listFolder() const;
     bool loadPartFileFrom(const QString& fileName);
     void loadIds(const QStringList& ids);
     QStringList readIndexIds();
     QString sourceFileOf(const TKV_Path& part) const;
+    // Tells what is wrong with the tree file and keeps a copy of it, or else keeps it unwritten.
+    void keepDamagedTree(const QString& problem);
+    // A part read in this run whose file could not be read before goes back to its place.
+    void fileRecoveredPart(TKV_Path* part, const QString& key);
 
     QString FRepositoryPath;
     TPrickingIronLibrary* FIrons;
@@ -99,10 +109,15 @@ class TTemplateRepository {
     std::unique_ptr<TRepositoryTreeItem> FRoot;
     // Upper-case GUID texts of the loaded parts.
     QHash<QString, TKV_Path*> FByGuid;
-    // Parts read from a file not named by their GUID: that file's name.
+    // The file each part was read from or last written to, and those names in lower case.
     QHash<const TKV_Path*, QString> FSourceFiles;
+    QSet<QString> FHeldFiles;
+    // Part files that are there but could not be read (upper-case id -> id as listed), and where
+    // the index listed them.
+    QHash<QString, QString> FUnreadFiles;
+    std::vector<TKeptPartId> FUnreadInIndex;
     // The folder listing while a load runs.
     QHash<QString, QString> FListing;
-    bool FTreeDamaged = false;
+    bool FTreeSaveBlocked = false;
     QStringList FProblems;
 };

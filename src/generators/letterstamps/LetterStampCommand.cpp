@@ -1,6 +1,7 @@
 #include "generators/letterstamps/LetterStampCommand.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorHost.h"
 #include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/dragging/Dragging.h"
@@ -13,6 +14,33 @@
 #include "generators/GeneratedShape.h"
 #include "model/shape/KV_Path.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+void TLetterStampCommand::tellDamagedFile(TEditor& editor,
+                                          const TLetterStampPlanner::TDamagedFile& damaged)
+{
+    QString text = editor
+                       .translate(QStringLiteral("LS_FileDamaged"),
+                                  QStringLiteral("The letter stamp sets could not be read from "
+                                                 "\"%1\".\n%2"))
+                       .arg(QDir::toNativeSeparators(FPlanner.filename()), damaged.reason);
+    text += QStringLiteral("\n\n");
+    if (!damaged.copy.isEmpty())
+        text += editor
+                    .translate(QStringLiteral("LS_FileDamagedCopy"),
+                               QStringLiteral("A copy of the file was kept as \"%1\"."))
+                    .arg(QDir::toNativeSeparators(damaged.copy));
+    else
+        text += editor
+                    .translate(QStringLiteral("LS_FileDamagedKept"),
+                               QStringLiteral("No copy of it could be made (%1), so the file "
+                                              "will not be written over."))
+                    .arg(damaged.copyError);
+    editor.Host().messageDlg(text, TMsgDlgType::Warning, TMsgDlgBtn::OK);
+}
+
 void TLetterStampCommand::actLetterStampSimulatorExecute(TEditor& editor)
 {
     auto* dialog = editor.Dialogs().find<ILetterStampDialog>();
@@ -20,7 +48,18 @@ void TLetterStampCommand::actLetterStampSimulatorExecute(TEditor& editor)
         return;
     FPlanner.clearFontSets();
     FPlanner.setAppDataPath(editor.Folders().FAppDataPath);
-    FPlanner.loadAllFontSets(FPlanner.filename());
+    const std::optional<TLetterStampPlanner::TDamagedFile> damaged = FPlanner.loadStandardFile();
+    QString damage;
+    if (damaged) {
+        const QFileInfo file(FPlanner.filename());
+        damage = QStringLiteral("%1 %2 %3")
+                     .arg(file.size())
+                     .arg(file.lastModified().toMSecsSinceEpoch())
+                     .arg(damaged->reason);
+        if (damage != FToldDamage)
+            tellDamagedFile(editor, *damaged);
+    }
+    FToldDamage = damage;
     FPlanner.setFrameCreate(false);
     dialog->execute(FPlanner);
     const float w = FPlanner.FrameWidth();

@@ -1,6 +1,7 @@
 #include "generators/letterstamps/LetterStampPlanner.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/DamagedCopy.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,14 +34,23 @@ int TLetterStampPlanner::indexOf(const QString& name) const
     return -1;
 }
 
-bool TLetterStampPlanner::loadAllFontSets(const QString& path)
+bool TLetterStampPlanner::loadAllFontSets(const QString& path, QString* error)
 {
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path)) {
+        if (error)
+            *error = QStringLiteral("It does not exist.");
         return false;
-    const std::optional<QByteArray> bytes = readFileLimited(path, kMaxFileBytes, nullptr);
+    }
+    // A pipe would wait for ever, a device never end.
+    if (!QFileInfo(path).isFile()) {
+        if (error)
+            *error = QStringLiteral("It is not a regular file.");
+        return false;
+    }
+    const std::optional<QByteArray> bytes = readFileLimited(path, kMaxFileBytes, error);
     if (!bytes)
         return false;
-    std::optional<TLetterStampFile> file = readLetterStampFile(*bytes);
+    std::optional<TLetterStampFile> file = readLetterStampFile(*bytes, error);
     if (!file)
         return false;
     FLetterHeight = file->letterHeight;
@@ -51,8 +61,30 @@ bool TLetterStampPlanner::loadAllFontSets(const QString& path)
     return true;
 }
 
+std::optional<TLetterStampPlanner::TDamagedFile> TLetterStampPlanner::loadStandardFile()
+{
+    const QString path = filename();
+    FUnwritablePath.clear();
+    TDamagedFile damaged;
+    if (!QFileInfo::exists(path) || loadAllFontSets(path, &damaged.reason))
+        return std::nullopt;
+    if (const std::optional<QString> copy =
+            keepDamagedCopy(path, kMaxDamagedCopyBytes, &damaged.copyError))
+        damaged.copy = *copy;
+    else
+        FUnwritablePath = QFileInfo(path).absoluteFilePath();
+    return damaged;
+}
+
 bool TLetterStampPlanner::saveAllFontSets(const QString& path, QString* error) const
 {
+    if (!FUnwritablePath.isEmpty() && QFileInfo(path).absoluteFilePath() == FUnwritablePath) {
+        if (error)
+            *error = QStringLiteral("The letter stamp file \"%1\" could not be read and no copy "
+                                    "of it could be kept, so it is not written over.")
+                         .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
     TLetterStampFile file;
     file.letterHeight = FLetterHeight;
     file.gap = FLineGap;

@@ -26,10 +26,24 @@ class TLetterStampPlanner {
 
     void clearFontSets() { FSets.clear(); }
     // Adds the sets of a file whose names are new (the others are skipped) and takes its two
-    // heights. False, with nothing changed, when the file is missing or no JSON object.
-    bool loadAllFontSets(const QString& path);
-    // Writes the heights and every set, atomically; false with the reason in `error`.
+    // heights. False, with nothing changed and the reason in `error`, when the file is missing,
+    // is no regular file, cannot be read whole or is no JSON object.
+    bool loadAllFontSets(const QString& path, QString* error = nullptr);
+    // Writes the heights and every set, atomically; false with the reason in `error`. The data
+    // folder's file is not written while a damaged one there could not be kept as a copy.
     bool saveAllFontSets(const QString& path, QString* error) const;
+
+    // What was wrong with the data folder's file, and where its bytes were kept.
+    struct TDamagedFile {
+        QString reason;
+        // The copy beside it; empty when none could be made (`copyError` says why).
+        QString copy;
+        QString copyError;
+    };
+    // Loads the data folder's file at the start of a showing. A file that is there but does not
+    // load is kept before anything writes over it: a copy of its bytes is made beside it, and when
+    // none could be made the file is not written in this run. Nothing when all is well.
+    std::optional<TDamagedFile> loadStandardFile();
 
     // A new empty set of that name, appended; its index, or -1 when the name is empty or taken
     // (a second set of a name would vanish at the next load).
@@ -53,6 +67,8 @@ class TLetterStampPlanner {
 
   private:
     QString FAppDataPath;
+    // The damaged data-folder file that could not be kept as a copy; empty when none.
+    QString FUnwritablePath;
     std::vector<TLS_FontSet> FSets;
     double FLetterHeight = 7;
     double FLineGap = 0;

@@ -4,8 +4,10 @@
 #include "platform/JsonWriter.h"
 #include "platform/NumberText.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -68,6 +70,36 @@ TLS_FontSet readSet(const QJsonObject& object)
     return set;
 }
 
+// Gives every set a name no other set of the file has, keeping the names the file gives once.
+void nameEverySet(std::vector<TLS_FontSet>& sets)
+{
+    QSet<QString> taken;
+    for (const TLS_FontSet& set : sets)
+        taken.insert(set.FName);
+    QSet<QString> given;
+    // The next number to try for each name, so many repeats stay quick.
+    QHash<QString, int> next;
+    for (TLS_FontSet& set : sets) {
+        if (!set.FName.isEmpty() && !given.contains(set.FName)) {
+            given.insert(set.FName);
+            continue;
+        }
+        const bool unnamed = set.FName.isEmpty();
+        const QString base = unnamed ? QStringLiteral("Font set") : set.FName;
+        int& n = next[base];
+        n = std::max(n, unnamed ? 1 : 2);
+        QString name;
+        do {
+            name = unnamed ? QStringLiteral("%1 %2").arg(base).arg(n)
+                           : QStringLiteral("%1 (%2)").arg(base).arg(n);
+            ++n;
+        } while (taken.contains(name));
+        taken.insert(name);
+        given.insert(name);
+        set.FName = name;
+    }
+}
+
 } // namespace
 
 TLetterStamp* TLS_FontSet::findLetterStamp(const QString& letter)
@@ -97,20 +129,25 @@ void TLS_FontSet::clearUsedCount()
         stamp.FUsedCount = 0;
 }
 
-std::optional<TLetterStampFile> readLetterStampFile(const QByteArray& bytes)
+std::optional<TLetterStampFile> readLetterStampFile(const QByteArray& bytes, QString* error)
 {
-    const std::optional<QJsonDocument> document = parseJsonDocument(bytes, nullptr);
-    if (!document || !document->isObject())
+    const std::optional<QJsonDocument> document = parseJsonDocument(bytes, error);
+    if (!document)
         return std::nullopt;
+    if (!document->isObject()) {
+        if (error)
+            *error = QStringLiteral("It holds no letter stamp sets.");
+        return std::nullopt;
+    }
     const QJsonObject root = document->object();
     TLetterStampFile file;
     file.letterHeight = heightOr(root, "letter_height", 7);
     file.gap = heightOr(root, "gap", 0);
     for (const QJsonValue& element : root.value(QLatin1String("font_sets")).toArray()) {
-        if (!element.isObject() || !element.toObject().value(QLatin1String("name")).isString())
-            continue;
-        file.sets.push_back(readSet(element.toObject()));
+        if (element.isObject())
+            file.sets.push_back(readSet(element.toObject()));
     }
+    nameEverySet(file.sets);
     return file;
 }
 

@@ -36,11 +36,14 @@ struct TLetterStampFile {
     std::vector<TLS_FontSet> sets;
 };
 
-// Reads a letter-stamp file. Nothing when the text is no JSON object. Missing or null heights
-// default (7 and 0); a "font_sets" that is no array gives no sets; elements that are no
-// objects, sets without a name and stamps without a letter are skipped; a stamp's missing or
-// unreadable width or quantity keeps its default.
-std::optional<TLetterStampFile> readLetterStampFile(const QByteArray& bytes);
+// Reads a letter-stamp file. Nothing, with the reason, when the text is no JSON object. Missing
+// or null heights default (7 and 0); a "font_sets" that is no array gives no sets; elements that
+// are no objects and stamps without a letter are skipped; a stamp's missing or unreadable width or
+// quantity keeps its default. Every set is kept under a name of its own: one without a name is
+// called "Font set <n>", a name the file repeats gets " (<n>)", with the smallest n that no other
+// set of the file has.
+std::optional<TLetterStampFile> readLetterStampFile(const QByteArray& bytes,
+                                                    QString* error = nullptr);
 // The file's bytes: UTF-8 with byte-order mark, one line of JSON ending in CR LF, whole numbers
 // without a fraction.
 QByteArray writeLetterStampFile(const TLetterStampFile& file);

@@ -7,9 +7,11 @@
 #include "exchange/repository/PartFile.h"
 #include "exchange/repository/RepositoryHookup.h"
 #include "exchange/repository/RepositoryService.h"
+#include "exchange/repository/RepositoryWindowPort.h"
 #include "model/drawing/ShapeList.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -107,6 +109,37 @@ TEST_F(RepositoryCommandsTest, RegisteringTheSelectionMakesASelectedPartAtTheOri
     host.inputAnswers = {QStringLiteral("Nothing")};
     service->miToPartsClick();
     EXPECT_EQ(service->repository()->parts().size(), count);
+}
+
+// The repository window as the import command sees it: the folder dialog answers from a script.
+class FakeRepositoryWindow : public IRepositoryWindow {
+  public:
+    QString folder;
+    void showRepository(TRepositoryService&) override {}
+    void hideRepository() override {}
+    QString selectFolder(const QString&) override { return folder; }
+};
+
+// Loading thousands of parts takes a while: the import shows the wait cursor, and takes it away
+// before it tells what was imported.
+TEST_F(RepositoryCommandsTest, ImportShowsTheWaitCursor)
+{
+    startWithRepository();
+    FakeRepositoryWindow window;
+    editor->Dialogs().connect<IRepositoryWindow>(&window);
+    QTemporaryDir other;
+    window.folder = other.path();
+    const auto part = tenByTwenty();
+    ASSERT_TRUE(writeBytes(QDir(other.path()).filePath(partfile::fileNameOf(*part)),
+                           partfile::bytesOf(*part, QStringLiteral("2.4.2"))));
+    host.messages.clear();
+    editor->Actions().execute(QStringLiteral("actImportRepository"));
+    EXPECT_EQ(host.messages,
+              QStringList{QStringLiteral("One template was imported successfully.")});
+    EXPECT_EQ(service->repository()->parts().size(), 37u);
+    EXPECT_EQ(host.waitCursorShown, 1);
+    EXPECT_EQ(host.waitCursorDepth, 0);
+    editor->Dialogs().connect<IRepositoryWindow>(nullptr);
 }
 
 TEST_F(RepositoryCommandsTest, DemoProjectOpensInTheInterfaceLanguage)

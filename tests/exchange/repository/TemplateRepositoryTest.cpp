@@ -1,6 +1,12 @@
 #include "RepositoryFixture.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/JsonWriter.h"
+
+#include <QRegularExpression>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -139,7 +145,7 @@ TEST_F(RepositoryLoad, RenameAndDeleteUseTheFileThePartCameFrom)
     ASSERT_TRUE(repository->renamePart(*partA, QStringLiteral("A2"), &error));
     EXPECT_FALSE(exists(QStringLiteral("old name.kvdr")));
     EXPECT_TRUE(exists(a + ".kvdr"));
-    repository->deletePart(partB);
+    EXPECT_TRUE(repository->deletePart(partB, nullptr));
     EXPECT_FALSE(exists(QStringLiteral("other.kvdr")));
     EXPECT_EQ(repository->parts().size(), 1u);
     EXPECT_EQ(names(repository->root()), QStringList{QStringLiteral("A2")});
@@ -166,6 +172,182 @@ TEST_F(RepositoryLoad, ImportCopiesOnlyNewFilesAndLoadsNewParts)
     EXPECT_EQ(repository->importRepositoryFolder(other.path(), &error), 0);
     EXPECT_EQ(repository->parts().size(), 2u);
     EXPECT_EQ(repository->importRepositoryFolder(path(QStringLiteral("missing")), &error), -1);
+}
+
+// A damaged tree file is kept as a copy of its bytes before anything writes over it; when no copy
+// can be made the user is told and the file stays as it is at shut-down, so the folders in it are
+// never replaced by a flat tree. A pipe or a device is never opened.
+TEST_F(RepositoryLoad, DamagedTreeIsKeptAsACopyOrElseNotWrittenOver)
+{
+    const QString a = writePart(QStringLiteral("A"));
+    const QString tree = path(QStringLiteral("repository_tree.json"));
+    const QByteArray folders = "{\"name\":\"\",\"id\":\"{R}\",\"shapes\":[],\"subTreeItems\":[{"
+                               "\"name\":\"F\",\"id\":\"{F}\",\"shapes\":[\"" +
+                               a.toLatin1() + "\"],\"subTreeItems\":[]}],\"pad\":\"";
+    // A valid tree over the read limit (32 MiB).
+    const QByteArray large = folders + QByteArray(33 * 1024 * 1024, 'x') + "\"}\r\n";
+    struct TCase {
+        const char* name;
+        std::function<void()> make;
+        bool copied;
+    };
+    const TCase cases[] = {
+        {"over the read limit", [&] { write(QStringLiteral("repository_tree.json"), large); },
+         true},
+        {"not JSON", [&] { write(QStringLiteral("repository_tree.json"), folders); }, true},
+        {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link("/dev/zero", tree)); }, false},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(tree).constData(), 0600), 0); },
+         false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : {QStringLiteral("repository_tree.json"),
+                                    QStringLiteral("repository_tree.json.damaged")})
+            QFile::remove(path(name));
+        c.make();
+        const QFileInfo before(tree);
+        const QByteArray bytes = before.isFile() ? testsupport::readFile(tree) : QByteArray();
+        auto repository = open();
+        EXPECT_EQ(names(repository->root()), QStringList{QStringLiteral("A")});
+        const QStringList problems = repository->takeProblems();
+        ASSERT_EQ(problems.size(), 1);
+        EXPECT_TRUE(problems[0].contains(c.copied ? "A copy of the file is kept as "
+                                                    "repository_tree.json.damaged."
+                                                  : "No copy of the file could be made"))
+            << problems[0].toStdString();
+        QString error;
+        ASSERT_TRUE(repository->saveRepositoryTree(&error)) << error.toStdString();
+        if (c.copied) {
+            EXPECT_EQ(testsupport::readFile(tree + ".damaged"), bytes);
+            EXPECT_TRUE(open()->takeProblems().isEmpty());
+        } else {
+            EXPECT_FALSE(exists(QStringLiteral("repository_tree.json.damaged")));
+            EXPECT_EQ(QFileInfo(tree).isSymLink(), before.isSymLink());
+            EXPECT_FALSE(QFileInfo(tree).isFile());
+        }
+    }
+}
+
+// Only regular files are read or copied: a pipe would hold the start or the import for ever, a
+// link to a device would be read or copied without end.
+TEST_F(RepositoryLoad, FolderScansTakeOnlyRegularFiles)
+{
+    QTemporaryDir other;
+    const auto special = [](const QString& folder, const QString& stem) {
+        const QDir in(folder);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(in.filePath(stem + ".kvdr")).constData(), 0600), 0);
+        ASSERT_TRUE(QFile::link(in.filePath(stem + ".kvdr"), in.filePath(stem + " link.kvdr")));
+        ASSERT_TRUE(QFile::link("/dev/zero", in.filePath(stem + " zero.kvdr")));
+    };
+    writePart(QStringLiteral("A"));
+    special(dir.path(), QStringLiteral("{00000000-0000-0000-0000-00000000000F}"));
+    auto repository = open();
+    EXPECT_EQ(names(repository->root()), QStringList{QStringLiteral("A")});
+    EXPECT_TRUE(repository->takeProblems().isEmpty());
+    EXPECT_EQ(repository->listPartFileIds(),
+              QStringList{guidtext::toText(repository->parts()[0]->GUID())});
+
+    special(other.path(), QStringLiteral("theirs"));
+    const QString index = QDir(other.path()).filePath(QStringLiteral("repository_index.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(index).constData(), 0600), 0);
+    const auto part = makePart(QStringLiteral("B"));
+    ASSERT_TRUE(writeFileAtomically(QDir(other.path()).filePath(partfile::fileNameOf(*part)),
+                                    partfile::bytesOf(*part, QStringLiteral("2.0.8")), nullptr));
+    QString error;
+    EXPECT_EQ(repository->importRepositoryFolder(other.path(), &error), 1);
+    EXPECT_EQ(names(repository->root()), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_FALSE(exists(QStringLiteral("repository_index.txt")));
+}
+
+// A part file without "guid" reads as a new part each time; the file it came from still makes it
+// the same part, so an import (which loads the folder again) does not add it twice.
+TEST_F(RepositoryLoad, APartIsRecognisedByItsFileAsWell)
+{
+    QByteArray bytes = partfile::bytesOf(*makePart(QStringLiteral("no guid")), "2.0.8");
+    bytes = QString::fromUtf8(bytes)
+                .remove(QRegularExpression(QStringLiteral("\"guid\":\"[^\"]*\",")))
+                .toUtf8();
+    ASSERT_FALSE(bytes.contains("\"guid\""));
+    write(QStringLiteral("no guid.kvdr"), bytes);
+    writePart(QStringLiteral("A"));
+    auto repository = open();
+    ASSERT_EQ(repository->parts().size(), 2u);
+
+    QTemporaryDir other;
+    const auto part = makePart(QStringLiteral("B"));
+    ASSERT_TRUE(writeFileAtomically(QDir(other.path()).filePath(partfile::fileNameOf(*part)),
+                                    partfile::bytesOf(*part, QStringLiteral("2.0.8")), nullptr));
+    QString error;
+    EXPECT_EQ(repository->importRepositoryFolder(other.path(), &error), 1);
+    EXPECT_EQ(repository->parts().size(), 3u);
+    EXPECT_EQ(repository->importRepositoryFolder(other.path(), &error), 0);
+    EXPECT_EQ(repository->parts().size(), 3u);
+    EXPECT_EQ(names(repository->root()).count(QStringLiteral("no guid")), 1);
+}
+
+// A part whose file cannot be read keeps its id in the index and the tree, so it comes back in
+// its folder and its place once the file reads again.
+TEST_F(RepositoryLoad, APartThatCannotBeReadKeepsItsPlace)
+{
+    struct TCase {
+        const char* name;
+        std::function<void(const QString&)> spoil;
+        std::function<void(const QString&)> mend;
+    };
+    std::vector<TCase> cases = {
+        {"damaged",
+         [this](const QString& file) { write(file, testsupport::readFile(path(file)).left(40)); },
+         {}}};
+    if (::geteuid() != 0) // the superuser reads every file
+        cases.push_back(
+            {"not readable",
+             [this](const QString& file) {
+                 QFile(path(file)).setPermissions(QFileDevice::WriteOwner);
+             },
+             [this](const QString& file) {
+                 QFile(path(file)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+             }});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(path(name));
+        QStringList ids;
+        for (const char* name : {"A", "U", "V", "B", "loose"})
+            ids << writePart(QString::fromLatin1(name));
+        const QString unreadFile = ids[1] + ".kvdr";
+        const QByteArray unreadBytes = testsupport::readFile(path(unreadFile));
+        const QByteArray otherBytes = testsupport::readFile(path(ids[2] + ".kvdr"));
+        write(QStringLiteral("repository_index.txt"), (ids.join("\r\n") + "\r\n").toLatin1());
+        write(QStringLiteral("repository_tree.json"),
+              "{\"name\":\"\",\"id\":\"{R}\",\"shapes\":[],\"subTreeItems\":[{\"name\":\"F\","
+              "\"id\":\"{F}\",\"shapes\":[\"" +
+                  ids.mid(0, 4).join("\",\"").toLatin1() + "\"],\"subTreeItems\":[]}]}");
+        c.spoil(unreadFile);
+        c.spoil(ids[2] + ".kvdr");
+        {
+            auto repository = open();
+            EXPECT_EQ(names(*repository->root().FTreeItems.at(0)),
+                      (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+            EXPECT_EQ(repository->takeProblems().size(), 2);
+            QString error;
+            ASSERT_TRUE(repository->saveRepositoryIndex(&error));
+            ASSERT_TRUE(repository->saveRepositoryTree(&error));
+        }
+        EXPECT_EQ(testsupport::readFile(path(QStringLiteral("repository_index.txt"))),
+                  (ids.join("\r\n") + "\r\n").toLatin1());
+        if (c.mend) {
+            c.mend(unreadFile);
+            c.mend(ids[2] + ".kvdr");
+        }
+        write(unreadFile, unreadBytes);
+        write(ids[2] + ".kvdr", otherBytes);
+        auto again = open();
+        ASSERT_EQ(again->root().FTreeItems.size(), 1u);
+        EXPECT_EQ(names(*again->root().FTreeItems[0]),
+                  (QStringList{QStringLiteral("A"), QStringLiteral("U"), QStringLiteral("V"),
+                               QStringLiteral("B")}));
+        EXPECT_EQ(names(again->root()), QStringList{QStringLiteral("loose")});
+    }
 }
 
 } // namespace

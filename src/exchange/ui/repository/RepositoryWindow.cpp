@@ -323,8 +323,11 @@ void TfrmPartsRepository::sbDeleteClick()
         caption("ok2delete?", "Is it okay to delete?"), TMsgDlgType::Confirmation,
         TMsgDlgBtn::Yes | TMsgDlgBtn::No);
     if (answer == TMsgDlgBtn::Yes) {
-        FService->edits()->remove(selectedNodes());
+        const QStringList problems = FService->edits()->remove(selectedNodes());
         setRepositoryTree();
+        if (!problems.isEmpty())
+            FService->editor().Host().messageDlg(problems.join(u'\n'), TMsgDlgType::Error,
+                                                 TMsgDlgBtn::OK);
     }
     updateButtonStatus();
 }

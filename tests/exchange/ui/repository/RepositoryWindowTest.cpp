@@ -1,12 +1,16 @@
 #include "exchange/ui/repository/RepositoryWindow.h"
 #include "editor/Editor.h"
 #include "editor/FakeEditorHost.h"
+#include "editor/settings/AppDataFolders.h"
+#include "exchange/repository/PartFile.h"
 #include "exchange/repository/RepositoryHookup.h"
 #include "exchange/repository/RepositoryService.h"
 #include "model/drawing/ShapeList.h"
 #include "model/shape/KV_Path.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -103,6 +107,34 @@ TEST_F(RepositoryWindowTest, DeletingAFolderTogetherWithItsSubFolderDeletesEvery
     EXPECT_EQ(service.repository()->parts().size(), 26u);
     EXPECT_EQ(service.repository()->root().findTreeItemByID(kStuds), nullptr);
     EXPECT_EQ(tree->topLevelItemCount(), 3);
+}
+
+// A part whose file survives the delete would come back at the next start: it stays, with the
+// folders holding it, and the user is told; the rest of the selection goes.
+TEST_F(RepositoryWindowTest, APartWhoseFileCannotBeDeletedStaysAndIsReported)
+{
+    TRepositoryTreeItem* circles = service.repository()->root().findTreeItemByID(kCircles);
+    ASSERT_GE(circles->FShapes.size(), 2u);
+    TKV_Path* stuck = circles->FShapes[0];
+    // A folder in place of its file: removing the file fails.
+    const QString file =
+        QDir(editor->Folders().FRepositoryPath).filePath(partfile::fileNameOf(*stuck));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/inside")));
+
+    QTreeWidget* tree = window->tree();
+    tree->setCurrentItem(folderItem(kStuds));
+    host.answers = {TMsgDlgBtn::Yes};
+    host.messages.clear();
+    button("sbDelete")->click();
+    ASSERT_EQ(host.messages.size(), 2); // the question, then what could not be deleted
+    EXPECT_TRUE(host.messages[1].contains(stuck->Name())) << host.messages[1].toStdString();
+    EXPECT_TRUE(host.messages[1].contains(QStringLiteral("could not be deleted")));
+    ASSERT_EQ(service.repository()->root().findTreeItemByID(kCircles), circles);
+    EXPECT_EQ(circles->FShapes, std::vector<TKV_Path*>{stuck});
+    EXPECT_EQ(service.repository()->root().findTreeItemByID(kStuds)->FShapes.size(), 0u);
+    EXPECT_EQ(service.repository()->parts().size(), 27u);
+    EXPECT_NE(window->itemOf({.part = stuck}), nullptr);
 }
 
 } // namespace
