@@ -5,10 +5,10 @@
 #include "exchange/project/ProjectWriter.h"
 #include "exchange/repository/PartFile.h"
 #include "exchange/repository/RepositoryTree.h"
-#include "exchange/repository/TemplateFromShapes.h"
 #include "model/drawing/ShapeList.h"
 #include "model/geometry/Geometry.h"
 #include "model/irons/PrickingIron.h"
+#include "model/paths/ShapesToPath.h"
 #include "model/shape/KV_Path.h"
 #include "platform/Guid.h"
 #include "platform/JsonWriter.h"
@@ -50,11 +50,12 @@ QStringList tableRows(const QString& text)
     return rows;
 }
 
-// The outline of a row as separate shapes: four sides (with quarter-circle corners when
-// rounded), an ellipse, or a ring's two circles.
-std::vector<std::unique_ptr<TKV_Path>> outlineShapes(const TBuiltInPartRow& row)
+// The outline of a row as closed figures, so that a placed copy can be filled: a rectangle
+// (clockwise from the top-left corner, its corners quarter circles when rounded) or an ellipse,
+// and for a ring its hole as a second figure, left open by the fill.
+TPathData outlinePath(const TBuiltInPartRow& row)
 {
-    std::vector<std::unique_ptr<TKV_Path>> shapes;
+    TPathData data;
     const float w = row.width;
     const float h = row.height;
     if (row.outline == QLatin1String("rect")) {
@@ -63,45 +64,39 @@ std::vector<std::unique_ptr<TKV_Path>> outlineShapes(const TBuiltInPartRow& row)
         const TPointF corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
         // Side i runs from corner i to corner i + 1; the corner arc follows it.
         const TPointF dirs[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        data.MoveTo(corners[0] + dirs[0] * r);
         for (int i = 0; i < 4; ++i) {
-            const TPointF a = corners[i] + dirs[i] * r;
             const TPointF b = corners[(i + 1) % 4] - dirs[i] * r;
-            auto side = builtInShape();
-            side->drawLinePath(a, b);
-            shapes.push_back(std::move(side));
             if (r > 0) {
                 const TPointF next = dirs[(i + 1) % 4];
                 const TPointF end = corners[(i + 1) % 4] + next * r;
-                auto corner = builtInShape();
-                corner->drawBezierPath(b, b + dirs[i] * k, end - next * k, end);
-                shapes.push_back(std::move(corner));
+                data.LineTo(b);
+                data.CurveTo(b + dirs[i] * k, end - next * k, end);
+            } else if (i < 3) {
+                data.LineTo(b); // the fourth side is the closing one
             }
         }
+        data.ClosePath();
     } else {
-        auto outer = builtInShape();
-        outer->drawEllipsePath({w / 2, h / 2}, w, h);
-        shapes.push_back(std::move(outer));
+        data.AddEllipse(TRectF(0, 0, w, h));
+        data.ClosePath();
         if (row.outline == QLatin1String("ring") && row.holeDiameter > 0) {
-            auto hole = builtInShape();
-            hole->drawEllipsePath({w / 2, h / 2}, row.holeDiameter, row.holeDiameter);
-            shapes.push_back(std::move(hole));
+            const float d = row.holeDiameter;
+            data.AddEllipse(TRectF((w - d) / 2, (h - d) / 2, (w + d) / 2, (h + d) / 2));
+            data.ClosePath();
         }
     }
-    return shapes;
+    return data;
 }
 
 std::unique_ptr<TKV_Path> builtInPart(const TBuiltInPartRow& row)
 {
-    const auto pieces = outlineShapes(row);
-    std::vector<const TKV_Path*> view;
-    for (const auto& piece : pieces)
-        view.push_back(piece.get());
     // Templates are drawn in their own colour: a grey that shows on the black and the white
     // canvas alike, with no palette entry of their own.
-    auto part = convertShapesToTemplate(
-        view,
-        [] { return std::make_unique<TKV_Path>(-1, 0xFF808080u, 0.5f, TStrokeDash::Solid, -1); },
-        true);
+    auto part = templateFromPathText(outlinePath(row).Data(), [] {
+        return std::make_unique<TKV_Path>(-1, 0xFF808080u, 0.5f, TStrokeDash::Solid, -1);
+    });
+    part->getBoundary(true);
     part->setGUID(*guidtext::parse(row.guid));
     part->setName(row.name);
     return part;

@@ -1,10 +1,52 @@
 #include "editor/selection/Selection.h"
 #include "editor/status/StatusInfo.h"
+#include "exchange/archives/ArchiveExtraction.h"
+#include "exchange/archives/EmbeddedArchives.h"
 #include "exchange/catalog/LeatherPanelFixture.h"
+#include "exchange/repository/PartPlacement.h"
+#include "exchange/repository/TemplateRepository.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
 using LeatherClickTest = LeatherPanelFixture;
+
+// Every built-in part, placed on the canvas and selected, is a closed template that takes the
+// leather clicked in the panel.
+TEST_F(LeatherClickTest, EveryBuiltInPartPlacesAsAClosedTemplateThatTakesALeather)
+{
+    const TKV_Catalog* leather = addShopBrandLeather();
+    QTemporaryDir dir;
+    ASSERT_TRUE(extractZipArchive(embeddedarchives::repositoryArchive(), dir.path()).ok);
+    TTemplateRepository repository(
+        QDir(dir.path()).filePath(QStringLiteral("repository")), nullptr,
+        {[] { return std::make_unique<TKV_Path>(-1, 0xFF000000u, 0.1f, TStrokeDash::Solid, -1); },
+         {}});
+    repository.loadRepository();
+    ASSERT_EQ(repository.parts().size(), 36u);
+    float x = 0;
+    for (const auto& part : repository.parts()) {
+        SCOPED_TRACE(part->Name().toStdString());
+        const float width = part->getBoundary(false).width();
+        // Side by side, so that no part lies over another.
+        const TKV_Path* placed = addPartToCanvas(editor, *part, {x + width / 2, 0}, {1, 0});
+        x += width + 10;
+        ASSERT_NE(placed, nullptr);
+        const int id = placed->ID();
+        editor.Selection().deselectAll();
+        TDocumentEdit edit(editor.Document());
+        edit.mark(id)->SetSelected(true);
+        edit.commit();
+
+        panel.listItemLeatherClick(1);
+        const TKV_Path* filled = editor.Document().findShapeByID(id);
+        ASSERT_NE(filled, nullptr);
+        EXPECT_TRUE(filled->fillPath());
+        EXPECT_EQ(filled->CatalogGUID(), leather->FGUID);
+    }
+}
 
 // A leather click that finds no closed template among the selected shapes says so in the status
 // line, and changes nothing.
