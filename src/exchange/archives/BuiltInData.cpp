@@ -17,6 +17,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -235,18 +236,26 @@ void addRectangle(TShapeList& drawing, float x, float y, float w, float h, int l
     }
 }
 
-// Holes every `pitch` along a straight run, inset from its ends by half a pitch.
-void addHoles(TShapeList& drawing, TPrickingIron& iron, TPointF from, TPointF to, int layer)
+// Holes along a stitch line of straight runs, each run a whole number of the iron's pitches
+// long: one at every corner and end, the others a pitch apart between them.
+void addStitchLine(TShapeList& drawing, TPrickingIron& iron, const std::vector<TPointF>& corners,
+                   int layer)
 {
-    const float length = distanceOf(from, to);
-    const int count = int(length / iron.Pitch());
-    const TPointF step = (to - from) * (1.0f / length) * iron.Pitch();
-    const float angle = std::fabs(to.x - from.x) > std::fabs(to.y - from.y) ? 0.0f : 90.0f;
-    const TPointF start = from + step * 0.5f;
-    for (int i = 0; i < count; ++i) {
+    const auto addHole = [&](TPointF at, TPointF from, TPointF to) {
+        const float angle = std::fabs(to.x - from.x) > std::fabs(to.y - from.y) ? 0.0f : 90.0f;
         auto hole = builtInShape();
-        hole->createStichPath(start + step * float(i), false, &iron, angle, 0);
+        hole->createStichPath(at, false, &iron, angle, 0);
         drawing.add(std::move(hole), layer);
+    };
+    for (std::size_t run = 0; run + 1 < corners.size(); ++run) {
+        const TPointF from = corners[run];
+        const TPointF to = corners[run + 1];
+        const int count = std::max(1, int(std::lround(distanceOf(from, to) / iron.Pitch())));
+        const TPointF step = (to - from) * (1.0f / float(count));
+        for (int i = 0; i < count; ++i)
+            addHole(from + step * float(i), from, to);
+        if (run + 2 == corners.size())
+            addHole(to, from, to);
     }
 }
 
@@ -259,33 +268,48 @@ QByteArray buildDemoProject(const TBuiltInTables& tables, const QString& languag
     drawing.setLayerName(0, texts.cutLayer);
     drawing.addLayer(1, texts.stitchLayer, true);
 
-    // A card holder: a back panel 110 x 75 mm with a pocket 110 x 45 mm sewn along three sides.
-    addRectangle(drawing, 0, 0, 110, 75, 0);
+    // A card holder for one ID-1 card: a back panel 100 x 84 mm with a pocket over its lower
+    // part, from the pocket's mouth at 36 mm down, sewn along three sides 4 mm in from the edges.
+    // The card lies in the pocket 3.2 mm clear of the stitch line on three sides and stands
+    // 13 mm out of the mouth, so that it can be taken out.
+    constexpr float kWidth = 100;
+    constexpr float kHeight = 84;
+    constexpr float kMouth = 36;
+    constexpr float kStitchInset = 4;
+    constexpr float kCardClearance = 3.2f;
+    addRectangle(drawing, 0, 0, kWidth, kHeight, 0);
     auto pocketTop = builtInShape();
-    pocketTop->drawLinePath({0, 30}, {110, 30});
+    pocketTop->drawLinePath({0, kMouth}, {kWidth, kMouth});
     drawing.add(std::move(pocketTop), 0);
     TPrickingIron iron;
     iron.setBladeType(bladetype::French);
     iron.setPitch(4);
-    addHoles(drawing, iron, {4, 34}, {4, 71}, 1);
-    addHoles(drawing, iron, {4, 71}, {106, 71}, 1);
-    addHoles(drawing, iron, {106, 71}, {106, 34}, 1);
+    const float seam = kHeight - kStitchInset;
+    addStitchLine(drawing, iron,
+                  {{kStitchInset, kMouth + kStitchInset},
+                   {kStitchInset, seam},
+                   {kWidth - kStitchInset, seam},
+                   {kWidth - kStitchInset, kMouth + kStitchInset}},
+                  1);
 
     auto title = builtInShape();
     title->drawTextPath(texts.title, {8, 8}, 8, 0, texts.font, 0, 1);
     drawing.add(std::move(title), 0);
-    auto note = builtInShape();
-    note->drawTextPath(texts.note, {8, 20}, 4, 0, texts.font, 0, 1);
-    drawing.add(std::move(note), 1);
 
-    // The ID-1 card outline from the built-in parts, placed inside the pocket.
+    // The ID-1 card outline from the built-in parts, centred across the panel and clear of the
+    // bottom seam, with its note on it.
     for (const TBuiltInPartRow& row : tables.parts) {
         if (!row.name.startsWith(QLatin1String("ID-1")))
             continue;
         auto card = builtInPart(row);
-        card->editData().Translate(12.2f, 38);
+        const float left = (kWidth - row.width) / 2;
+        const float top = seam - kCardClearance - row.height;
+        card->editData().Translate(left, top);
         card->getBoundary(true);
         drawing.add(std::move(card), 1);
+        auto note = builtInShape();
+        note->drawTextPath(texts.note, {left + 4, top + 4}, 4, 0, texts.font, 0, 1);
+        drawing.add(std::move(note), 1);
     }
 
     // Fixed ids and GUIDs, so that every build writes the same file: the GUIDs are name-based on

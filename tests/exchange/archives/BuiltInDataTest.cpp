@@ -2,6 +2,7 @@
 #include "common/TestSupport.h"
 #include "exchange/archives/ArchiveExtraction.h"
 #include "exchange/archives/EmbeddedArchives.h"
+#include "exchange/project/ProjectReader.h"
 #include "exchange/repository/TemplateRepository.h"
 #include "model/shape/KV_Path.h"
 #include "platform/Guid.h"
@@ -168,6 +169,53 @@ TEST(BuiltInData, EveryPartIsAClosedOutlineEnclosingItsArea)
         const double enclosed =
             (polygonArea(figures[0]) - (ring ? polygonArea(figures[1]) : 0)) / 1e4;
         EXPECT_NEAR(enclosed, expected, expected * 0.002);
+    }
+}
+
+// The demo teaches a card holder as it is sewn: the card lies inside the leather with room for
+// the stitching, and every hole lies inside the leather and outside the card.
+TEST(BuiltInData, DemoCardHolderHoldsItsCardInsideTheStitching)
+{
+    QString error;
+    const auto demo = readZipEntries(embeddedarchives::demoArchive(), 64 << 20, &error);
+    ASSERT_TRUE(demo) << error.toStdString();
+    for (const char* name : {embeddedarchives::kDemoEnglish, embeddedarchives::kDemoJapanese}) {
+        SCOPED_TRACE(name);
+        const auto entry =
+            std::find_if(demo->begin(), demo->end(), [name](const TZipEntry& e) {
+                return e.name == QStringLiteral("demo/") + QLatin1String(name);
+            });
+        ASSERT_NE(entry, demo->end());
+        TProjectContents contents;
+        ASSERT_EQ(readProjectFile(entry->bytes, TDrawPen{}, contents), TProjectReadResult::Read);
+        ASSERT_TRUE(contents.LeftOut.isEmpty());
+        // The leather is the outline of the cut lines; the card is the one template.
+        std::optional<TRectF> leather;
+        std::vector<TRectF> cards;
+        std::vector<TRectF> holes;
+        for (const TProjectShapeRecord& record : contents.Shapes) {
+            const TRectF box = record.Shape->getBoundary(false);
+            if (record.Shape->is(TShapeKind::Line))
+                leather = leather ? leather->united(box) : box;
+            else if (record.Shape->is(TShapeKind::Other))
+                cards.push_back(box);
+            else if (record.Shape->is(TShapeKind::Hole))
+                holes.push_back(box);
+        }
+        ASSERT_TRUE(leather);
+        ASSERT_EQ(cards.size(), 1u);
+        const TRectF card = cards.front();
+        EXPECT_NEAR(card.width(), 85.6, 0.01);
+        EXPECT_NEAR(card.height(), 53.98, 0.01);
+        const auto inside = [](const TRectF& inner, const TRectF& outer) {
+            return outer.contains(inner.topLeft()) && outer.contains(inner.bottomRight());
+        };
+        EXPECT_TRUE(inside(card, *leather));
+        ASSERT_FALSE(holes.empty());
+        for (const TRectF& hole : holes) {
+            EXPECT_TRUE(inside(hole, *leather)) << hole.Left << ", " << hole.Top;
+            EXPECT_FALSE(hole.touches(card)) << hole.Left << ", " << hole.Top;
+        }
     }
 }
 
