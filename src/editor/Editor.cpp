@@ -129,6 +129,7 @@ void TEditor::actOpenOptionsExecute()
 
 void TEditor::actResetViewExecute()
 {
+    FViewAllPending = !(FCanvasWidth > 0 && FCanvasHeight > 0);
     FView->viewAll(FDocument->PathList(), float(FCanvasWidth), float(FCanvasHeight));
     FStatus->updateStatusLine(FMouse->LastMousePos().x, FMouse->LastMousePos().y);
     FPainter->repaintView();
@@ -139,6 +140,8 @@ void TEditor::pboxResize(int width, int height)
 {
     FCanvasWidth = width;
     FCanvasHeight = height;
+    if (FViewAllPending && width > 0 && height > 0)
+        actResetViewExecute();
 }
 
 void TEditor::pboxMouseMove(TShiftState shift, float x, float y)

@@ -165,7 +165,7 @@ class TEditor : private TDocumentObserver {
     void sbToolsClick(const QString& toolName) { FTools.press(toolName); }
 
     // ---- canvas ----
-    // The window reports the canvas size whenever it changes.
+    // The window reports the canvas size whenever it changes, once the canvas is shown.
     void pboxResize(int width, int height);
     int CanvasWidth() const { return FCanvasWidth; }
     int CanvasHeight() const { return FCanvasHeight; }
@@ -285,6 +285,9 @@ class TEditor : private TDocumentObserver {
     std::unique_ptr<TMandala> FMandala;
     int FCanvasWidth = 0;
     int FCanvasHeight = 0;
+    // View All was asked for before the canvas had a size (a project opened during start-up);
+    // it runs when the canvas gets one.
+    bool FViewAllPending = false;
     // Made at the end of start-up.
     std::unique_ptr<TDocument> FDocument;
 };

@@ -45,6 +45,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -393,9 +394,22 @@ void TfrmTandrel::resizeEvent(QResizeEvent* event)
     placeRightPanels();
 }
 
+void TfrmTandrel::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Before the window is shown the canvas has no size of its own, and showing it posts the
+    // layout's last changes: the editor learns the size once those have been handled.
+    if (!FLaidOut) {
+        QTimer::singleShot(0, this, [this] {
+            FLaidOut = true;
+            pboxResize();
+        });
+    }
+}
+
 void TfrmTandrel::pboxResize()
 {
-    if (FStarted)
+    if (FStarted && FLaidOut)
         FEditor->pboxResize(pbox->width(), pbox->height());
     // The notice panels keep to the canvas's top right corner, below the scale bar.
     int top = 40;

@@ -76,6 +76,7 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Keys that Qt's shortcuts and the focused control left: the editor's key rules. Keys typed
     // into a text or number box stay there; only Esc in the text box goes on, to put its text
     // back.
@@ -120,4 +121,6 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     std::vector<TSidePanel*> FSidePanels;
     TTextPage* FTextPage = nullptr;
     bool FStarted = false;
+    // The window has been shown and laid out: the canvas's size is real from now on.
+    bool FLaidOut = false;
 };

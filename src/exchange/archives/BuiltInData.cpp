@@ -5,10 +5,10 @@
 #include "exchange/project/ProjectWriter.h"
 #include "exchange/repository/PartFile.h"
 #include "exchange/repository/RepositoryTree.h"
-#include "exchange/repository/TemplateFromShapes.h"
 #include "model/drawing/ShapeList.h"
 #include "model/geometry/Geometry.h"
 #include "model/irons/PrickingIron.h"
+#include "model/paths/ShapesToPath.h"
 #include "model/shape/KV_Path.h"
 #include "platform/Guid.h"
 #include "platform/JsonWriter.h"
@@ -17,6 +17,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -50,11 +51,12 @@ QStringList tableRows(const QString& text)
     return rows;
 }
 
-// The outline of a row as separate shapes: four sides (with quarter-circle corners when
-// rounded), an ellipse, or a ring's two circles.
-std::vector<std::unique_ptr<TKV_Path>> outlineShapes(const TBuiltInPartRow& row)
+// The outline of a row as closed figures, so that a placed copy can be filled: a rectangle
+// (clockwise from the top-left corner, its corners quarter circles when rounded) or an ellipse,
+// and for a ring its hole as a second figure, left open by the fill.
+TPathData outlinePath(const TBuiltInPartRow& row)
 {
-    std::vector<std::unique_ptr<TKV_Path>> shapes;
+    TPathData data;
     const float w = row.width;
     const float h = row.height;
     if (row.outline == QLatin1String("rect")) {
@@ -63,45 +65,39 @@ std::vector<std::unique_ptr<TKV_Path>> outlineShapes(const TBuiltInPartRow& row)
         const TPointF corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
         // Side i runs from corner i to corner i + 1; the corner arc follows it.
         const TPointF dirs[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        data.MoveTo(corners[0] + dirs[0] * r);
         for (int i = 0; i < 4; ++i) {
-            const TPointF a = corners[i] + dirs[i] * r;
             const TPointF b = corners[(i + 1) % 4] - dirs[i] * r;
-            auto side = builtInShape();
-            side->drawLinePath(a, b);
-            shapes.push_back(std::move(side));
             if (r > 0) {
                 const TPointF next = dirs[(i + 1) % 4];
                 const TPointF end = corners[(i + 1) % 4] + next * r;
-                auto corner = builtInShape();
-                corner->drawBezierPath(b, b + dirs[i] * k, end - next * k, end);
-                shapes.push_back(std::move(corner));
+                data.LineTo(b);
+                data.CurveTo(b + dirs[i] * k, end - next * k, end);
+            } else if (i < 3) {
+                data.LineTo(b); // the fourth side is the closing one
             }
         }
+        data.ClosePath();
     } else {
-        auto outer = builtInShape();
-        outer->drawEllipsePath({w / 2, h / 2}, w, h);
-        shapes.push_back(std::move(outer));
+        data.AddEllipse(TRectF(0, 0, w, h));
+        data.ClosePath();
         if (row.outline == QLatin1String("ring") && row.holeDiameter > 0) {
-            auto hole = builtInShape();
-            hole->drawEllipsePath({w / 2, h / 2}, row.holeDiameter, row.holeDiameter);
-            shapes.push_back(std::move(hole));
+            const float d = row.holeDiameter;
+            data.AddEllipse(TRectF((w - d) / 2, (h - d) / 2, (w + d) / 2, (h + d) / 2));
+            data.ClosePath();
         }
     }
-    return shapes;
+    return data;
 }
 
 std::unique_ptr<TKV_Path> builtInPart(const TBuiltInPartRow& row)
 {
-    const auto pieces = outlineShapes(row);
-    std::vector<const TKV_Path*> view;
-    for (const auto& piece : pieces)
-        view.push_back(piece.get());
     // Templates are drawn in their own colour: a grey that shows on the black and the white
     // canvas alike, with no palette entry of their own.
-    auto part = convertShapesToTemplate(
-        view,
-        [] { return std::make_unique<TKV_Path>(-1, 0xFF808080u, 0.5f, TStrokeDash::Solid, -1); },
-        true);
+    auto part = templateFromPathText(outlinePath(row).Data(), [] {
+        return std::make_unique<TKV_Path>(-1, 0xFF808080u, 0.5f, TStrokeDash::Solid, -1);
+    });
+    part->getBoundary(true);
     part->setGUID(*guidtext::parse(row.guid));
     part->setName(row.name);
     return part;
@@ -240,18 +236,26 @@ void addRectangle(TShapeList& drawing, float x, float y, float w, float h, int l
     }
 }
 
-// Holes every `pitch` along a straight run, inset from its ends by half a pitch.
-void addHoles(TShapeList& drawing, TPrickingIron& iron, TPointF from, TPointF to, int layer)
+// Holes along a stitch line of straight runs, each run a whole number of the iron's pitches
+// long: one at every corner and end, the others a pitch apart between them.
+void addStitchLine(TShapeList& drawing, TPrickingIron& iron, const std::vector<TPointF>& corners,
+                   int layer)
 {
-    const float length = distanceOf(from, to);
-    const int count = int(length / iron.Pitch());
-    const TPointF step = (to - from) * (1.0f / length) * iron.Pitch();
-    const float angle = std::fabs(to.x - from.x) > std::fabs(to.y - from.y) ? 0.0f : 90.0f;
-    const TPointF start = from + step * 0.5f;
-    for (int i = 0; i < count; ++i) {
+    const auto addHole = [&](TPointF at, TPointF from, TPointF to) {
+        const float angle = std::fabs(to.x - from.x) > std::fabs(to.y - from.y) ? 0.0f : 90.0f;
         auto hole = builtInShape();
-        hole->createStichPath(start + step * float(i), false, &iron, angle, 0);
+        hole->createStichPath(at, false, &iron, angle, 0);
         drawing.add(std::move(hole), layer);
+    };
+    for (std::size_t run = 0; run + 1 < corners.size(); ++run) {
+        const TPointF from = corners[run];
+        const TPointF to = corners[run + 1];
+        const int count = std::max(1, int(std::lround(distanceOf(from, to) / iron.Pitch())));
+        const TPointF step = (to - from) * (1.0f / float(count));
+        for (int i = 0; i < count; ++i)
+            addHole(from + step * float(i), from, to);
+        if (run + 2 == corners.size())
+            addHole(to, from, to);
     }
 }
 
@@ -264,33 +268,48 @@ QByteArray buildDemoProject(const TBuiltInTables& tables, const QString& languag
     drawing.setLayerName(0, texts.cutLayer);
     drawing.addLayer(1, texts.stitchLayer, true);
 
-    // A card holder: a back panel 110 x 75 mm with a pocket 110 x 45 mm sewn along three sides.
-    addRectangle(drawing, 0, 0, 110, 75, 0);
+    // A card holder for one ID-1 card: a back panel 100 x 84 mm with a pocket over its lower
+    // part, from the pocket's mouth at 36 mm down, sewn along three sides 4 mm in from the edges.
+    // The card lies in the pocket 3.2 mm clear of the stitch line on three sides and stands
+    // 13 mm out of the mouth, so that it can be taken out.
+    constexpr float kWidth = 100;
+    constexpr float kHeight = 84;
+    constexpr float kMouth = 36;
+    constexpr float kStitchInset = 4;
+    constexpr float kCardClearance = 3.2f;
+    addRectangle(drawing, 0, 0, kWidth, kHeight, 0);
     auto pocketTop = builtInShape();
-    pocketTop->drawLinePath({0, 30}, {110, 30});
+    pocketTop->drawLinePath({0, kMouth}, {kWidth, kMouth});
     drawing.add(std::move(pocketTop), 0);
     TPrickingIron iron;
     iron.setBladeType(bladetype::French);
     iron.setPitch(4);
-    addHoles(drawing, iron, {4, 34}, {4, 71}, 1);
-    addHoles(drawing, iron, {4, 71}, {106, 71}, 1);
-    addHoles(drawing, iron, {106, 71}, {106, 34}, 1);
+    const float seam = kHeight - kStitchInset;
+    addStitchLine(drawing, iron,
+                  {{kStitchInset, kMouth + kStitchInset},
+                   {kStitchInset, seam},
+                   {kWidth - kStitchInset, seam},
+                   {kWidth - kStitchInset, kMouth + kStitchInset}},
+                  1);
 
     auto title = builtInShape();
     title->drawTextPath(texts.title, {8, 8}, 8, 0, texts.font, 0, 1);
     drawing.add(std::move(title), 0);
-    auto note = builtInShape();
-    note->drawTextPath(texts.note, {8, 20}, 4, 0, texts.font, 0, 1);
-    drawing.add(std::move(note), 1);
 
-    // The ID-1 card outline from the built-in parts, placed inside the pocket.
+    // The ID-1 card outline from the built-in parts, centred across the panel and clear of the
+    // bottom seam, with its note on it.
     for (const TBuiltInPartRow& row : tables.parts) {
         if (!row.name.startsWith(QLatin1String("ID-1")))
             continue;
         auto card = builtInPart(row);
-        card->editData().Translate(12.2f, 38);
+        const float left = (kWidth - row.width) / 2;
+        const float top = seam - kCardClearance - row.height;
+        card->editData().Translate(left, top);
         card->getBoundary(true);
         drawing.add(std::move(card), 1);
+        auto note = builtInShape();
+        note->drawTextPath(texts.note, {left + 4, top + 4}, 4, 0, texts.font, 0, 1);
+        drawing.add(std::move(note), 1);
     }
 
     // Fixed ids and GUIDs, so that every build writes the same file: the GUIDs are name-based on

@@ -4,6 +4,7 @@
 #include "editor/EditorHost.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/selection/Selection.h"
+#include "editor/status/StatusInfo.h"
 #include "exchange/catalog/CatalogDialogs.h"
 #include "exchange/catalog/LeatherCatalog.h"
 #include "model/shape/KV_Path.h"
@@ -187,11 +188,23 @@ void TLeatherPanelModel::listItemLeatherClick(int entry)
         return;
     const TKV_Catalog* leather = leatherOfEntry(entry);
     const QUuid guid = leather ? leather->FGUID : QUuid();
+    bool closedSelected = false;
     std::vector<int> ids;
-    for (const TKV_Path* shape : FEditor.Selection().getSelectedShapes(true, true))
-        if (shape->Kind() == TShapeKind::Other && shape->fillPath() &&
-            shape->CatalogGUID() != guid)
+    for (const TKV_Path* shape : FEditor.Selection().getSelectedShapes(true, true)) {
+        if (shape->Kind() != TShapeKind::Other || !shape->fillPath())
+            continue;
+        closedSelected = true;
+        if (shape->CatalogGUID() != guid)
             ids.push_back(shape->ID());
+    }
+    if (!closedSelected) {
+        // Nothing would change; the user learns why rather than seeing nothing happen.
+        FEditor.Status().setStatusText(FEditor.translate(
+            QStringLiteral("LeatherNeedsClosedTemplate"),
+            QStringLiteral("No closed template is selected: a leather fills closed templates "
+                           "only.")));
+        return;
+    }
     if (ids.empty())
         return;
     TDocumentEdit edit(FEditor.Document());
