@@ -99,7 +99,8 @@ void TLS_FontSet::clearUsedCount()
 
 std::optional<TLetterStampFile> readLetterStampFile(const QByteArray& bytes)
 {
-    const std::optional<QJsonDocument> document = parseJsonDocument(bytes, nullptr);
+    const std::optional<QJsonDocument> document =
+        parseJsonDocument(bytes, nullptr, TTextEncodings::ByByteOrderMark);
     if (!document || !document->isObject())
         return std::nullopt;
     const QJsonObject root = document->object();
