@@ -203,6 +203,8 @@ void TEditor::deleteAutoSaveFile()
     const QString path = getAutoSaveFileName();
     if (QFile::exists(path))
         QFile::remove(path);
+    if (FProjectFiles)
+        FProjectFiles->autoSaveFileDeleted();
 }
 
 // ---- document observer ----

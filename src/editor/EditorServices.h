@@ -25,6 +25,8 @@ class IProjectFiles {
     virtual void autoSaveTimer() {}
     // Waits until the saves running in the background are written and reported.
     virtual void waitForSaves() {}
+    // This run's autosave file was deleted: the drawing was saved, or the user gave it up.
+    virtual void autoSaveFileDeleted() {}
 };
 
 // The libraries kept in the per-user folder beside the settings.

@@ -3,6 +3,7 @@
 #include "platform/NumberText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <array>
 
@@ -36,8 +37,20 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     return true;
 }
 
+bool isRegularFile(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
 std::optional<QByteArray> readFileLimited(const QString& path, qint64 maxBytes, QString* error)
 {
+    // What does not exist is left to the open below, which says so.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        setError(error, QStringLiteral("Cannot read \"%1\": it is not a file but a folder, a "
+                                       "pipe or a device.")
+                            .arg(path));
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error,

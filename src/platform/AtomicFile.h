@@ -11,6 +11,10 @@
 // target is created.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
-// The whole content of `path`; nothing (and an error) when it cannot be read or holds more than
-// `maxBytes` bytes.
+// Whether `path` is a regular file, following links. A named pipe, a device, a socket or a folder
+// is not: opening a pipe waits for a writer that may never come, and a device may never end.
+bool isRegularFile(const QString& path);
+
+// The whole content of `path`; nothing (and an error) when it cannot be read, is not a regular
+// file (which is then not opened) or holds more than `maxBytes` bytes.
 std::optional<QByteArray> readFileLimited(const QString& path, qint64 maxBytes, QString* error);

@@ -3,6 +3,7 @@
 #include "platform/NumberText.h"
 
 #include <QJsonParseError>
+#include <QStringDecoder>
 #include <cmath>
 #include <limits>
 
@@ -45,20 +46,65 @@ std::optional<qint64> wholeOf(double d)
     return std::nullopt;
 }
 
+void setParseError(QString* error, qint64 byteOffset, const QJsonParseError& parseError)
+{
+    if (error) {
+        *error = QStringLiteral("The text is not valid JSON (at byte %1: %2).")
+                     .arg(numbertext::general15(double(byteOffset)), parseError.errorString());
+    }
+}
+
+// The UTF-16 encoding that the byte-order mark at the start of `bytes` names, if any.
+std::optional<QStringConverter::Encoding> utf16ByMark(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+// Parses UTF-16 text after its two-byte mark. Text that is not whole UTF-16 (an odd byte at the
+// end, a lone surrogate) is refused rather than parsed with replacement characters.
+std::optional<QJsonDocument> parseUtf16(const QByteArray& bytes,
+                                        QStringConverter::Encoding encoding, QString* error)
+{
+    constexpr qsizetype kMarkBytes = 2;
+    // A second mark would be a character of the text, as it is for UTF-8.
+    QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(QByteArrayView(bytes).sliced(kMarkBytes));
+    if (decoder.hasError() || bytes.size() % 2 != 0 || !text.isValidUtf16()) {
+        if (error)
+            *error = QStringLiteral("The text is not valid UTF-16.");
+        return std::nullopt;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    QJsonParseError parseError;
+    QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);
+    if (document.isNull()) {
+        // The offset counts the bytes of the file: two per UTF-16 code unit, after the mark.
+        const qsizetype units = QString::fromUtf8(utf8.left(parseError.offset)).size();
+        setParseError(error, kMarkBytes + 2 * units, parseError);
+        return std::nullopt;
+    }
+    return document;
+}
+
 } // namespace
 
-std::optional<QJsonDocument> parseJsonDocument(const QByteArray& bytes, QString* error)
+std::optional<QJsonDocument> parseJsonDocument(const QByteArray& bytes, QString* error,
+                                               TTextEncodings encodings)
 {
+    if (encodings == TTextEncodings::ByByteOrderMark) {
+        if (const std::optional<QStringConverter::Encoding> utf16 = utf16ByMark(bytes))
+            return parseUtf16(bytes, *utf16, error);
+    }
     const QByteArray bom("\xEF\xBB\xBF");
     const qsizetype skipped = bytes.startsWith(bom) ? bom.size() : 0;
     QJsonParseError parseError;
     QJsonDocument document = QJsonDocument::fromJson(bytes.mid(skipped), &parseError);
     if (document.isNull()) {
-        if (error) {
-            *error = QStringLiteral("The text is not valid JSON (at byte %1: %2).")
-                         .arg(numbertext::general15(double(parseError.offset + skipped)),
-                              parseError.errorString());
-        }
+        setParseError(error, parseError.offset + skipped, parseError);
         return std::nullopt;
     }
     return document;

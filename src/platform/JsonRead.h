@@ -12,9 +12,14 @@
 // and Booleans either as JSON strings ("1.5", "-1") or as JSON values. A value that is missing,
 // of the wrong kind or does not convert gives nothing, so the caller can default or reject.
 
-// Parses a JSON object or array, after dropping a UTF-8 byte-order mark. On failure, nothing and
-// a plain-words error with the byte offset in `bytes`.
-std::optional<QJsonDocument> parseJsonDocument(const QByteArray& bytes, QString* error);
+// How the bytes of a file become text: UTF-8 (a UTF-8 byte-order mark is dropped), or as the
+// byte-order mark at the start selects (UTF-8, UTF-16LE or UTF-16BE; UTF-8 without one).
+enum class TTextEncodings { Utf8, ByByteOrderMark };
+
+// Parses a JSON object or array. On failure, nothing and a plain-words error with the byte offset
+// in `bytes`.
+std::optional<QJsonDocument> parseJsonDocument(const QByteArray& bytes, QString* error,
+                                               TTextEncodings encodings = TTextEncodings::Utf8);
 
 // A number from a string (with '.' as separator, whatever the locale) or a JSON number.
 // Non-finite values, and values beyond the range of a float, give nothing.

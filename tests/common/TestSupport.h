@@ -26,6 +26,19 @@ inline QByteArray readFile(const QString& path)
     return f.readAll();
 }
 
+// The text in UTF-16 of the given byte order, after its byte-order mark.
+inline QByteArray utf16WithMark(const QString& text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes.append(bigEndian ? high : low);
+        bytes.append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
 } // namespace testsupport
 
 #include <ostream>

@@ -1,4 +1,5 @@
 #include "platform/AtomicFile.h"
+#include "common/NamedPipes.h"
 #include "common/TestSupport.h"
 
 #include <QDir>
@@ -56,4 +57,31 @@ TEST(AtomicFile, ReadsUpToALimit)
     EXPECT_FALSE(readFileLimited(missing, 100, &error).has_value());
     EXPECT_TRUE(error.contains(missing)) << error.toStdString();
     EXPECT_FALSE(readFileLimited(dir.path(), 100, &error).has_value());
+}
+
+TEST(AtomicFile, ReadsOnlyRegularFilesAndNeverOpensAPipe)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe");
+    ASSERT_TRUE(testsupport::makeNamedPipe(pipe));
+    ASSERT_TRUE(QFile::link(pipe, dir.filePath("link to pipe")));
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("link to device")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    const testsupport::TPipeOpenWatch watch({pipe});
+    for (const char* name : {"pipe", "link to pipe", "link to device", "folder"}) {
+        const QString path = dir.filePath(name);
+        EXPECT_FALSE(isRegularFile(path)) << name;
+        QString error;
+        EXPECT_FALSE(readFileLimited(path, 100, &error).has_value()) << name;
+        EXPECT_EQ(error, QStringLiteral("Cannot read \"%1\": it is not a file but a folder, a "
+                                        "pipe or a device.")
+                             .arg(path));
+    }
+    EXPECT_FALSE(watch.opened());
+
+    // A link to a file is read as the file.
+    ASSERT_TRUE(writeFileAtomically(dir.filePath("file"), "text", nullptr));
+    ASSERT_TRUE(QFile::link(dir.filePath("file"), dir.filePath("link to file")));
+    EXPECT_TRUE(isRegularFile(dir.filePath("link to file")));
+    EXPECT_EQ(readFileLimited(dir.filePath("link to file"), 100, nullptr), QByteArray("text"));
 }

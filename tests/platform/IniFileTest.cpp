@@ -1,4 +1,5 @@
 #include "platform/IniFile.h"
+#include "common/NamedPipes.h"
 #include "common/TestSupport.h"
 
 #include <QDir>
@@ -181,16 +182,26 @@ TEST_F(IniFileTest, LineBreaksInAValueCannotForgeLines)
 
 TEST_F(IniFileTest, AFileThatCannotBeReadIsNotWrittenOver)
 {
-    // A folder where the file should be: it exists but cannot be read as a file.
-    const QString path = pathOf("kv_options.ini");
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir("kv_options.ini"));
-    TIniFile ini(path);
-    EXPECT_FALSE(ini.loadError().isEmpty());
-    ini.WriteBool("Demo", "LoadAtStartup", true);
-    QString error;
-    EXPECT_FALSE(ini.UpdateFile(&error));
-    EXPECT_TRUE(error.contains(path)) << error.toStdString();
-    EXPECT_TRUE(QFileInfo(path).isDir());
+    // What stands where the file should be exists but cannot be read as a file; a pipe is not
+    // even opened, since that would wait for a writer.
+    const QString folder = pathOf("folder.ini");
+    const QString pipe = pathOf("pipe.ini");
+    const QString link = pathOf("link.ini");
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.ini"));
+    ASSERT_TRUE(testsupport::makeNamedPipe(pipe));
+    ASSERT_TRUE(QFile::link(pipe, link));
+    const testsupport::TPipeOpenWatch watch({pipe});
+    for (const QString& path : {folder, pipe, link}) {
+        SCOPED_TRACE(path.toStdString());
+        TIniFile ini(path);
+        EXPECT_FALSE(ini.loadError().isEmpty());
+        ini.WriteBool("Demo", "LoadAtStartup", true);
+        QString error;
+        EXPECT_FALSE(ini.UpdateFile(&error));
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+        EXPECT_FALSE(QFileInfo(path).isFile());
+    }
+    EXPECT_FALSE(watch.opened());
 }
 
 TEST_F(IniFileTest, EveryByteOrderMarkAtTheStartIsDropped)
@@ -258,8 +269,8 @@ TEST_F(IniFileTest, RepeatedNamesAreFoundAsTheFirstOne)
     ini.WriteString("A", "new", "4"); // before the blank line that ends the section
     EXPECT_EQ(ini.ReadString("A", "k", ""), "9");
     EXPECT_EQ(ini.ReadString("A", "NEW", ""), "4");
-    EXPECT_EQ(ini.toBytes(), crlfLines({"[A]", "k=9", "K=2", "new=4", "", "[b]", "x=1", "[a]",
-                                        "k=3"}));
+    EXPECT_EQ(ini.toBytes(),
+              crlfLines({"[A]", "k=9", "K=2", "new=4", "", "[b]", "x=1", "[a]", "k=3"}));
 
     ini.EraseSection("a");
     EXPECT_FALSE(ini.SectionExists("A"));

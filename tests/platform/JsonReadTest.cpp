@@ -37,6 +37,57 @@ TEST(JsonRead, RejectsWhatIsNotAJsonDocumentWithTheOffset)
     }
 }
 
+using testsupport::utf16WithMark;
+
+TEST(JsonRead, TheByteOrderMarkSelectsTheEncodingWhereAsked)
+{
+    // A name outside the first plane takes a surrogate pair in UTF-16.
+    const QString json = QStringLiteral("{\"name\":\"革 \U0001F45C\"}\r\n");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool readAsUtf8; // also read where only UTF-8 is taken
+    } cases[] = {
+        {"UTF-8", json.toUtf8(), true},
+        {"UTF-8 with mark", "\xEF\xBB\xBF" + json.toUtf8(), true},
+        {"UTF-16LE with mark", utf16WithMark(json, false), false},
+        {"UTF-16BE with mark", utf16WithMark(json, true), false},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const auto doc = parseJsonDocument(c.bytes, &error, TTextEncodings::ByByteOrderMark);
+        ASSERT_TRUE(doc.has_value()) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(doc->object().value("name").toString(), QStringLiteral("革 \U0001F45C"))
+            << c.what;
+        EXPECT_EQ(parseJsonDocument(c.bytes, &error).has_value(), c.readAsUtf8) << c.what;
+    }
+}
+
+TEST(JsonRead, RefusesUtf16ThatIsNotWholeAndTellsWhereTheJsonFails)
+{
+    const QByteArray lone =
+        utf16WithMark(QStringLiteral("{\"a\":\"") + QChar(0xD83D) + "\"}", false);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* errorPart;
+    } cases[] = {
+        {"odd byte at the end", utf16WithMark("{\"a\":1}", false) + 'x', "not valid UTF-16"},
+        {"lone surrogate", lone, "not valid UTF-16"},
+        {"mark alone", "\xFE\xFF", "at byte 2:"},
+        // "{"a":1} x" fails at its ninth unit: 2 + 2 * 8 bytes into the file.
+        {"bad JSON", utf16WithMark("{\"a\":1} x", true), "at byte 18:"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_FALSE(
+            parseJsonDocument(c.bytes, &error, TTextEncodings::ByByteOrderMark).has_value())
+            << c.what;
+        EXPECT_TRUE(error.contains(QLatin1String(c.errorPart)))
+            << c.what << ": " << error.toStdString();
+    }
+}
+
 TEST(JsonRead, NumbersFromStringsOrJsonNumbers)
 {
     EXPECT_EQ(readFloat(QJsonValue("0.30000001192092896")), 0.3f);

@@ -53,7 +53,8 @@ int loadPrickingIrons(TPrickingIronLibrary& library, const QString& path, QStrin
         note(problems, error);
         return 0;
     }
-    const std::optional<QJsonDocument> document = parseJsonDocument(*bytes, &error);
+    const std::optional<QJsonDocument> document =
+        parseJsonDocument(*bytes, &error, TTextEncodings::ByByteOrderMark);
     if (!document) {
         note(problems, error);
         return 0;

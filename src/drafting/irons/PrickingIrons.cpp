@@ -2,6 +2,7 @@
 
 #include "drafting/irons/BuiltInPrickingIrons.h"
 #include "drafting/irons/PrickingIronFile.h"
+#include "platform/AtomicFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,9 +16,12 @@ QString filePath(const QString& folder)
 }
 
 // Copies the file that did not read whole to a new name beside it, so that the user's irons in
-// it outlive the save at the end. The copy's path, or empty when it could not be made.
+// it outlive the save at the end. The copy's path, or empty when it could not be made. What is
+// not a regular file (a pipe would never end the copy) holds no irons and is not copied.
 QString keepUnreadFile(const QString& path)
 {
+    if (!isRegularFile(path))
+        return QString();
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString copy = path + QStringLiteral(".unread-") + stamp;
     for (int n = 2; QFile::exists(copy); ++n)

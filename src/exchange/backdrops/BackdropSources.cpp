@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfDocument>
 #include <algorithm>
@@ -20,6 +21,19 @@ void setError(QString* error, const QString& text)
 {
     if (error)
         *error = text;
+}
+
+// Refuses (true) what is not a file at `path`: a pipe or a device would keep the reader waiting,
+// or reading, for ever, so it is not opened. What does not exist is left to the reader.
+bool refuseIfNotAFile(const QString& path, QString* error)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return false;
+    setError(error,
+             QStringLiteral("%1 cannot be read: it is not a file but a folder, a pipe or a device.")
+                 .arg(path));
+    return true;
 }
 
 QString pdfErrorText(QPdfDocument::Error error)
@@ -54,6 +68,8 @@ QImage onWhite(const QImage& rendered)
 
 std::optional<QImage> readUserImage(const QString& path, QString* error)
 {
+    if (refuseIfNotAFile(path, error))
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error, QStringLiteral("%1 cannot be read: %2.").arg(path, file.errorString()));
@@ -84,6 +100,8 @@ float pdfPageDpi(double widthPt, double heightPt)
 TPdfPages renderPdfPages(const QString& path, const TPasswordAsker& askPassword)
 {
     TPdfPages result;
+    if (refuseIfNotAFile(path, &result.Error))
+        return result;
     QPdfDocument document;
     QPdfDocument::Error status = document.load(path);
     bool again = false;

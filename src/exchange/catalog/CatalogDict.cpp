@@ -211,7 +211,8 @@ TCatalogInstall TKV_CatalogDict::importCatalogShop(const QByteArray& text, QStri
                                                    std::unique_ptr<TKV_CatalogShop>* replaced)
 {
     QString why;
-    const std::optional<QJsonDocument> document = parseJsonDocument(text, &why);
+    const std::optional<QJsonDocument> document =
+        parseJsonDocument(text, &why, TTextEncodings::ByByteOrderMark);
     if (!document || !document->isObject()) {
         if (error)
             *error = document ? QStringLiteral("The catalog data is not a JSON object.") : why;

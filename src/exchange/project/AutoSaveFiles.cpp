@@ -63,5 +63,10 @@ QString recoveryNameOf(const QString& autoSavePath)
     const QFileInfo info(autoSavePath);
     QString name = info.fileName();
     name.replace(QStringLiteral("autosave"), QStringLiteral("delete_anytime"));
-    return info.dir().filePath(name);
+    const QString stem = info.dir().filePath(QFileInfo(name).completeBaseName());
+    const QString suffix = QStringLiteral(".") + QFileInfo(name).suffix();
+    QString path = stem + suffix;
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
+        path = stem + QLatin1Char('-') + QString::number(n) + suffix;
+    return path;
 }

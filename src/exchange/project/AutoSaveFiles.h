@@ -32,5 +32,6 @@ class TAutoSaveLock {
 // The autosave files directly in the folder ("autosave*.tmp"), by name.
 QStringList listAutoSaveFiles(const QString& folder);
 // The name a leftover file takes while it is brought back: every "autosave" of its file name
-// becomes "delete_anytime" (autosave_4711.tmp -> delete_anytime_4711.tmp).
+// becomes "delete_anytime" (autosave_4711.tmp -> delete_anytime_4711.tmp). A name that a file
+// kept by an earlier recovery holds is not taken: a number is added (delete_anytime_4711-2.tmp).
 QString recoveryNameOf(const QString& autoSavePath);

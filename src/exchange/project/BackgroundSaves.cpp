@@ -2,6 +2,30 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <exception>
+#include <new>
+
+namespace {
+
+// A write that throws has failed like any other: the user is told, and the worker and the
+// program go on.
+TSaveOutcome runWrite(const TBackgroundSaves::TWrite& write)
+{
+    try {
+        return write();
+    } catch (const std::bad_alloc&) {
+        return {false, QStringLiteral("The file could not be written: there was not enough "
+                                      "memory.")};
+    } catch (const std::exception& e) {
+        return {
+            false,
+            QStringLiteral("The file could not be written: %1").arg(QString::fromUtf8(e.what()))};
+    } catch (...) {
+        return {false, QStringLiteral("The file could not be written.")};
+    }
+}
+
+} // namespace
 
 TBackgroundSaves::TBackgroundSaves() : FReceiver(std::make_unique<QObject>()) {}
 
@@ -51,7 +75,7 @@ void TBackgroundSaves::runWorker()
         FWriting = true;
         lock.unlock();
 
-        TSaveOutcome outcome = job.Write();
+        TSaveOutcome outcome = runWrite(job.Write);
         // What the write held (the snapshot) goes here, not on the UI thread.
         job.Write = nullptr;
 

@@ -36,7 +36,8 @@ class TBackgroundSaves {
     TBackgroundSaves(const TBackgroundSaves&) = delete;
     TBackgroundSaves& operator=(const TBackgroundSaves&) = delete;
 
-    // Queues the write; `report` runs with its outcome on this thread later.
+    // Queues the write; `report` runs with its outcome on this thread later. A write that throws
+    // is reported as not saved.
     void start(TWrite write, TReport report);
     // Writes started whose outcome has not been reported yet.
     bool isBusy() const { return FUnreported > 0; }

@@ -59,15 +59,15 @@ bool TProjectFiles::recoverAutoSaveFile()
         TAutoSaveLock claim;
         if (!claim.acquire(path) || !QFile::exists(path))
             continue;
+        // Under its new name the file is not taken up again by a later start, so a drawing that
+        // makes the program fail cannot do so at every start.
         const QString recovering = recoveryNameOf(path);
-        QFile::remove(recovering);
         if (!QFile::rename(path, recovering))
             continue;
 
         const TLoadOutcome outcome = loadProject(recovering);
-        // The only copy of the work: deleted only once all of it is back in the drawing.
         if (outcome == TLoadOutcome::Complete)
-            QFile::remove(recovering);
+            FRecoveredFile = recovering;
         else
             FEditor.Host().messageDlg(
                 QStringLiteral("The autosave file was not brought back whole and is kept as:\n%1")
@@ -79,4 +79,12 @@ bool TProjectFiles::recoverAutoSaveFile()
         return true;
     }
     return false;
+}
+
+void TProjectFiles::dropRecoveredFile()
+{
+    if (FRecoveredFile.isEmpty())
+        return;
+    QFile::remove(FRecoveredFile);
+    FRecoveredFile.clear();
 }

@@ -76,6 +76,7 @@ void TProjectFiles::startWrite(const QString& path,
             if (outcome.Saved) {
                 keepStoredImages(*snapshot, FBackdrops);
                 TDocumentEdit(FEditor.Document()).setLastSavedTime(snapshot->TakenAt);
+                dropRecoveredFile();
             }
             report(outcome, takenAt);
         });

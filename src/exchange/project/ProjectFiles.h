@@ -26,7 +26,8 @@ class TPrickingIronLibrary;
 // a lock while the run lives), or the project's own file when the settings ask for it and the
 // project has a name. It saves once the drawing has been left alone for 3 seconds, never while a
 // dialog or a long operation runs, and after a failure (told once in the status line) only after
-// the next change.
+// the next change. A leftover autosave file that recovery brings back stays on disk until the
+// drawing has been written again.
 class TProjectFiles : public IProjectFiles {
   public:
     // The library may be null: holes then keep no iron.
@@ -49,6 +50,8 @@ class TProjectFiles : public IProjectFiles {
             FOpenDemoProject();
     }
     void autoSaveTimer() override;
+    // The file that recovery brought back goes with this run's autosave file.
+    void autoSaveFileDeleted() override { dropRecoveredFile(); }
 
     // Waits for the saves started before it.
     TLoadOutcome loadProject(const QString& path);
@@ -98,6 +101,8 @@ class TProjectFiles : public IProjectFiles {
     void startWrite(const QString& path,
                     std::function<void(const TSaveOutcome&, qint64 takenAtMs)> report);
     void autoSave();
+    // Deletes the file that recovery brought back, once the drawing is elsewhere on disk.
+    void dropRecoveredFile();
 
     TEditor& FEditor;
     TBackdropList FBackdrops;
@@ -109,6 +114,9 @@ class TProjectFiles : public IProjectFiles {
     std::function<void()> FDrawingReplaced;
     std::function<void()> FBackdropsReplaced;
     std::function<void()> FOpenDemoProject;
+    // The leftover autosave file that recovery loaded: until this run has written the drawing
+    // (or the user gives it up) it is the only copy on disk, so it is kept, also through a crash.
+    QString FRecoveredFile;
     // Last: the worker ends (finishing its writes) before anything it reports to goes.
     TBackgroundSaves FSaves;
 };

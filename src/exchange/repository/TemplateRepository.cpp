@@ -360,6 +360,9 @@ int TTemplateRepository::importRepositoryFolder(const QString& source, QString* 
     int copied = 0;
     bool copyFailed = false;
     auto copyIn = [&](const QString& name) {
+        // A pipe or a device would hold the copy for ever: only files are taken.
+        if (!isRegularFile(from.filePath(name)))
+            return;
         if (QFile::copy(from.filePath(name), filePath(name)))
             ++copied;
         else

@@ -131,7 +131,8 @@ void TLS_FontSet::clearUsedCount()
 
 std::optional<TLetterStampFile> readLetterStampFile(const QByteArray& bytes, QString* error)
 {
-    const std::optional<QJsonDocument> document = parseJsonDocument(bytes, error);
+    const std::optional<QJsonDocument> document =
+        parseJsonDocument(bytes, error, TTextEncodings::ByByteOrderMark);
     if (!document)
         return std::nullopt;
     if (!document->isObject()) {

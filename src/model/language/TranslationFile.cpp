@@ -1,6 +1,7 @@
 #include "model/language/TranslationFile.h"
 
-#include <QFile>
+#include "platform/AtomicFile.h"
+
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -11,6 +12,10 @@ const QString kLanguageCodesKey = QStringLiteral("two-letter-codes");
 // Minimum number of TAB-separated fields of a data row: free text, key and two phrases.
 constexpr qsizetype kMinFields = 4;
 constexpr qsizetype kFirstPhraseField = 2;
+
+// The built-in table of every language takes under 200 KB; a file far larger is not a
+// translation file, and reading it would take the memory of the drawing.
+constexpr qint64 kMaxTranslationFileBytes = 16 * 1024 * 1024;
 
 } // namespace
 
@@ -25,11 +30,12 @@ bool addPhrase(TLangTable& table, const QString& langId, const QString& key, con
 
 TTranslationFileResult readTranslationFile(const QString& filename)
 {
-    QFile file(filename);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("The translation file \"%1\" cannot be opened: %2")
-                                  .arg(filename, file.errorString())};
-    return parseTranslationFile(file.readAll());
+    QString error;
+    const std::optional<QByteArray> bytes =
+        readFileLimited(filename, kMaxTranslationFileBytes, &error);
+    if (!bytes)
+        return {std::nullopt, error};
+    return parseTranslationFile(*bytes);
 }
 
 TTranslationFileResult parseTranslationFile(const QByteArray& content)

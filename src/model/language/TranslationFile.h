@@ -26,6 +26,6 @@ struct TTranslationFileResult {
 // are phrases, one per language of the list. The row with the key "two-letter-codes" appends its
 // codes to that list (each code becomes its own language's phrase of that key); rows before it
 // add nothing. Empty cells and cells beyond the list add nothing. A key given twice for one
-// language refuses the whole file.
+// language refuses the whole file. What is not a file, or a file above 16 MB, is refused unread.
 TTranslationFileResult readTranslationFile(const QString& filename);
 TTranslationFileResult parseTranslationFile(const QByteArray& content);

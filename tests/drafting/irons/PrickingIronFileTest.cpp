@@ -75,6 +75,24 @@ TEST_F(PrickingIronFile, SaveThenLoadGivesTheSameGroupsBitForBit)
     EXPECT_EQ(prickingIronFileBytes(loaded), prickingIronFileBytes(saved));
 }
 
+TEST_F(PrickingIronFile, TheByteOrderMarkSelectsTheEncoding)
+{
+    TPrickingIronLibrary saved;
+    createDefaultPrickingIrons(saved, QStringLiteral("ja"));
+    const QByteArray utf8 = prickingIronFileBytes(saved);
+    // The same text as another program may write it: UTF-16 of either byte order, with its mark.
+    const QString text = QString::fromUtf8(utf8.mid(3));
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "UTF-16BE" : "UTF-16LE");
+        write(testsupport::utf16WithMark(text, bigEndian));
+        TPrickingIronLibrary loaded;
+        QStringList problems;
+        EXPECT_EQ(loadPrickingIrons(loaded, path(), &problems), 14);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+        EXPECT_EQ(prickingIronFileBytes(loaded), utf8);
+    }
+}
+
 TEST_F(PrickingIronFile, UnreadableGroupIsSkippedAndTheOthersLoad)
 {
     write(

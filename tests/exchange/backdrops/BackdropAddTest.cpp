@@ -1,3 +1,4 @@
+#include "common/NamedPipes.h"
 #include "editor/document/Document.h"
 #include "editor/view/ViewTransform.h"
 #include "exchange/backdrops/BackdropsFixture.h"
@@ -98,6 +99,12 @@ TEST_F(BackdropsFixture, UnreadableFilesAddNothing)
         EXPECT_TRUE(writeBytes(path, bytes));
         return path;
     };
+    QStringList pipes;
+    const auto pipe = [this, &pipes](const char* name) {
+        pipes << pathIn(QString::fromLatin1(name));
+        EXPECT_TRUE(testsupport::makeNamedPipe(pipes.back()));
+        return pipes.back();
+    };
     const struct {
         QString path;
         const char* message;
@@ -111,7 +118,11 @@ TEST_F(BackdropsFixture, UnreadableFilesAddNothing)
          "cannot be read: Images in the format \"pbm\" are not read."},
         {write("cut.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)), "cannot be read"},
         {write("broken.pdf", "%PDF-1.4\nnothing more"), "cannot be read"},
+        // A pipe would keep the reader waiting for a writer.
+        {pipe("pipe.png"), "cannot be read: it is not a file"},
+        {pipe("pipe.pdf"), "cannot be read: it is not a file"},
     };
+    const testsupport::TPipeOpenWatch watch(pipes);
     for (const auto& c : cases) {
         host.messages.clear();
         EXPECT_EQ(backdrops->addBackdropFromFile(QString(), c.path), nullptr);
@@ -122,6 +133,7 @@ TEST_F(BackdropsFixture, UnreadableFilesAddNothing)
         EXPECT_EQ(host.waitCursorDepth, 0);
         EXPECT_FALSE(editor->Document().IsChanged());
     }
+    EXPECT_FALSE(watch.opened());
 }
 
 // A file the project record names is looked for under its file name in the project's folder,

@@ -4,8 +4,12 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -52,6 +56,39 @@ TEST(BackgroundSaves, ASecondSaveWaitsForTheFirstAndReportsComeInOrder)
     EXPECT_FALSE(secondStartedBeforeFirstEnded);
     EXPECT_EQ(reported, (std::vector<int>{1, 2}));
     EXPECT_FALSE(saves.isBusy());
+}
+
+TEST(BackgroundSaves, AWriteThatThrowsIsReportedAsNotSavedAndTheNextOneRuns)
+{
+    const struct {
+        const char* what;
+        std::function<void()> fail;
+        const char* errorPart;
+    } cases[] = {
+        {"error", [] { throw std::runtime_error("the disk went away"); }, "the disk went away"},
+        {"memory", [] { throw std::bad_alloc(); }, "not enough memory"},
+        {"anything", [] { throw 7; }, "could not be written"},
+    };
+    TBackgroundSaves saves;
+    std::vector<TSaveOutcome> reported;
+    for (const auto& c : cases) {
+        saves.start(
+            [fail = c.fail]() -> TSaveOutcome {
+                fail();
+                return savedOutcome();
+            },
+            [&reported](const TSaveOutcome& outcome) { reported.push_back(outcome); });
+    }
+    saves.start(savedOutcome,
+                [&reported](const TSaveOutcome& outcome) { reported.push_back(outcome); });
+    saves.waitForAll();
+    ASSERT_EQ(reported.size(), std::size(cases) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_FALSE(reported[i].Saved) << cases[i].what;
+        EXPECT_TRUE(reported[i].Error.contains(QLatin1String(cases[i].errorPart)))
+            << cases[i].what << ": " << reported[i].Error.toStdString();
+    }
+    EXPECT_TRUE(reported.back().Saved);
 }
 
 TEST(BackgroundSaves, TheOutcomeComesBackThroughTheEventLoop)

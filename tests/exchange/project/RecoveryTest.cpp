@@ -2,8 +2,10 @@
 #include "editor/document/Document.h"
 #include "exchange/project/ProjectFixture.h"
 #include "model/drawing/ShapeList.h"
+#include "platform/Clock.h"
 
 #include <QLockFile>
+#include <functional>
 
 namespace {
 
@@ -25,6 +27,8 @@ class Recovery : public ProjectFixture {
             .toUtf8();
     }
     QString firstLayerName() const { return editor->PathList().Layers().front().Name; }
+
+    std::unique_ptr<TManualClock> clock;
 };
 
 TEST_F(Recovery, TheFirstLeftoverComesBackUnnamedAndChangedTheOtherWaits)
@@ -36,7 +40,7 @@ TEST_F(Recovery, TheFirstLeftoverComesBackUnnamedAndChangedTheOtherWaits)
     EXPECT_TRUE(editor->Document().Filename().isEmpty());
     EXPECT_TRUE(editor->Document().IsChanged());
     EXPECT_FALSE(QFile::exists(inApp(QStringLiteral("autosave_12.tmp"))));
-    EXPECT_FALSE(QFile::exists(inApp(QStringLiteral("delete_anytime_12.tmp"))));
+    EXPECT_TRUE(QFile::exists(inApp(QStringLiteral("delete_anytime_12.tmp"))));
     EXPECT_TRUE(QFile::exists(inApp(QStringLiteral("autosave_345.tmp"))));
 
     // The next start brings back the other one.
@@ -45,6 +49,75 @@ TEST_F(Recovery, TheFirstLeftoverComesBackUnnamedAndChangedTheOtherWaits)
     start();
     EXPECT_EQ(firstLayerName(), QStringLiteral("three"));
     EXPECT_TRUE(listAutoSaveFiles(folderApp()).isEmpty());
+}
+
+TEST_F(Recovery, TheFileBroughtBackStaysUntilTheDrawingIsWrittenOrGivenUp)
+{
+    const QString kept = inApp(QStringLiteral("delete_anytime_12.tmp"));
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool stays;
+    } cases[] = {
+        // The run ends without a word (killed, or the drawing makes it fail).
+        {"a crash", [] {}, true},
+        {"the autosave",
+         [this] {
+             for (int second = 0; second < 3; ++second) {
+                 clock->advanceMs(1000);
+                 editor->TimerAutoSaveTimer();
+                 files->waitForSaves();
+             }
+             EXPECT_TRUE(QFile::exists(editor->getAutoSaveFileName()));
+         },
+         false},
+        {"Save As",
+         [this] {
+             host.fileNames = {pathIn(QStringLiteral("saved.kvd"))};
+             EXPECT_TRUE(editor->Actions().execute(QStringLiteral("actSaveProjectAs")));
+             files->waitForSaves();
+         },
+         false},
+        {"a Save As that fails",
+         [this] {
+             host.fileNames = {pathIn(QStringLiteral("no folder/saved.kvd"))};
+             EXPECT_TRUE(editor->Actions().execute(QStringLiteral("actSaveProjectAs")));
+             files->waitForSaves();
+         },
+         true},
+        {"No to the save question",
+         [this] {
+             host.answers = {TMsgDlgBtn::No};
+             EXPECT_TRUE(editor->FormCloseQuery());
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(kept);
+        ASSERT_TRUE(writeBytes(inApp(QStringLiteral("autosave_12.tmp")), projectNamed("work")));
+        clock = std::make_unique<TManualClock>();
+        start();
+        ASSERT_EQ(firstLayerName(), QStringLiteral("work"));
+        EXPECT_EQ(testsupport::readFile(kept), projectNamed("work"));
+        c.act();
+        EXPECT_EQ(QFile::exists(kept), c.stays);
+        TearDown();
+        clock.reset();
+        EXPECT_EQ(QFile::exists(kept), c.stays);
+    }
+}
+
+TEST_F(Recovery, AFileKeptByAnEarlierRecoveryIsNotWrittenOver)
+{
+    ASSERT_TRUE(writeBytes(inApp(QStringLiteral("delete_anytime_12.tmp")), "earlier work"));
+    ASSERT_TRUE(writeBytes(inApp(QStringLiteral("autosave_12.tmp")), projectNamed("later")));
+    start();
+    EXPECT_EQ(firstLayerName(), QStringLiteral("later"));
+    EXPECT_EQ(testsupport::readFile(inApp(QStringLiteral("delete_anytime_12.tmp"))),
+              QByteArray("earlier work"));
+    EXPECT_EQ(testsupport::readFile(inApp(QStringLiteral("delete_anytime_12-2.tmp"))),
+              projectNamed("later"));
 }
 
 TEST_F(Recovery, AFileThatARunningInstanceHoldsIsLeftAlone)

@@ -1,7 +1,9 @@
 #include "model/language/MultiLang.h"
 
+#include "common/NamedPipes.h"
 #include "common/TestSupport.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,22 +134,36 @@ TEST_F(MultiLangTest, AFileThatYieldsNothingPutsTheBuiltInPhrasesBack)
 
 TEST_F(MultiLangTest, AFileThatCannotBeReadLeavesTheContentAsItWas)
 {
+    // A file far too large to be a translation file (sparse: it takes no room on the disk) and a
+    // named pipe, which would wait for a writer, are refused unread.
+    QTemporaryDir dir;
+    const QString large = dir.filePath(QStringLiteral("large.tsv"));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.tsv"));
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(500LL * 1024 * 1024));
+    }
+    ASSERT_TRUE(testsupport::makeNamedPipe(pipe));
+    const testsupport::TPipeOpenWatch watch({pipe});
     const struct {
-        const char* file;
+        QString file;
         const char* errorPart;
     } cases[] = {
-        {"duplicate_key.tsv", "Line 3"},
-        {"not_utf8.tsv", "UTF-8"},
-        {"missing.tsv", "cannot be opened"},
+        {fixture("duplicate_key.tsv"), "Line 3"},
+        {fixture("not_utf8.tsv"), "UTF-8"},
+        {fixture("missing.tsv"), "No such file"},
+        {large, "too large"},
+        {pipe, "not a file"},
     };
     ASSERT_EQ(lang.importTSV(fixture("no_english.tsv")), QString());
     for (const auto& c : cases) {
-        const QString error = lang.importTSV(fixture(c.file));
+        const QString error = lang.importTSV(c.file);
         EXPECT_TRUE(error.contains(QString::fromLatin1(c.errorPart))) << error.toStdString();
-        EXPECT_EQ(tr("de", "miFile"), QStringLiteral("Datei")) << c.file;
-        EXPECT_FALSE(lang.isSupported(QStringLiteral("en"))) << c.file;
+        EXPECT_EQ(tr("de", "miFile"), QStringLiteral("Datei")) << c.file.toStdString();
+        EXPECT_FALSE(lang.isSupported(QStringLiteral("en"))) << c.file.toStdString();
     }
     EXPECT_EQ(builtInLoads, 1);
+    EXPECT_FALSE(watch.opened());
 }
 
 TEST(TranslationFile, ASecondLanguageCodesRowIsADuplicate)
