@@ -111,7 +111,7 @@ std::optional<QString> keepDamagedCopy(const QString& path, qint64 maxBytes, QSt
     // A pipe, a device or a folder is never opened: reading it may wait for ever or never end.
     if (!QFileInfo(path).isFile()) {
         setCopyError(error, QFileInfo::exists(path) || QFileInfo(path).isSymLink()
-                                ? QStringLiteral("it is not a regular file")
+                                ? QStringLiteral("it is not a file but a folder, a pipe or a device")
                                 : QStringLiteral("it does not exist"));
         return std::nullopt;
     }

@@ -67,10 +67,10 @@ TEST(DamagedCopy, RefusesWhatCannotBeCopiedWholeAndMakesNoFile)
     };
     const TCase cases[] = {
         {big, "larger than 100 bytes"},
-        {pipe, "not a regular file"},
-        {zero, "not a regular file"},
-        {linkToPipe, "not a regular file"},
-        {dir.filePath("folder"), "not a regular file"},
+        {pipe, "not a file but a folder, a pipe or a device"},
+        {zero, "not a file but a folder, a pipe or a device"},
+        {linkToPipe, "not a file but a folder, a pipe or a device"},
+        {dir.filePath("folder"), "not a file but a folder, a pipe or a device"},
         {dir.filePath("missing"), "does not exist"},
     };
     for (const TCase& c : cases) {

@@ -40,14 +40,17 @@ QString TTemplateRepository::filePath(const QString& name) const
 
 namespace {
 
-// The regular files directly in the folder, links to them included: a pipe or a device there
-// (or a link to one) is never opened, as reading it may wait for ever or never end.
-QStringList regularFileNames(const QString& folder, QDir::SortFlags sort = QDir::NoSort)
+// The files directly in the folder. `regularOnly` leaves out pipes, devices and links to them
+// (and to nothing), which a copy would wait on for ever; otherwise they are listed too, since the
+// shared reader refuses them unopened and says so, and a part that cannot be read keeps its place.
+QStringList fileNamesIn(const QString& folder, bool regularOnly,
+                        QDir::SortFlags sort = QDir::NoSort)
 {
     QStringList names;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, sort);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::System | QDir::Hidden, sort);
     for (const QFileInfo& entry : entries) {
-        if (entry.isFile())
+        if (!regularOnly || entry.isFile())
             names << entry.fileName();
     }
     return names;
@@ -63,7 +66,7 @@ QString partIdOf(const QString& fileName)
 QHash<QString, QString> TTemplateRepository::listFolder() const
 {
     QHash<QString, QString> listing;
-    for (const QString& name : regularFileNames(FRepositoryPath))
+    for (const QString& name : fileNamesIn(FRepositoryPath, false))
         listing.insert(name.toLower(), name);
     return listing;
 }
@@ -71,7 +74,7 @@ QHash<QString, QString> TTemplateRepository::listFolder() const
 QStringList TTemplateRepository::listPartFileIds() const
 {
     QStringList ids;
-    for (const QString& name : regularFileNames(FRepositoryPath, QDir::Unsorted)) {
+    for (const QString& name : fileNamesIn(FRepositoryPath, false, QDir::Unsorted)) {
         if (name.size() > kPartExtension.size() &&
             name.endsWith(kPartExtension, Qt::CaseInsensitive))
             ids << partIdOf(name);
@@ -84,10 +87,6 @@ QStringList TTemplateRepository::readIndexIds()
     const QString path = filePath(QLatin1String(kIndexFileName));
     if (!QFileInfo::exists(path))
         return {};
-    if (!QFileInfo(path).isFile()) {
-        FProblems << QStringLiteral("%1: it is not a regular file.").arg(kIndexFileName);
-        return {};
-    }
     QString error;
     const std::optional<QByteArray> bytes = readFileLimited(path, kMaxIndexBytes, &error);
     if (!bytes) {
@@ -210,10 +209,8 @@ void TTemplateRepository::loadRepositoryTree()
 {
     const QString path = filePath(QLatin1String(kTreeFileName));
     if (QFileInfo::exists(path)) {
-        QString error = QStringLiteral("it is not a regular file");
-        std::optional<QByteArray> bytes;
-        if (QFileInfo(path).isFile())
-            bytes = readFileLimited(path, kMaxTreeBytes, &error);
+        QString error;
+        const std::optional<QByteArray> bytes = readFileLimited(path, kMaxTreeBytes, &error);
         TTreeLoad load{FByGuid, FUnreadFiles, {}, {}, 0};
         load.filed.insert(FRoot->FShapes.begin(), FRoot->FShapes.end());
         const bool read = bytes && readRepositoryTree(*bytes, *FRoot, load, &error);
@@ -370,7 +367,7 @@ int TTemplateRepository::importRepositoryFolder(const QString& source, QString* 
     };
     if (QFileInfo(from.filePath(index)).isFile() && !QFileInfo::exists(filePath(index)))
         copyIn(index);
-    const QStringList names = from.exists() ? regularFileNames(source) : QStringList();
+    const QStringList names = from.exists() ? fileNamesIn(source, true) : QStringList();
     if (names.isEmpty())
         return copied > 0 ? copied : -1;
     for (const QString& name : names) {

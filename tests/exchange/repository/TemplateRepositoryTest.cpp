@@ -243,9 +243,9 @@ TEST_F(RepositoryLoad, FolderScansTakeOnlyRegularFiles)
     special(dir.path(), QStringLiteral("{00000000-0000-0000-0000-00000000000F}"));
     auto repository = open();
     EXPECT_EQ(names(repository->root()), QStringList{QStringLiteral("A")});
-    EXPECT_TRUE(repository->takeProblems().isEmpty());
-    EXPECT_EQ(repository->listPartFileIds(),
-              QStringList{guidtext::toText(repository->parts()[0]->GUID())});
+    // The part file that is a pipe is refused unopened, and the user is told why.
+    EXPECT_TRUE(repository->takeProblems().join(u'\n').contains(
+        QStringLiteral("it is not a file but a folder, a pipe or a device")));
 
     special(other.path(), QStringLiteral("theirs"));
     const QString index = QDir(other.path()).filePath(QStringLiteral("repository_index.txt"));
