@@ -111,16 +111,6 @@ std::unique_ptr<TKV_CatalogShop> TKV_CatalogDict::deleteShop(const TKV_CatalogSh
     return taken;
 }
 
-void TKV_CatalogDict::moveShop(int from, int to)
-{
-    const int count = int(FShops.size());
-    if (from < 0 || to < 0 || from >= count || to >= count || from == to)
-        return;
-    auto shop = std::move(FShops[size_t(from)]);
-    FShops.erase(FShops.begin() + from);
-    FShops.insert(FShops.begin() + to, std::move(shop));
-}
-
 // ---- files ----
 
 QByteArray TKV_CatalogDict::shopsFileBytes(const QString& appVersion) const

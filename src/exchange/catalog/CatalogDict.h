@@ -57,8 +57,6 @@ class TKV_CatalogDict {
     // Unregisters the shop's leathers and takes the shop out of the list; the caller holds it
     // until nothing shows it any more. Null when the shop is not in the catalog.
     std::unique_ptr<TKV_CatalogShop> deleteShop(const TKV_CatalogShop* shop);
-    // Moves a shop from one place in the list to another (both valid indices).
-    void moveShop(int from, int to);
 
     // ---- files ----
     // The catalog file: {"meta": {...}, "Shops": [...]}.

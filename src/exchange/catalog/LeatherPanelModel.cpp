@@ -100,21 +100,6 @@ void TLeatherPanelModel::changed() const
         FChanged();
 }
 
-void TLeatherPanelModel::clampChoice()
-{
-    const int shops = int(FCatalog.Dict().shops().size());
-    if (FShop >= shops)
-        FShop = shops - 1;
-    const TKV_CatalogShop* shop = selectedShop();
-    const int brands = shop ? int(shop->Items.size()) : 0;
-    if (FBrand >= brands)
-        FBrand = brands - 1;
-    if (!shop)
-        FBrand = -1;
-    if (FEntry >= entryCount())
-        FEntry = entryCount() - 1;
-}
-
 void TLeatherPanelModel::selectShop(int index)
 {
     const int shops = int(FCatalog.Dict().shops().size());

@@ -95,7 +95,6 @@ class TLeatherPanelModel {
 
   private:
     void changed() const;
-    void clampChoice();
 
     TEditor& FEditor;
     TLeatherCatalog& FCatalog;
