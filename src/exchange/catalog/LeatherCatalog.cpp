@@ -84,22 +84,36 @@ void TLeatherCatalog::saveCatalogShops()
             TMsgDlgType::Error, TMsgDlgBtn::OK);
 }
 
-TCatalogInstall TLeatherCatalog::importCatalogShop(const QByteArray& text, QString* error)
+TCatalogInstall TLeatherCatalog::importCatalogShop(const QByteArray& text, QString* error,
+                                                   TCatalogProblems* problems)
 {
-    QString name;
-    std::unique_ptr<TKV_CatalogShop> replaced;
-    const TCatalogInstall result = FDict.importCatalogShop(text, &name, error, &replaced);
-    if (result == TCatalogInstall::AlreadyInstalled) {
-        FEditor.Host().messageDlg(QStringLiteral("The latest catalog for ") + name +
+    const auto confirm = [this](const TKV_CatalogShop& own, const TKV_CatalogShop&, int lost) {
+        const QString question =
+            FEditor
+                .translate(QStringLiteral("CatalogReplaceOwnShop"),
+                           QStringLiteral("Your catalog \"%1\" holds %2 leather(s) that the "
+                                          "imported catalog lacks. Replace it with the imported "
+                                          "catalog and lose them?"))
+                .arg(own.FName, QString::number(lost));
+        return FEditor.Host().messageDlg(question, TMsgDlgType::Confirmation,
+                                         TMsgDlgBtn::Yes | TMsgDlgBtn::No) == TMsgDlgBtn::Yes;
+    };
+    TCatalogImport result = FDict.importCatalogShop(text, confirm);
+    if (error)
+        *error = result.Error;
+    if (problems && result.Result == TCatalogInstall::Installed)
+        *problems = result.Problems;
+    if (result.Result == TCatalogInstall::AlreadyInstalled) {
+        FEditor.Host().messageDlg(QStringLiteral("The latest catalog for ") + result.ShopName +
                                       QStringLiteral(" is already installed."),
                                   TMsgDlgType::Information, TMsgDlgBtn::OK);
-    } else if (result == TCatalogInstall::Installed) {
+    } else if (result.Result == TCatalogInstall::Installed) {
         shopsChanged();
         // The lists no longer show the replaced shop: it goes now.
-        replaced.reset();
+        result.Replaced.reset();
         FEditor.repaintCanvas();
     }
-    return result;
+    return result.Result;
 }
 
 void TLeatherCatalog::shopsChanged() const

@@ -7,6 +7,7 @@
 #include "exchange/catalog/LeatherCatalog.h"
 #include "exchange/update/Downloader.h"
 #include "exchange/update/UpdatePage.h"
+#include "model/log/DebugLog.h"
 #include "platform/Guid.h"
 #include "platform/NumberText.h"
 #include "platform/Version.h"
@@ -120,10 +121,14 @@ bool TUpdateCheck::updateShopCatalogs(const QString& page)
             if (!catalog->Charset.isEmpty() &&
                 catalog->Charset.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) != 0)
                 text = downloadText(*catalog).toUtf8();
-            if (FCatalog.importCatalogShop(text) == TCatalogInstall::Invalid) {
+            TCatalogProblems problems;
+            if (FCatalog.importCatalogShop(text, nullptr, &problems) == TCatalogInstall::Invalid) {
                 ok = false;
                 break;
             }
+            // The check tells the user nothing of its own; what a catalog left out is logged.
+            for (const QString& problem : problems.Lines)
+                FEditor.Debug().debugOut(problem);
             ++count;
         }
     }
