@@ -135,6 +135,46 @@ TEST(CatalogFileTest, AtStartADamagedFileIsKeptAsACopyAndReportedOnce)
     EXPECT_FALSE(reread.loadShops(path).Damaged);
 }
 
+TEST(CatalogFileTest, EachDamagedFileKeepsACopyOfItsOwn)
+{
+    TStartedEditor started;
+    const QString path = TLeatherCatalog(*started.editor).filePath();
+    TKV_CatalogDict good;
+    good.addShop(shop(QStringLiteral("Kept"), 1, items(leather(QStringLiteral("L"), 1.0f))));
+    const auto damaged = [&good](const char* badShop) {
+        return good.shopsFileBytes(QStringLiteral("2.4.2"))
+            .replace("\"Shops\":[", QByteArray("\"Shops\":[") + badShop + ",");
+    };
+    // Starts of the program, each finding the file damaged in some way: a copy that holds other
+    // bytes is never written over; one that holds the same bytes already is named again.
+    struct Start {
+        QByteArray file;
+        QString copy;
+    };
+    const Start starts[] = {
+        {damaged("{\"Name\":1}"), QStringLiteral(".damaged")},
+        {damaged("{\"Name\":2}"), QStringLiteral(".2.damaged")},
+        {damaged("{\"Name\":1}"), QStringLiteral(".damaged")},
+        {damaged("17"), QStringLiteral(".3.damaged")},
+        {damaged("{\"Name\":2}"), QStringLiteral(".2.damaged")},
+    };
+    for (const Start& start : starts) {
+        ASSERT_TRUE(writeFileAtomically(path, start.file, nullptr));
+        TLeatherCatalog catalog(*started.editor);
+        started.host.messages.clear();
+        catalog.loadCatalogShops();
+        ASSERT_EQ(started.host.messages.size(), 1);
+        const QString copyPath = path + start.copy;
+        EXPECT_TRUE(started.host.messages[0].contains(
+            QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(copyPath))))
+            << started.host.messages[0].toStdString();
+        QFile copy(copyPath);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), start.file);
+    }
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".4.damaged")));
+}
+
 TEST(CatalogFileTest, TextureArchivesMustHoldExactlyOneReadableImage)
 {
     const QImage image = texture(Qt::blue);
