@@ -12,6 +12,7 @@
 #include "platform/NumberText.h"
 #include "platform/Version.h"
 
+#include <QSet>
 #include <QStringDecoder>
 
 namespace {
@@ -95,6 +96,10 @@ bool TUpdateCheck::updateShopCatalogs(const QString& page)
 {
     int count = 0;
     bool ok = true;
+    // Each catalog is fetched once per check, however often the page names it or its address:
+    // what was installed from it stays as it is until the next check.
+    QSet<QUuid> fetchedShops;
+    QSet<QString> fetchedAddresses;
     {
         TWaitCursor wait(FEditor.Host());
         for (const updatepage::TCatalogLine& line : updatepage::catalogLines(page)) {
@@ -108,6 +113,10 @@ bool TUpdateCheck::updateShopCatalogs(const QString& page)
             const TKV_CatalogShop* shop = FCatalog.Dict().findShopByGUID(*guid);
             if (shop && shop->FVersion >= version)
                 continue;
+            if (fetchedShops.contains(*guid) || fetchedAddresses.contains(line.Address))
+                continue;
+            fetchedShops.insert(*guid);
+            fetchedAddresses.insert(line.Address);
             FEditor.Status().setStatusText(
                 shop ? QStringLiteral("Updating a shop catalog: ") + shop->FName
                      : QStringLiteral("Importing a shop catalog: ") + line.Guid);
