@@ -427,7 +427,7 @@ QString TLeatherPanelModel::importProblemsText(const TCatalogProblems& problems)
         counts << FEditor
                       .translate(QStringLiteral("CatalogImportTexturesNotShown"),
                                  QStringLiteral("Textures that cannot be shown: %1 (their "
-                                                "leathers were imported without them)."))
+                                                "leathers were imported and show no texture)."))
                       .arg(problems.TexturesNotShown);
     constexpr int kShownLines = 10;
     QStringList lines = problems.Lines.mid(0, kShownLines);
