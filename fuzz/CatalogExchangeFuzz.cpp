@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     installed->FGUID = *guidtext::parse(QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
     installed->FVersion = 2;
     dict.addShop(std::move(installed));
-    std::unique_ptr<TKV_CatalogShop> replaced;
-    dict.importCatalogShop(fuzzsupport::bytesOf(data, size), nullptr, nullptr, &replaced);
+    dict.importCatalogShop(fuzzsupport::bytesOf(data, size));
     for (const auto& shop : dict.shops())
         TKV_CatalogDict::exchangeFileBytes(*shop, QStringLiteral("2.4.2"));
     return 0;

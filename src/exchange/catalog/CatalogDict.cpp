@@ -1,5 +1,6 @@
 #include "exchange/catalog/CatalogDict.h"
 
+#include "exchange/catalog/CatalogTexture.h"
 #include "platform/AtomicFile.h"
 #include "platform/Guid.h"
 #include "platform/JsonRead.h"
@@ -7,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <algorithm>
 
 int TKV_CatalogDict::indexOfShop(const TKV_CatalogShop* shop) const
@@ -111,16 +113,6 @@ std::unique_ptr<TKV_CatalogShop> TKV_CatalogDict::deleteShop(const TKV_CatalogSh
     return taken;
 }
 
-void TKV_CatalogDict::moveShop(int from, int to)
-{
-    const int count = int(FShops.size());
-    if (from < 0 || to < 0 || from >= count || to >= count || from == to)
-        return;
-    auto shop = std::move(FShops[size_t(from)]);
-    FShops.erase(FShops.begin() + from);
-    FShops.insert(FShops.begin() + to, std::move(shop));
-}
-
 // ---- files ----
 
 QByteArray TKV_CatalogDict::shopsFileBytes(const QString& appVersion) const
@@ -176,8 +168,10 @@ TCatalogLoadResult TKV_CatalogDict::loadShopsFromBytes(const QByteArray& bytes)
     for (const QJsonValue& value : shops.toArray()) {
         auto shop = std::make_unique<TKV_CatalogShop>();
         QString why;
-        const int problemsBefore = int(result.Problems.size());
-        if (!value.isObject() || !shop->loadJson(value.toObject(), &why, &result.Problems)) {
+        TCatalogProblems problems;
+        const bool read = value.isObject() && shop->loadJson(value.toObject(), &why, &problems);
+        result.Problems.append(problems.Lines);
+        if (!read) {
             const QString name = value.toObject().value(QLatin1String("Name")).toString();
             result.Problems.append(
                 QStringLiteral("The shop \"%1\" was left out: %2")
@@ -186,7 +180,7 @@ TCatalogLoadResult TKV_CatalogDict::loadShopsFromBytes(const QByteArray& bytes)
             result.Damaged = true;
             continue;
         }
-        if (int(result.Problems.size()) > problemsBefore)
+        if (!problems.isEmpty())
             result.Damaged = true;
         addShop(std::move(shop));
         ++result.ShopsLoaded;
@@ -206,41 +200,80 @@ QByteArray TKV_CatalogDict::exchangeFileBytes(const TKV_CatalogShop& shop,
     return json.finish(true);
 }
 
-TCatalogInstall TKV_CatalogDict::importCatalogShop(const QByteArray& text, QString* shopName,
-                                                   QString* error,
-                                                   std::unique_ptr<TKV_CatalogShop>* replaced)
+namespace {
+
+// The leathers of `own` whose GUIDs `offered` does not hold.
+int leathersLacking(const TKV_CatalogShop& own, const TKV_CatalogShop& offered)
 {
+    QSet<QUuid> kept;
+    for (const auto& group : offered.Items)
+        for (const auto& item : group->Items)
+            kept.insert(item->FGUID);
+    int lost = 0;
+    for (const auto& group : own.Items)
+        for (const auto& item : group->Items)
+            if (!kept.contains(item->FGUID))
+                ++lost;
+    return lost;
+}
+
+// Names the textures of the shop that cannot be shown; their leathers keep them as stored.
+void checkTextures(const TKV_CatalogShop& shop, TCatalogProblems& problems)
+{
+    for (const auto& group : shop.Items)
+        for (const auto& item : group->Items) {
+            QString why;
+            if (item->hasTexture() && !catalogtexture::check(item->storedTexture(), &why)) {
+                ++problems.TexturesNotShown;
+                problems.Lines.append(
+                    QStringLiteral("The texture of leather \"%1\" cannot be shown: %2")
+                        .arg(item->FName.left(60), why));
+            }
+        }
+}
+
+} // namespace
+
+TCatalogImport TKV_CatalogDict::importCatalogShop(const QByteArray& text,
+                                                  const TConfirmReplaceOwnShop& confirm)
+{
+    TCatalogImport result;
     QString why;
     const std::optional<QJsonDocument> document =
         parseJsonDocument(text, &why, TTextEncodings::ByByteOrderMark);
     if (!document || !document->isObject()) {
-        if (error)
-            *error = document ? QStringLiteral("The catalog data is not a JSON object.") : why;
-        return TCatalogInstall::Invalid;
+        result.Error = document ? QStringLiteral("The catalog data is not a JSON object.") : why;
+        return result;
     }
     const QJsonValue shopValue = document->object().value(QLatin1String("shop"));
     if (!shopValue.isObject()) {
-        if (error)
-            *error = QStringLiteral("The catalog data holds no shop.");
-        return TCatalogInstall::Invalid;
+        result.Error = QStringLiteral("The catalog data holds no shop.");
+        return result;
     }
     auto shop = std::make_unique<TKV_CatalogShop>();
-    QStringList problems;
-    if (!shop->loadJson(shopValue.toObject(), &why, &problems)) {
-        if (error)
-            *error = why;
-        return TCatalogInstall::Invalid;
+    if (!shop->loadJson(shopValue.toObject(), &why, &result.Problems)) {
+        result.Error = why;
+        return result;
     }
-    if (shopName)
-        *shopName = shop->FName;
+    result.ShopName = shop->FName;
     TKV_CatalogShop* installed = findShopByGUID(shop->FGUID);
-    if (installed && installed->FVersion > 0 && installed->FVersion >= shop->FVersion)
-        return TCatalogInstall::AlreadyInstalled;
-    std::unique_ptr<TKV_CatalogShop> old = deleteShop(installed);
-    if (replaced)
-        *replaced = std::move(old);
+    if (installed && installed->FVersion > 0 && installed->FVersion >= shop->FVersion) {
+        result.Result = TCatalogInstall::AlreadyInstalled;
+        return result;
+    }
+    // A shop the user made may hold leathers added since the file was written.
+    if (installed && installed->FVersion <= 0 && confirm) {
+        const int lost = leathersLacking(*installed, *shop);
+        if (lost > 0 && !confirm(*installed, *shop, lost)) {
+            result.Result = TCatalogInstall::KeptOwnShop;
+            return result;
+        }
+    }
+    checkTextures(*shop, result.Problems);
+    result.Replaced = deleteShop(installed);
     addShop(std::move(shop));
-    return TCatalogInstall::Installed;
+    result.Result = TCatalogInstall::Installed;
+    return result;
 }
 
 QString catalogExportFileName(const TKV_CatalogShop& shop)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "exchange/catalog/CatalogItems.h"
+#include "exchange/catalog/CatalogTextures.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,8 +25,26 @@ struct TCatalogLoadResult {
 enum class TCatalogInstall {
     Installed,        // the shop was added, replacing an older one of the same GUID
     AlreadyInstalled, // an installed shop of that GUID is as new or newer; nothing changed
+    KeptOwnShop,      // the user kept their own shop of that GUID; nothing changed
     Invalid           // the text holds no readable shop; nothing changed
 };
+
+// What installing a shop catalog found and did.
+struct TCatalogImport {
+    TCatalogInstall Result = TCatalogInstall::Invalid;
+    QString ShopName;
+    // Why nothing could be read (Invalid).
+    QString Error;
+    // What of the shop was left out or cannot be shown.
+    TCatalogProblems Problems;
+    // The shop that was replaced, for the caller to free once nothing shows it.
+    std::unique_ptr<TKV_CatalogShop> Replaced;
+};
+
+// Asked before a shop the user made (version 0) is replaced by one that lacks some of its
+// leathers: true replaces it. `lost` is the number of its leathers the new shop lacks.
+using TConfirmReplaceOwnShop =
+    std::function<bool(const TKV_CatalogShop& own, const TKV_CatalogShop& offered, int lost)>;
 
 // The whole leather catalog: the shops in display order, which own their brands and leathers,
 // and a dictionary from leather GUID to leather. Every leather of every shop is found by its
@@ -57,8 +77,6 @@ class TKV_CatalogDict {
     // Unregisters the shop's leathers and takes the shop out of the list; the caller holds it
     // until nothing shows it any more. Null when the shop is not in the catalog.
     std::unique_ptr<TKV_CatalogShop> deleteShop(const TKV_CatalogShop* shop);
-    // Moves a shop from one place in the list to another (both valid indices).
-    void moveShop(int from, int to);
 
     // ---- files ----
     // The catalog file: {"meta": {...}, "Shops": [...]}.
@@ -72,17 +90,22 @@ class TKV_CatalogDict {
     // The exchange form of one shop: {"meta": {...}, "shop": {...}}.
     static QByteArray exchangeFileBytes(const TKV_CatalogShop& shop, const QString& appVersion);
     // Installs the shop of exchange text: an installed shop of the same GUID whose version is
-    // above 0 and not below the new one stays; otherwise the installed one is taken out (and
-    // handed to `replaced` for the caller to free once nothing shows it) and the new shop is
-    // added at the end. `shopName` receives the new shop's name, `error` why nothing was read.
-    TCatalogInstall importCatalogShop(const QByteArray& text, QString* shopName, QString* error,
-                                      std::unique_ptr<TKV_CatalogShop>* replaced);
+    // above 0 and not below the new one stays; so does a shop the user made when it holds
+    // leathers the new one lacks and `confirm` (when given) says no. Otherwise the installed
+    // one is taken out and the new shop is added at the end. Leathers and brands that cannot be
+    // read are left out, and textures that cannot be shown are named, in the result's problems.
+    TCatalogImport importCatalogShop(const QByteArray& text,
+                                     const TConfirmReplaceOwnShop& confirm = {});
+
+    // The decoded textures of the catalog's leathers.
+    const TCatalogTextures& textures() const { return FTextures; }
 
   private:
     void unregister(const TKV_Catalog* item);
 
     std::vector<std::unique_ptr<TKV_CatalogShop>> FShops;
     QHash<QUuid, TKV_Catalog*> FDict;
+    TCatalogTextures FTextures;
 };
 
 // The file name proposed for exporting the shop: "tandrel_app_catalog_{GUID}_name.ctlg", with

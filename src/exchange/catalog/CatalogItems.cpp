@@ -101,17 +101,26 @@ QString leftOutProblem(const QString& kind, const QString& parentKind, const QSt
 
 TKV_Catalog::TKV_Catalog() : FGUID(QUuid::createUuid()) {}
 
-void TKV_Catalog::setTexture(QImage image)
+void TKV_Catalog::setStoredTexture(QString zipBmp)
 {
-    FTexture = std::move(image);
-    FStoredZipBmp.clear();
+    static quint64 lastTextureId = 0;
+    FStoredZipBmp = std::move(zipBmp);
+    FTextureId = FStoredZipBmp.isEmpty() ? 0 : ++lastTextureId;
 }
 
-QString TKV_Catalog::convertBitmapToBase64Zip() const
+bool TKV_Catalog::setTexture(const QImage& image, QString* why)
 {
-    if (!FStoredZipBmp.isEmpty())
-        return FStoredZipBmp;
-    return catalogtexture::encode(FTexture);
+    if (image.isNull()) {
+        setStoredTexture(QString());
+        return true;
+    }
+    // Stored at once, so a texture that cannot be written is known while the user can still
+    // choose another, and saving never meets one.
+    std::optional<QString> stored = catalogtexture::encode(image, why);
+    if (!stored)
+        return false;
+    setStoredTexture(std::move(*stored));
+    return true;
 }
 
 void TKV_Catalog::toJson(TJsonWriter& json) const
@@ -139,9 +148,8 @@ void TKV_Catalog::toJson(TJsonWriter& json) const
     json.endObject();
 }
 
-bool TKV_Catalog::loadJson(const QJsonObject& object, QString* error, QString* textureProblem)
+bool TKV_Catalog::loadJson(const QJsonObject& object, QString* error)
 {
-    QString unitPrice;
     if (!readCatalogTexts(object,
                           {{"Name", &FName},
                            {"Category", &FCategory},
@@ -157,18 +165,8 @@ bool TKV_Catalog::loadJson(const QJsonObject& object, QString* error, QString* t
         return false;
     }
     FUnitPrice = *price;
-    FTexture = QImage();
-    FStoredZipBmp.clear();
     const QJsonValue zipBmp = object.value(QLatin1String("zipbmp"));
-    if (zipBmp.isString() && !zipBmp.toString().isEmpty()) {
-        QString why;
-        std::optional<QImage> image = catalogtexture::decode(zipBmp.toString(), &why);
-        if (image)
-            FTexture = std::move(*image);
-        else if (textureProblem)
-            *textureProblem = why;
-        FStoredZipBmp = zipBmp.toString();
-    }
+    setStoredTexture(zipBmp.isString() ? zipBmp.toString() : QString());
     return true;
 }
 
@@ -182,7 +180,8 @@ void TKV_CatalogGroup::toJson(TJsonWriter& json) const
     endCatalogEntry(json, Items);
 }
 
-bool TKV_CatalogGroup::loadJson(const QJsonObject& object, QString* error, QStringList* problems)
+bool TKV_CatalogGroup::loadJson(const QJsonObject& object, QString* error,
+                                TCatalogProblems* problems)
 {
     if (!readCatalogEntry(object, FName, FGUID, FURL, FMemo, error))
         return false;
@@ -192,16 +191,15 @@ bool TKV_CatalogGroup::loadJson(const QJsonObject& object, QString* error, QStri
         return true;
     for (const QJsonValue& value : items.toArray()) {
         auto item = std::make_unique<TKV_Catalog>();
-        QString why, textureWhy;
-        if (!value.isObject() || !item->loadJson(value.toObject(), &why, &textureWhy)) {
-            if (problems)
-                problems->append(leftOutProblem(QStringLiteral("A leather"), QStringLiteral("brand"),
-                                                FName, value, why));
+        QString why;
+        if (!value.isObject() || !item->loadJson(value.toObject(), &why)) {
+            if (problems) {
+                ++problems->LeathersLeftOut;
+                problems->Lines.append(leftOutProblem(QStringLiteral("A leather"),
+                                                      QStringLiteral("brand"), FName, value, why));
+            }
             continue;
         }
-        if (!textureWhy.isEmpty() && problems)
-            problems->append(QStringLiteral("The texture of leather \"%1\" cannot be shown: %2")
-                                 .arg(item->FName.left(60), textureWhy));
         Items.push_back(std::move(item));
     }
     return true;
@@ -219,7 +217,8 @@ void TKV_CatalogShop::toJson(TJsonWriter& json) const
     endCatalogEntry(json, Items);
 }
 
-bool TKV_CatalogShop::loadJson(const QJsonObject& object, QString* error, QStringList* problems)
+bool TKV_CatalogShop::loadJson(const QJsonObject& object, QString* error,
+                               TCatalogProblems* problems)
 {
     if (!readCatalogEntry(object, FName, FGUID, FURL, FMemo, error))
         return false;
@@ -240,9 +239,14 @@ bool TKV_CatalogShop::loadJson(const QJsonObject& object, QString* error, QStrin
         auto group = std::make_unique<TKV_CatalogGroup>();
         QString why;
         if (!value.isObject() || !group->loadJson(value.toObject(), &why, problems)) {
-            if (problems)
-                problems->append(leftOutProblem(QStringLiteral("A brand"), QStringLiteral("shop"),
-                                                FName, value, why));
+            if (problems) {
+                ++problems->BrandsLeftOut;
+                // Its leathers go with it.
+                problems->LeathersLeftOut +=
+                    int(value.toObject().value(QLatin1String("Items")).toArray().size());
+                problems->Lines.append(leftOutProblem(QStringLiteral("A brand"),
+                                                      QStringLiteral("shop"), FName, value, why));
+            }
             continue;
         }
         Items.push_back(std::move(group));

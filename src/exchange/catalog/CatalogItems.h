@@ -24,24 +24,41 @@ class TKV_Catalog {
     QUuid FGUID;
     QString FUnitStr;
 
-    const QImage& texture() const { return FTexture; }
-    bool hasTexture() const { return !FTexture.isNull(); }
-    // A new texture (a null image removes it); the stored form is made anew when written.
-    void setTexture(QImage image);
+    // ---- texture ----
+    // The texture is kept in its stored form ("zipbmp") and decoded only where it is shown
+    // (TCatalogTextures), so a catalog costs little memory however many textures it holds.
+    bool hasTexture() const { return !FStoredZipBmp.isEmpty(); }
+    const QString& storedTexture() const { return FStoredZipBmp; }
+    // Tells stored textures apart: a new one for every texture set or read, 0 without one.
+    quint64 textureId() const { return FTextureId; }
+    // Stores a new texture (a null image removes it). False (and the reason) when the image is
+    // larger than a texture may be or cannot be encoded: the leather then keeps its texture.
+    bool setTexture(const QImage& image, QString* why = nullptr);
 
     void toJson(TJsonWriter& json) const;
-    // Reads a leather object. False (with the reason) when a text key is missing or the GUID is
-    // invalid. A texture that cannot be decoded leaves the leather without one; its stored text
-    // is kept, so writing the leather again loses nothing, and `textureProblem` says why.
-    bool loadJson(const QJsonObject& object, QString* error, QString* textureProblem = nullptr);
+    // Reads a leather object. False (with the reason) when a text key is missing, the price is
+    // not a number or the GUID is invalid. The texture is kept as stored, unread.
+    bool loadJson(const QJsonObject& object, QString* error);
 
     // The "zipbmp" text of the texture; empty without one.
-    QString convertBitmapToBase64Zip() const;
+    QString convertBitmapToBase64Zip() const { return FStoredZipBmp; }
 
   private:
-    QImage FTexture;
-    // The "zipbmp" text as read, written back while the texture stays as read.
+    void setStoredTexture(QString zipBmp);
+
     QString FStoredZipBmp;
+    quint64 FTextureId = 0;
+};
+
+// What reading shops, brands and leathers left out, and which textures cannot be shown: one line
+// per fault, in plain words.
+struct TCatalogProblems {
+    int LeathersLeftOut = 0; // those of left-out brands included
+    int BrandsLeftOut = 0;
+    int TexturesNotShown = 0; // the leathers stay, without texture
+    QStringList Lines;
+
+    bool isEmpty() const { return Lines.isEmpty(); }
 };
 
 // One brand: its texts and its leathers, in order.
@@ -58,7 +75,7 @@ class TKV_CatalogGroup {
     void toJson(TJsonWriter& json) const;
     // False (with the reason) when the brand itself is unreadable. Leathers that cannot be read
     // are left out and named in `problems`.
-    bool loadJson(const QJsonObject& object, QString* error, QStringList* problems);
+    bool loadJson(const QJsonObject& object, QString* error, TCatalogProblems* problems);
 };
 
 // One shop: its texts, its catalog version (0 for a shop made by the user) and its brands.
@@ -74,5 +91,5 @@ class TKV_CatalogShop {
     std::vector<std::unique_ptr<TKV_CatalogGroup>> Items;
 
     void toJson(TJsonWriter& json) const;
-    bool loadJson(const QJsonObject& object, QString* error, QStringList* problems);
+    bool loadJson(const QJsonObject& object, QString* error, TCatalogProblems* problems);
 };

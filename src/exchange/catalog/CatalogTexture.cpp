@@ -10,42 +10,96 @@
 
 namespace catalogtexture {
 
-QString encode(const QImage& image)
+namespace {
+
+std::nullopt_t fail(QString* why, const QString& text)
+{
+    if (why)
+        *why = text;
+    return std::nullopt;
+}
+
+bool fitsTexture(QSize size)
+{
+    return size.width() <= kMaxSide && size.height() <= kMaxSide;
+}
+
+QString tooLarge(QSize size)
+{
+    return QStringLiteral("The image of %1 x %2 pixels is larger than a texture needs (at most "
+                          "%3 x %3).")
+        .arg(numbertext::general15(size.width()), numbertext::general15(size.height()),
+             numbertext::general15(kMaxSide));
+}
+
+// The image file inside the stored texture.
+std::optional<QByteArray> imageFileOf(const QString& zipBmp, QString* why)
+{
+    QString reason;
+    const std::optional<QByteArray> zip = fromBase64Lines(zipBmp, &reason);
+    if (!zip)
+        return fail(why, reason);
+    std::optional<std::vector<TZipEntry>> entries =
+        readZipEntries(*zip, kMaxInflatedBytes, &reason);
+    if (!entries)
+        return fail(why, reason);
+    if (entries->size() != 1)
+        return fail(why, QStringLiteral("The texture archive holds %1 files instead of one.")
+                             .arg(numbertext::general15(double(entries->size()))));
+    return std::move(entries->front().bytes);
+}
+
+// The image file, when its header declares a size a texture may have.
+std::optional<QByteArray> checkedImageFileOf(const QString& zipBmp, QString* why)
+{
+    std::optional<QByteArray> file = imageFileOf(zipBmp, why);
+    if (!file)
+        return std::nullopt;
+    // Texture images are written as PNG; images of other catalogs may be any common format.
+    const std::optional<QSize> declared = declaredUserImageSize(*file, why);
+    if (!declared)
+        return std::nullopt;
+    if (!fitsTexture(*declared))
+        return fail(why, tooLarge(*declared));
+    return file;
+}
+
+} // namespace
+
+std::optional<QString> encode(const QImage& image, QString* why)
 {
     if (image.isNull())
-        return QString();
+        return fail(why, QStringLiteral("There is no image."));
+    if (!fitsTexture(image.size()))
+        return fail(why, tooLarge(image.size()));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        return QString();
-    const std::optional<QByteArray> zip = zipSingleEntry(
-        QStringLiteral("image.bmp"), png, QDateTime::currentDateTime(), nullptr);
-    return zip ? toBase64Lines(*zip) : QString();
+        return fail(why, QStringLiteral("The image could not be encoded as PNG."));
+    QString reason;
+    const std::optional<QByteArray> zip =
+        zipSingleEntry(QStringLiteral("image.bmp"), png, QDateTime::currentDateTime(), &reason);
+    if (!zip)
+        return fail(why, reason);
+    return toBase64Lines(*zip);
+}
+
+bool check(const QString& zipBmp, QString* why)
+{
+    return checkedImageFileOf(zipBmp, why).has_value();
 }
 
 std::optional<QImage> decode(const QString& zipBmp, QString* why)
 {
-    QString reason;
-    const auto fail = [&](const QString& text) -> std::optional<QImage> {
-        if (why)
-            *why = text;
+    const std::optional<QByteArray> file = checkedImageFileOf(zipBmp, why);
+    if (!file)
         return std::nullopt;
-    };
-    const std::optional<QByteArray> zip = fromBase64Lines(zipBmp, &reason);
-    if (!zip)
-        return fail(reason);
-    const std::optional<std::vector<TZipEntry>> entries =
-        readZipEntries(*zip, kMaxInflatedBytes, &reason);
-    if (!entries)
-        return fail(reason);
-    if (entries->size() != 1)
-        return fail(QStringLiteral("The texture archive holds %1 files instead of one.")
-                        .arg(numbertext::general15(double(entries->size()))));
-    // Texture images are written as PNG; images of other catalogs may be any common format.
-    std::optional<QImage> image = decodeUserImage(entries->front().bytes, &reason);
-    if (!image)
-        return fail(reason);
+    std::optional<QImage> image = decodeUserImage(*file, why);
+    // The pixels decoded are the ones the header declared; a reader that decodes more is not
+    // trusted either.
+    if (image && !fitsTexture(image->size()))
+        return fail(why, tooLarge(image->size()));
     return image;
 }
 

@@ -10,10 +10,18 @@ namespace catalogtexture {
 
 // The largest texture archive content read, inflated.
 inline constexpr qint64 kMaxInflatedBytes = 64 * 1024 * 1024;
+// The largest texture, in pixels per side: the grain of a leather needs no more, and a larger
+// image would take hundreds of megabytes once decoded.
+inline constexpr int kMaxSide = 4096;
 
-QString encode(const QImage& image);
-// The image of a stored texture; nothing (and the reason) when the text, the archive or the
-// image is unreadable, the archive holds other than one entry, or the image is too large.
+// The stored form of an image; nothing (and the reason) when the image is larger than a texture
+// may be or cannot be encoded.
+std::optional<QString> encode(const QImage& image, QString* why);
+// Checks a stored texture without decoding its pixels: the text, the archive, the image's format
+// and the size its header declares. False (and the reason) when the texture cannot be shown.
+bool check(const QString& zipBmp, QString* why);
+// The image of a stored texture; nothing (and the reason) when `check` fails or the pixels
+// cannot be decoded.
 std::optional<QImage> decode(const QString& zipBmp, QString* why);
 
 } // namespace catalogtexture

@@ -8,6 +8,7 @@
 #include "platform/Version.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -16,6 +17,59 @@ namespace {
 QString catalogAppVersion()
 {
     return QString::fromLatin1(kAppVersion);
+}
+
+// The names a copy of the damaged file may take, in the order they are tried.
+QString damagedCopyName(const QString& path, int number)
+{
+    return number == 1 ? path + TKV_CatalogDict::damagedCopySuffix()
+                       : QStringLiteral("%1.%2%3").arg(path).arg(number).arg(
+                             TKV_CatalogDict::damagedCopySuffix());
+}
+
+bool holdsBytes(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != bytes.size())
+        return false;
+    const std::optional<QByteArray> held = readFileLimited(path, bytes.size(), nullptr);
+    return held && *held == bytes;
+}
+
+// Keeps `bytes` in a copy beside `path` that no earlier copy is written over for: the first free
+// name, or an earlier copy that holds the same bytes already. The copy's path, or nothing and
+// the error.
+std::optional<QString> keepDamagedCopy(const QString& path, const QByteArray& bytes, QString* error)
+{
+    constexpr int kMaxCopies = 1000;
+    for (int number = 1; number <= kMaxCopies; ++number) {
+        const QString copyPath = damagedCopyName(path, number);
+        if (QFileInfo::exists(copyPath) || QFileInfo(copyPath).isSymLink()) {
+            if (holdsBytes(copyPath, bytes))
+                return copyPath;
+            continue;
+        }
+        // Created only when no file of that name exists, so an earlier copy is never replaced.
+        QFile copy(copyPath);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (copy.error() == QFileDevice::OpenError && QFileInfo::exists(copyPath))
+                continue;
+            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(copyPath),
+                                                  copy.errorString());
+            return std::nullopt;
+        }
+        if (copy.write(bytes) != bytes.size() || !copy.flush()) {
+            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(copyPath),
+                                                  copy.errorString());
+            copy.close();
+            copy.remove();
+            return std::nullopt;
+        }
+        copy.close();
+        return copyPath;
+    }
+    *error = QStringLiteral("There are %1 copies of the damaged file already.").arg(kMaxCopies);
+    return std::nullopt;
 }
 
 } // namespace
@@ -37,10 +91,11 @@ void TLeatherCatalog::loadCatalogShops()
     for (const QString& problem : result.Problems)
         FEditor.Debug().debugOut(problem);
     QString error;
-    const QString copyPath = path + TKV_CatalogDict::damagedCopySuffix();
     const std::optional<QByteArray> bytes =
         readFileLimited(path, TKV_CatalogDict::kMaxFileBytes, &error);
-    const bool copied = bytes && writeFileAtomically(copyPath, *bytes, &error);
+    const std::optional<QString> copyPath =
+        bytes ? keepDamagedCopy(path, *bytes, &error) : std::nullopt;
+    const bool copied = copyPath.has_value();
     FSaveBlocked = !copied;
     QString text = FEditor.translate(
         QStringLiteral("CatalogDamaged"),
@@ -55,7 +110,7 @@ void TLeatherCatalog::loadCatalogShops()
                 FEditor
                     .translate(QStringLiteral("CatalogDamagedCopy"),
                                QStringLiteral("A copy of the file was kept as \"%1\"."))
-                    .arg(QDir::toNativeSeparators(copyPath));
+                    .arg(QDir::toNativeSeparators(*copyPath));
     else
         text += QStringLiteral("\n\n") +
                 FEditor
@@ -84,22 +139,36 @@ void TLeatherCatalog::saveCatalogShops()
             TMsgDlgType::Error, TMsgDlgBtn::OK);
 }
 
-TCatalogInstall TLeatherCatalog::importCatalogShop(const QByteArray& text, QString* error)
+TCatalogInstall TLeatherCatalog::importCatalogShop(const QByteArray& text, QString* error,
+                                                   TCatalogProblems* problems)
 {
-    QString name;
-    std::unique_ptr<TKV_CatalogShop> replaced;
-    const TCatalogInstall result = FDict.importCatalogShop(text, &name, error, &replaced);
-    if (result == TCatalogInstall::AlreadyInstalled) {
-        FEditor.Host().messageDlg(QStringLiteral("The latest catalog for ") + name +
+    const auto confirm = [this](const TKV_CatalogShop& own, const TKV_CatalogShop&, int lost) {
+        const QString question =
+            FEditor
+                .translate(QStringLiteral("CatalogReplaceOwnShop"),
+                           QStringLiteral("Your catalog \"%1\" holds %2 leather(s) that the "
+                                          "imported catalog lacks. Replace it with the imported "
+                                          "catalog and lose them?"))
+                .arg(own.FName, QString::number(lost));
+        return FEditor.Host().messageDlg(question, TMsgDlgType::Confirmation,
+                                         TMsgDlgBtn::Yes | TMsgDlgBtn::No) == TMsgDlgBtn::Yes;
+    };
+    TCatalogImport result = FDict.importCatalogShop(text, confirm);
+    if (error)
+        *error = result.Error;
+    if (problems && result.Result == TCatalogInstall::Installed)
+        *problems = result.Problems;
+    if (result.Result == TCatalogInstall::AlreadyInstalled) {
+        FEditor.Host().messageDlg(QStringLiteral("The latest catalog for ") + result.ShopName +
                                       QStringLiteral(" is already installed."),
                                   TMsgDlgType::Information, TMsgDlgBtn::OK);
-    } else if (result == TCatalogInstall::Installed) {
+    } else if (result.Result == TCatalogInstall::Installed) {
         shopsChanged();
         // The lists no longer show the replaced shop: it goes now.
-        replaced.reset();
+        result.Replaced.reset();
         FEditor.repaintCanvas();
     }
-    return result;
+    return result.Result;
 }
 
 void TLeatherCatalog::shopsChanged() const

@@ -23,16 +23,20 @@ class TLeatherCatalog {
     QString filePath() const;
 
     // Start-up. A file that cannot be read whole keeps a copy beside it
-    // ("catalog_shops.json.damaged"), the readable shops load, and the user is told once.
+    // ("catalog_shops.json.damaged", or numbered "catalog_shops.json.2.damaged" and on when an
+    // earlier copy holds other bytes), the readable shops load, and the user is told once.
     void loadCatalogShops();
     // Shut-down: the catalog file, written atomically. When the damaged file could not be kept
     // as a copy, the file stays as it was, so nothing the user had is lost.
     void saveCatalogShops();
 
     // Installs a shop catalog from exchange text. An installed shop that is as new or newer
-    // stays, and the user is told so; a replaced shop is freed only after the listeners have
-    // shown the new list. `error` tells why invalid text installed nothing.
-    TCatalogInstall importCatalogShop(const QByteArray& text, QString* error = nullptr);
+    // stays, and the user is told so; before the user's own shop is replaced by one that lacks
+    // some of its leathers, the user is asked. A replaced shop is freed only after the listeners
+    // have shown the new list. `error` tells why invalid text installed nothing; `problems`
+    // what of an installed shop was left out or cannot be shown.
+    TCatalogInstall importCatalogShop(const QByteArray& text, QString* error = nullptr,
+                                      TCatalogProblems* problems = nullptr);
 
     // Runs after shops were added or replaced from outside the panel (import, update check):
     // lists that show shops are filled again.

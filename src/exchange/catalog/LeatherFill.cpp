@@ -12,14 +12,17 @@
 
 #include <cmath>
 
-const QImage& TLeatherFill::scaledTexture(const QImage& texture, QSize size) const
+QImage TLeatherFill::scaledTexture(const TKV_Catalog& leather, QSize size) const
 {
-    const TKey key{texture.cacheKey(), size.width(), size.height()};
+    const TKey key{leather.textureId(), size.width(), size.height()};
     const auto it = FCache.find(key);
     if (it != FCache.end()) {
         FAges.splice(FAges.end(), FAges, it->second.Age);
         return it->second.Image;
     }
+    const QImage texture = FCatalog.Dict().textures().image(leather);
+    if (texture.isNull())
+        return QImage();
     QImage scaled = texture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const qint64 bytes = scaled.sizeInBytes();
@@ -50,20 +53,21 @@ void TLeatherFill::drawTemplateShape(TCanvas& canvas, const TKV_Path& shape,
         const TKV_Catalog* leather =
             shape.CatalogGUID().isNull() ? nullptr
                                          : FCatalog.Dict().findCatalogItem(shape.CatalogGUID());
+        QImage texture;
         if (leather && leather->hasTexture() && FPanel.SimulatorOn()) {
             // The texture spans the outline's box; kept scaled to its size on the canvas.
             const QRectF box = path.boundingRect();
             const double w = std::ceil(box.width() * std::abs(double(context.Scale.x)));
             const double h = std::ceil(box.height() * std::abs(double(context.Scale.y)));
-            if (w >= 1 && h >= 1 && w * h <= double(kMaxCachedPixels))
-                canvas.FillPathWithImage(path, scaledTexture(leather->texture(),
-                                                             QSize(int(w), int(h))),
-                                         1.0);
-            else
-                canvas.FillPathWithImage(path, leather->texture(), 1.0);
-        } else {
-            canvas.FillPath(path, double(shape.Opacity()));
+            texture = w >= 1 && h >= 1 && w * h <= double(kMaxCachedPixels)
+                          ? scaledTexture(*leather, QSize(int(w), int(h)))
+                          : FCatalog.Dict().textures().image(*leather);
         }
+        // A texture that cannot be decoded leaves the plain fill.
+        if (!texture.isNull())
+            canvas.FillPathWithImage(path, texture, 1.0);
+        else
+            canvas.FillPath(path, double(shape.Opacity()));
     }
     if (!closed || shape.Selected() || !FPanel.FillOn()) {
         if (shape.Selected())

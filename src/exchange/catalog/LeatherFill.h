@@ -7,6 +7,7 @@
 
 class TCanvas;
 class TEditor;
+class TKV_Catalog;
 class TKV_Path;
 class TLeatherCatalog;
 class TLeatherPanelModel;
@@ -30,24 +31,25 @@ class TLeatherFill {
 
     void drawTemplateShape(TCanvas& canvas, const TKV_Path& shape,
                            const TShapePaintContext& context) const;
-    // The texture scaled to `size` pixels, from the cache when it is there.
-    const QImage& scaledTexture(const QImage& texture, QSize size) const;
+    // The leather's texture scaled to `size` pixels, from the cache when it is there; null when
+    // the texture cannot be decoded.
+    QImage scaledTexture(const TKV_Catalog& leather, QSize size) const;
     int cachedTextureCount() const { return int(FCache.size()); }
 
   private:
     struct TKey {
-        qint64 Image;
+        quint64 Texture;
         int Width;
         int Height;
         bool operator==(const TKey& o) const
         {
-            return Image == o.Image && Width == o.Width && Height == o.Height;
+            return Texture == o.Texture && Width == o.Width && Height == o.Height;
         }
     };
     struct TKeyHash {
         size_t operator()(const TKey& k) const
         {
-            return std::hash<qint64>()(k.Image) ^ (size_t(k.Width) * 73856093u) ^
+            return std::hash<quint64>()(k.Texture) ^ (size_t(k.Width) * 73856093u) ^
                    (size_t(k.Height) * 19349663u);
         }
     };

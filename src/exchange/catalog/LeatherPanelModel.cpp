@@ -29,7 +29,7 @@ int indexAfterRemoval(int removed, int countBefore)
     return removed < countBefore - 1 ? removed : removed - 1;
 }
 
-TCatalogItemValues valuesOfLeather(const TKV_Catalog& leather)
+TCatalogItemValues valuesOfLeather(const TKV_Catalog& leather, const QImage& texture)
 {
     TCatalogItemValues v;
     v.Name = leather.FName;
@@ -38,21 +38,8 @@ TCatalogItemValues valuesOfLeather(const TKV_Catalog& leather)
     v.Category = leather.FCategory;
     v.UnitPrice = double(leather.FUnitPrice);
     v.Unit = leather.FUnitStr;
-    v.Image = leather.texture();
+    v.Image = texture;
     return v;
-}
-
-void takeLeatherValues(TKV_Catalog& leather, const TCatalogItemValues& v)
-{
-    leather.FName = nameOrNoName(v.Name);
-    leather.FURL = v.URL.trimmed();
-    leather.FMemo = v.Memo;
-    leather.FUnitPrice = float(v.UnitPrice);
-    leather.FUnitStr = v.Unit.trimmed();
-    leather.FCategory = v.Category;
-    // An edit that leaves the image as it was keeps the texture (and its stored form) untouched.
-    if (!v.Image.isNull() && v.Image != leather.texture())
-        leather.setTexture(v.Image);
 }
 
 } // namespace
@@ -101,19 +88,26 @@ void TLeatherPanelModel::changed() const
         FChanged();
 }
 
-void TLeatherPanelModel::clampChoice()
+void TLeatherPanelModel::takeLeatherValues(TKV_Catalog& leather, const TCatalogItemValues& v)
 {
-    const int shops = int(FCatalog.Dict().shops().size());
-    if (FShop >= shops)
-        FShop = shops - 1;
-    const TKV_CatalogShop* shop = selectedShop();
-    const int brands = shop ? int(shop->Items.size()) : 0;
-    if (FBrand >= brands)
-        FBrand = brands - 1;
-    if (!shop)
-        FBrand = -1;
-    if (FEntry >= entryCount())
-        FEntry = entryCount() - 1;
+    leather.FName = nameOrNoName(v.Name);
+    leather.FURL = v.URL.trimmed();
+    leather.FMemo = v.Memo;
+    leather.FUnitPrice = float(v.UnitPrice);
+    leather.FUnitStr = v.Unit.trimmed();
+    leather.FCategory = v.Category;
+    // An edit that leaves the image as it was keeps the texture (and its stored form) untouched.
+    if (v.Image.isNull() || v.Image == FCatalog.Dict().textures().image(leather))
+        return;
+    QString why;
+    if (!leather.setTexture(v.Image, &why))
+        FEditor.Host().messageDlg(
+            FEditor
+                .translate(QStringLiteral("CatalogTextureNotStored"),
+                           QStringLiteral("The image chosen for leather \"%1\" could not be "
+                                          "stored as its texture: %2"))
+                .arg(leather.FName, why),
+            TMsgDlgType::Error, TMsgDlgBtn::OK);
 }
 
 void TLeatherPanelModel::selectShop(int index)
@@ -351,7 +345,8 @@ void TLeatherPanelModel::sbLeather_editLeatherClick()
     auto* dialog = FEditor.Dialogs().find<ICatalogItemDialog>();
     if (!leather || !dialog)
         return;
-    TCatalogItemValues values = valuesOfLeather(*leather);
+    TCatalogItemValues values =
+        valuesOfLeather(*leather, FCatalog.Dict().textures().image(*leather));
     if (!dialog->execute(false, values))
         return;
     takeLeatherValues(*leather, values);
@@ -428,6 +423,32 @@ void TLeatherPanelModel::actExportCatalogExecute()
         FEditor.Host().messageDlg(error, TMsgDlgType::Error, TMsgDlgBtn::OK);
 }
 
+QString TLeatherPanelModel::importProblemsText(const TCatalogProblems& problems) const
+{
+    QStringList counts;
+    if (problems.LeathersLeftOut > 0)
+        counts << FEditor
+                      .translate(QStringLiteral("CatalogImportLeftOut"),
+                                 QStringLiteral("Leathers of the catalog file left out: %1."))
+                      .arg(problems.LeathersLeftOut);
+    if (problems.BrandsLeftOut > 0)
+        counts << FEditor
+                      .translate(QStringLiteral("CatalogImportBrandsLeftOut"),
+                                 QStringLiteral("Brands of the catalog file left out: %1."))
+                      .arg(problems.BrandsLeftOut);
+    if (problems.TexturesNotShown > 0)
+        counts << FEditor
+                      .translate(QStringLiteral("CatalogImportTexturesNotShown"),
+                                 QStringLiteral("Textures that cannot be shown: %1 (their "
+                                                "leathers were imported and show no texture)."))
+                      .arg(problems.TexturesNotShown);
+    constexpr int kShownLines = 10;
+    QStringList lines = problems.Lines.mid(0, kShownLines);
+    if (problems.Lines.size() > kShownLines)
+        lines << QStringLiteral("...");
+    return counts.join(u'\n') + QStringLiteral("\n\n") + lines.join(u'\n');
+}
+
 void TLeatherPanelModel::actImportCatalogExecute()
 {
     TFileDialogOptions options;
@@ -447,8 +468,13 @@ void TLeatherPanelModel::actImportCatalogExecute()
                                                                   : QStringDecoder::Utf16BE);
             *bytes = QString(decoder.decode(bytes->mid(2))).toUtf8();
         }
-        if (FCatalog.importCatalogShop(*bytes, &error) != TCatalogInstall::Invalid)
+        TCatalogProblems problems;
+        if (FCatalog.importCatalogShop(*bytes, &error, &problems) != TCatalogInstall::Invalid) {
+            if (!problems.isEmpty())
+                FEditor.Host().messageDlg(importProblemsText(problems), TMsgDlgType::Warning,
+                                          TMsgDlgBtn::OK);
             return;
+        }
     }
     FEditor.Host().messageDlg(
         FEditor

@@ -8,6 +8,8 @@ class TKV_Catalog;
 class TKV_CatalogGroup;
 class TKV_CatalogShop;
 class TLeatherCatalog;
+struct TCatalogItemValues;
+struct TCatalogProblems;
 
 // What the details area of the leather panel shows for the chosen leather.
 struct TLeatherDetails {
@@ -95,7 +97,11 @@ class TLeatherPanelModel {
 
   private:
     void changed() const;
-    void clampChoice();
+    // What an import left out and why, for the user.
+    QString importProblemsText(const TCatalogProblems& problems) const;
+    // Takes what the item dialog returned into the leather; a texture that could not be stored
+    // is reported, and the leather keeps the one it had.
+    void takeLeatherValues(TKV_Catalog& leather, const TCatalogItemValues& values);
 
     TEditor& FEditor;
     TLeatherCatalog& FCatalog;

@@ -7,10 +7,12 @@
 #include "exchange/catalog/LeatherCatalog.h"
 #include "exchange/update/Downloader.h"
 #include "exchange/update/UpdatePage.h"
+#include "model/log/DebugLog.h"
 #include "platform/Guid.h"
 #include "platform/NumberText.h"
 #include "platform/Version.h"
 
+#include <QSet>
 #include <QStringDecoder>
 
 namespace {
@@ -94,6 +96,10 @@ bool TUpdateCheck::updateShopCatalogs(const QString& page)
 {
     int count = 0;
     bool ok = true;
+    // Each catalog is fetched once per check, however often the page names it or its address:
+    // what was installed from it stays as it is until the next check.
+    QSet<QUuid> fetchedShops;
+    QSet<QString> fetchedAddresses;
     {
         TWaitCursor wait(FEditor.Host());
         for (const updatepage::TCatalogLine& line : updatepage::catalogLines(page)) {
@@ -107,6 +113,10 @@ bool TUpdateCheck::updateShopCatalogs(const QString& page)
             const TKV_CatalogShop* shop = FCatalog.Dict().findShopByGUID(*guid);
             if (shop && shop->FVersion >= version)
                 continue;
+            if (fetchedShops.contains(*guid) || fetchedAddresses.contains(line.Address))
+                continue;
+            fetchedShops.insert(*guid);
+            fetchedAddresses.insert(line.Address);
             FEditor.Status().setStatusText(
                 shop ? QStringLiteral("Updating a shop catalog: ") + shop->FName
                      : QStringLiteral("Importing a shop catalog: ") + line.Guid);
@@ -120,10 +130,14 @@ bool TUpdateCheck::updateShopCatalogs(const QString& page)
             if (!catalog->Charset.isEmpty() &&
                 catalog->Charset.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) != 0)
                 text = downloadText(*catalog).toUtf8();
-            if (FCatalog.importCatalogShop(text) == TCatalogInstall::Invalid) {
+            TCatalogProblems problems;
+            if (FCatalog.importCatalogShop(text, nullptr, &problems) == TCatalogInstall::Invalid) {
                 ok = false;
                 break;
             }
+            // The check tells the user nothing of its own; what a catalog left out is logged.
+            for (const QString& problem : problems.Lines)
+                FEditor.Debug().debugOut(problem);
             ++count;
         }
     }

@@ -48,6 +48,31 @@ bool pngChunksFit(const QByteArray& bytes)
     return false;
 }
 
+// Whether the reader (over `bytes`) holds an image in an allowed format whose data can be read.
+// format() picks the handler from the content; size() and read() after it use that same handler,
+// so nothing outside the allow-list ever decodes.
+bool isReadableRaster(QImageReader& reader, const QByteArray& bytes,
+                      std::initializer_list<const char*> allowed, QString* why)
+{
+    const QByteArray format = reader.format();
+    if (format.isEmpty()) {
+        setWhy(why, QStringLiteral("The data is not an image in a known format."));
+        return false;
+    }
+    if (!isAllowed(format, allowed)) {
+        setWhy(why, QStringLiteral("Images in the format \"%1\" are not read.")
+                        .arg(QString::fromLatin1(format)));
+        return false;
+    }
+    if (format.compare("png", Qt::CaseInsensitive) == 0 && !pngChunksFit(bytes)) {
+        setWhy(why, QStringLiteral("The PNG data is damaged: a chunk runs past its end."));
+        return false;
+    }
+    return true;
+}
+
+constexpr std::initializer_list<const char*> kUserFormats = {"png", "jpeg", "jpg", "bmp", "gif"};
+
 std::optional<QImage> decodeRaster(const QByteArray& bytes,
                                    std::initializer_list<const char*> allowed, QString* why)
 {
@@ -55,22 +80,8 @@ std::optional<QImage> decodeRaster(const QByteArray& bytes,
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    // format() picks the handler from the content; size() and read() below use that same
-    // handler, so nothing outside the allow-list ever decodes.
-    const QByteArray format = reader.format();
-    if (format.isEmpty()) {
-        setWhy(why, QStringLiteral("The data is not an image in a known format."));
+    if (!isReadableRaster(reader, bytes, allowed, why))
         return std::nullopt;
-    }
-    if (!isAllowed(format, allowed)) {
-        setWhy(why, QStringLiteral("Images in the format \"%1\" are not read.")
-                        .arg(QString::fromLatin1(format)));
-        return std::nullopt;
-    }
-    if (format.compare("png", Qt::CaseInsensitive) == 0 && !pngChunksFit(bytes)) {
-        setWhy(why, QStringLiteral("The PNG data is damaged: a chunk runs past its end."));
-        return std::nullopt;
-    }
     // The pixels are allocated only within the reader's limit; say so plainly when it is passed.
     const QSize size = reader.size();
     const double limitBytes = double(QImageReader::allocationLimit()) * 1024 * 1024;
@@ -97,5 +108,21 @@ std::optional<QImage> decodeStoredImage(const QByteArray& bytes, QString* why)
 
 std::optional<QImage> decodeUserImage(const QByteArray& bytes, QString* why)
 {
-    return decodeRaster(bytes, {"png", "jpeg", "jpg", "bmp", "gif"}, why);
+    return decodeRaster(bytes, kUserFormats, why);
+}
+
+std::optional<QSize> declaredUserImageSize(const QByteArray& bytes, QString* why)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!isReadableRaster(reader, bytes, kUserFormats, why))
+        return std::nullopt;
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) {
+        setWhy(why, QStringLiteral("The image does not say its size."));
+        return std::nullopt;
+    }
+    return size;
 }

@@ -14,3 +14,6 @@
 std::optional<QImage> decodeStoredImage(const QByteArray& bytes, QString* why = nullptr);
 // An image file a user picked: PNG, JPEG, BMP or GIF.
 std::optional<QImage> decodeUserImage(const QByteArray& bytes, QString* why = nullptr);
+// The size such an image file declares in its header, read without decoding its pixels, so that
+// an image too large for its use is refused before any memory is spent on it.
+std::optional<QSize> declaredUserImageSize(const QByteArray& bytes, QString* why = nullptr);

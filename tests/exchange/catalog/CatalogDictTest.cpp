@@ -52,12 +52,11 @@ TEST(CatalogDictTest, ImportReplacesOlderShopsAndKeepsNewerOnes)
             *shop(QStringLiteral("New"), c.offered, items(leather(QStringLiteral("N"), 2)),
                   kShopGuid),
             QStringLiteral("2.4.2"));
-        QString name;
-        std::unique_ptr<TKV_CatalogShop> replaced;
-        EXPECT_EQ(dict.importCatalogShop(text, &name, nullptr, &replaced), c.expected);
-        EXPECT_EQ(name, QStringLiteral("New"));
+        const TCatalogImport import = dict.importCatalogShop(text);
+        EXPECT_EQ(import.Result, c.expected);
+        EXPECT_EQ(import.ShopName, QStringLiteral("New"));
         const bool installed = c.expected == TCatalogInstall::Installed;
-        EXPECT_EQ(bool(replaced), installed);
+        EXPECT_EQ(bool(import.Replaced), installed);
         ASSERT_EQ(dict.shops().size(), 2u);
         // An installed shop moves to the end; its old leather is no longer found.
         EXPECT_EQ(dict.shops()[installed ? 1 : 0]->FGUID, *guidtext::parse(kShopGuid));
@@ -67,11 +66,11 @@ TEST(CatalogDictTest, ImportReplacesOlderShopsAndKeepsNewerOnes)
     }
 
     TKV_CatalogDict dict;
-    QString error;
     for (const QByteArray& bad : {QByteArray("{\"meta\":{}}"), QByteArray("nonsense"),
                                   QByteArray("{\"shop\":{\"Name\":\"x\"}}")}) {
-        EXPECT_EQ(dict.importCatalogShop(bad, nullptr, &error, nullptr), TCatalogInstall::Invalid);
-        EXPECT_FALSE(error.isEmpty());
+        const TCatalogImport import = dict.importCatalogShop(bad);
+        EXPECT_EQ(import.Result, TCatalogInstall::Invalid);
+        EXPECT_FALSE(import.Error.isEmpty());
     }
     EXPECT_TRUE(dict.shops().empty());
 }

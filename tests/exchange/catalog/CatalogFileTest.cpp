@@ -28,7 +28,7 @@ TEST(CatalogFileTest, ShopsBrandsLeathersTexturesAndPricesSurviveARoundTrip)
 {
     TKV_CatalogDict dict;
     auto withTexture = leather(QStringLiteral("Buttero"), 12.3f, kLeatherGuid);
-    withTexture->setTexture(texture(Qt::red));
+    ASSERT_TRUE(withTexture->setTexture(texture(Qt::red)));
     dict.addShop(shop(QStringLiteral("Shop \"A\" \u00e9"), 3,
                       items(std::move(withTexture), leather(QStringLiteral("Plain"), 1500.0f)),
                       kShopGuid));
@@ -61,9 +61,10 @@ TEST(CatalogFileTest, ShopsBrandsLeathersTexturesAndPricesSurviveARoundTrip)
     EXPECT_EQ(item.FUnitPrice, 12.3f);
     EXPECT_EQ(item.FMemo, QStringLiteral("Memo of Buttero"));
     ASSERT_TRUE(item.hasTexture());
-    EXPECT_EQ(item.texture().size(), QSize(4, 3));
-    EXPECT_EQ(item.texture().pixelColor(1, 1), QColor(Qt::red));
-    EXPECT_EQ(item.texture().pixelColor(0, 0), QColor(Qt::black));
+    const QImage itemTexture = read.textures().image(item);
+    EXPECT_EQ(itemTexture.size(), QSize(4, 3));
+    EXPECT_EQ(itemTexture.pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(itemTexture.pixelColor(0, 0), QColor(Qt::black));
     EXPECT_FALSE(first.Items[0]->Items[1]->hasTexture());
     EXPECT_EQ(read.findCatalogItem(item.FGUID), &item);
     // Written again, the file is the same bytes.
@@ -90,11 +91,12 @@ TEST(CatalogFileTest, ADamagedFileLoadsItsGoodShopsAndNamesWhatWasLeftOut)
     EXPECT_TRUE(result.Damaged);
     ASSERT_EQ(dict.shops().size(), 2u);
     EXPECT_EQ(dict.shops()[1]->FVersion, 2);
-    // The leather with an unreadable texture stays (without texture), the one without a valid
-    // GUID is left out; so are the broken shop and the element that is no shop.
+    // The leather with an unreadable texture stays (its texture is not shown, and reading
+    // the file does not try it), the one without a valid GUID is left out; so are the broken
+    // shop and the element that is no shop.
     ASSERT_EQ(dict.shops()[0]->Items[0]->Items.size(), 1u);
-    EXPECT_FALSE(dict.shops()[0]->Items[0]->Items[0]->hasTexture());
-    EXPECT_EQ(result.Problems.size(), 4);
+    EXPECT_TRUE(dict.textures().image(*dict.shops()[0]->Items[0]->Items[0]).isNull());
+    EXPECT_EQ(result.Problems.size(), 3);
     // The unreadable texture text is written back as it was, so saving loses nothing of it.
     EXPECT_TRUE(fileBytesOf(dict).contains("\"zipbmp\":\"@@@\""));
 
@@ -133,15 +135,56 @@ TEST(CatalogFileTest, AtStartADamagedFileIsKeptAsACopyAndReportedOnce)
     EXPECT_FALSE(reread.loadShops(path).Damaged);
 }
 
+TEST(CatalogFileTest, EachDamagedFileKeepsACopyOfItsOwn)
+{
+    TStartedEditor started;
+    const QString path = TLeatherCatalog(*started.editor).filePath();
+    TKV_CatalogDict good;
+    good.addShop(shop(QStringLiteral("Kept"), 1, items(leather(QStringLiteral("L"), 1.0f))));
+    const auto damaged = [&good](const char* badShop) {
+        return good.shopsFileBytes(QStringLiteral("2.4.2"))
+            .replace("\"Shops\":[", QByteArray("\"Shops\":[") + badShop + ",");
+    };
+    // Starts of the program, each finding the file damaged in some way: a copy that holds other
+    // bytes is never written over; one that holds the same bytes already is named again.
+    struct Start {
+        QByteArray file;
+        QString copy;
+    };
+    const Start starts[] = {
+        {damaged("{\"Name\":1}"), QStringLiteral(".damaged")},
+        {damaged("{\"Name\":2}"), QStringLiteral(".2.damaged")},
+        {damaged("{\"Name\":1}"), QStringLiteral(".damaged")},
+        {damaged("17"), QStringLiteral(".3.damaged")},
+        {damaged("{\"Name\":2}"), QStringLiteral(".2.damaged")},
+    };
+    for (const Start& start : starts) {
+        ASSERT_TRUE(writeFileAtomically(path, start.file, nullptr));
+        TLeatherCatalog catalog(*started.editor);
+        started.host.messages.clear();
+        catalog.loadCatalogShops();
+        ASSERT_EQ(started.host.messages.size(), 1);
+        const QString copyPath = path + start.copy;
+        EXPECT_TRUE(started.host.messages[0].contains(
+            QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(copyPath))))
+            << started.host.messages[0].toStdString();
+        QFile copy(copyPath);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), start.file);
+    }
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".4.damaged")));
+}
+
 TEST(CatalogFileTest, TextureArchivesMustHoldExactlyOneReadableImage)
 {
     const QImage image = texture(Qt::blue);
-    const std::optional<QImage> back = catalogtexture::decode(catalogtexture::encode(image), nullptr);
+    const QString stored = *catalogtexture::encode(image, nullptr);
+    const std::optional<QImage> back = catalogtexture::decode(stored, nullptr);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->pixelColor(2, 2), QColor(Qt::blue));
 
     // The entry is "image.bmp" holding PNG bytes.
-    const auto zip = fromBase64Lines(catalogtexture::encode(image), nullptr);
+    const auto zip = fromBase64Lines(stored, nullptr);
     const auto entries = readZipEntries(*zip, 1 << 20, nullptr);
     ASSERT_EQ(entries->size(), 1u);
     EXPECT_EQ(entries->front().name, QStringLiteral("image.bmp"));

@@ -137,6 +137,62 @@ TEST_F(LeatherPanelFixture, TheToolShowsThePanelAndEnablesTheExport)
     editor.Actions().find(QStringLiteral("actImportCatalog"))->execute();
     ASSERT_EQ(simulator.Catalog().Dict().shops().size(), 1u);
     EXPECT_EQ(panel.ShopIndex(), 0);
-    EXPECT_EQ(panel.selectedBrand()->Items[0]->texture().pixelColor(3, 3), QColor(Qt::red));
+    EXPECT_EQ(simulator.Catalog()
+                  .Dict()
+                  .textures()
+                  .image(*panel.selectedBrand()->Items[0])
+                  .pixelColor(3, 3),
+              QColor(Qt::red));
     EXPECT_TRUE(started.host.messages.isEmpty());
+}
+
+TEST_F(LeatherPanelFixture, ATextureThatCannotBeStoredIsReportedAndNothingStoredIsLost)
+{
+    // 1,000,001 pixels wide: more than a texture may be, and more than PNG can encode.
+    QImage tooWide(1000001, 1, QImage::Format_ARGB32);
+    tooWide.fill(Qt::blue);
+    struct Case {
+        const char* what;
+        bool adding;
+        QImage image;
+        bool reported;
+        QColor saved; // invalid: saved without texture
+    };
+    const Case cases[] = {
+        {"edit with an image too wide", false, tooWide, true, QColor(Qt::red)},
+        {"edit with a new image", false, catalogfixture::texture(Qt::blue, {8, 8}), false,
+         QColor(Qt::blue)},
+        {"add with an image too wide", true, tooWide, true, QColor()},
+    };
+    for (const Case& c : cases) {
+        // A leather with a red texture, chosen in the panel.
+        addShopBrandLeather();
+        started.host.messages.clear();
+        TCatalogItemValues values;
+        values.Name = QStringLiteral("Changed");
+        values.Image = c.image;
+        itemDialog.answers = {values};
+        if (c.adding)
+            panel.sbLeather_addLeatherClick();
+        else
+            panel.sbLeather_editLeatherClick();
+        ASSERT_EQ(started.host.messages.size(), c.reported ? 1 : 0) << c.what;
+        if (c.reported) {
+            EXPECT_TRUE(started.host.messages[0].startsWith(
+                QStringLiteral("The image chosen for leather \"Changed\" could not be stored as "
+                               "its texture: The image of 1000001 x 1 pixels is larger")))
+                << started.host.messages[0].toStdString();
+        }
+
+        // What the catalog file keeps of the leather.
+        TKV_CatalogDict saved;
+        saved.loadShopsFromBytes(
+            simulator.Catalog().Dict().shopsFileBytes(QStringLiteral("2.4.2")));
+        const TKV_Catalog& leather = *saved.shops().back()->Items[0]->Items.back();
+        EXPECT_EQ(leather.FName, QStringLiteral("Changed")) << c.what;
+        EXPECT_EQ(leather.hasTexture(), c.saved.isValid()) << c.what;
+        if (c.saved.isValid()) {
+            EXPECT_EQ(saved.textures().image(leather).pixelColor(3, 3), c.saved) << c.what;
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include "exchange/catalog/LeatherCatalog.h"
 #include "exchange/update/Downloader.h"
 #include "exchange/update/UpdateCheck.h"
+#include "platform/Guid.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -88,4 +89,52 @@ TEST(UpdatePageTest, WithoutAnAddressTheCheckAsksNothingAndTheTimerIsRegistered)
     EXPECT_TRUE(started.editor->Timers().fire(TUpdateCheck::timerName()));
     EXPECT_TRUE(downloader.asked.isEmpty());
     EXPECT_TRUE(started.host.messages.isEmpty());
+}
+
+TEST(UpdatePageTest, EachCatalogIsFetchedOncePerCheck)
+{
+    const QString shopA = QStringLiteral("{11111111-2222-3333-4444-555555555555}");
+    const QString shopB = QStringLiteral("{22222222-2222-3333-4444-555555555555}");
+    // The page names version 2 of each catalog, but what it serves still says version 1: the
+    // installed catalog stays older than the page's line.
+    const auto line = [](const QString& guid, const char* address) {
+        return QStringLiteral("catalog,%1,2,%2\r\n").arg(guid, QLatin1String(address));
+    };
+    struct Case {
+        const char* what;
+        QString lines;
+        QStringList fetched;
+    };
+    const Case cases[] = {
+        {"one line 2,000 times", line(shopA, "http://h/a").repeated(2000), {"http://h/a"}},
+        {"one catalog at two addresses",
+         line(shopA, "http://h/a") + line(shopA, "http://h/a2"),
+         {"http://h/a"}},
+        {"two catalogs at one address",
+         line(shopA, "http://h/a") + line(shopB, "http://h/a"),
+         {"http://h/a"}},
+        {"two catalogs",
+         line(shopA, "http://h/a") + line(shopB, "http://h/b"),
+         {"http://h/a", "http://h/b"}},
+    };
+    for (const Case& c : cases) {
+        TStartedEditor started;
+        TLeatherCatalog catalog(*started.editor);
+        TScriptedDownloader downloader;
+        const auto served = [](const QString& guid) {
+            TKV_CatalogShop shop;
+            shop.FGUID = *guidtext::parse(guid);
+            shop.FVersion = 1;
+            return TKV_CatalogDict::exchangeFileBytes(shop, QStringLiteral("2.4.2"));
+        };
+        downloader.pages[QStringLiteral("http://h/page")] = "latest=20402\r\n" + c.lines.toUtf8();
+        downloader.pages[QStringLiteral("http://h/a")] = served(shopA);
+        downloader.pages[QStringLiteral("http://h/a2")] = served(shopA);
+        downloader.pages[QStringLiteral("http://h/b")] = served(shopB);
+        TUpdateCheck check(*started.editor, catalog, downloader, QStringLiteral("http://h/page"));
+        check.timerCheckUpdateTimer();
+        EXPECT_EQ(downloader.asked, QStringList{"http://h/page"} + c.fetched) << c.what;
+        EXPECT_TRUE(started.host.messages.isEmpty()) << c.what;
+        EXPECT_EQ(catalog.Dict().shops().size(), size_t(c.fetched.size())) << c.what;
+    }
 }

@@ -102,15 +102,18 @@ QPixmap TLeatherPanel::thumbnail(const TKV_Catalog& leather)
 {
     if (!leather.hasTexture())
         return QPixmap();
-    const qint64 key = leather.texture().cacheKey();
+    const quint64 key = leather.textureId();
     const auto it = FThumbnails.constFind(key);
     if (it != FThumbnails.constEnd())
         return it.value();
     if (FThumbnails.size() > 500)
         FThumbnails.clear();
-    const QPixmap pixmap = QPixmap::fromImage(
-        leather.texture().scaled(kThumbnailWidth, kThumbnailHeight, Qt::KeepAspectRatio,
-                                 Qt::SmoothTransformation));
+    const QImage texture = FModel.Catalog().Dict().textures().image(leather);
+    const QPixmap pixmap =
+        texture.isNull()
+            ? QPixmap()
+            : QPixmap::fromImage(texture.scaled(kThumbnailWidth, kThumbnailHeight,
+                                                Qt::KeepAspectRatio, Qt::SmoothTransformation));
     FThumbnails.insert(key, pixmap);
     return pixmap;
 }
@@ -304,8 +307,8 @@ void TLeatherPanel::showModel()
     std::vector<TShownEntry> entries;
     for (int entry = 0; entry < FModel.entryCount(); ++entry) {
         const TKV_Catalog* leather = FModel.leatherOfEntry(entry);
-        entries.push_back({leather, leather ? leather->FName : QString(),
-                           leather ? leather->texture().cacheKey() : 0});
+        entries.push_back(
+            {leather, leather ? leather->FName : QString(), leather ? leather->textureId() : 0});
     }
     if (entries != FShownEntries) {
         lbLeatherItems->clear();

@@ -45,7 +45,7 @@ class TLeatherPanel : public TSidePanel {
     struct TShownEntry {
         const TKV_Catalog* Leather = nullptr;
         QString Name;
-        qint64 Texture = 0;
+        quint64 Texture = 0;
         bool operator==(const TShownEntry&) const = default;
     };
 
@@ -56,7 +56,7 @@ class TLeatherPanel : public TSidePanel {
     std::vector<TShownEntry> FShownEntries;
     TEditor* FEditor = nullptr;
     bool FShowing = false;
-    QHash<qint64, QPixmap> FThumbnails;
+    QHash<quint64, QPixmap> FThumbnails;
 
     QCheckBox* chkFillOn = nullptr;
     QCheckBox* chkSimulatorOn = nullptr;

@@ -1,0 +1,43 @@
+#include "exchange/catalog/CatalogTextures.h"
+#include "exchange/catalog/CatalogFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace catalogfixture;
+
+TEST(CatalogTexturesTest, DecodedTexturesStayWithinOneBudget)
+{
+    // Five leathers of 32 x 32 pixels (4 KB decoded each) under a budget for two.
+    const QColor colors[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
+    std::vector<std::unique_ptr<TKV_Catalog>> leathers;
+    for (const QColor& color : colors) {
+        leathers.push_back(leather(QStringLiteral("L"), 1));
+        ASSERT_TRUE(leathers.back()->setTexture(texture(color, {32, 32})));
+    }
+    const qint64 oneTexture = 32 * 32 * 4;
+    TCatalogTextures textures(2 * oneTexture + oneTexture / 2);
+    EXPECT_EQ(textures.imagesKept(), 0);
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < leathers.size(); ++i) {
+            const QImage image = textures.image(*leathers[i]);
+            EXPECT_EQ(image.pixelColor(5, 5), colors[i]) << i;
+            EXPECT_LE(textures.bytesKept(), 2 * oneTexture + oneTexture / 2);
+        }
+    EXPECT_EQ(textures.imagesKept(), 2);
+
+    // A leather without texture and one whose texture cannot be read give none, and say why.
+    TKV_Catalog plain;
+    QString why;
+    EXPECT_TRUE(textures.image(plain, &why).isNull());
+    EXPECT_FALSE(why.isEmpty());
+    TKV_CatalogDict dict;
+    dict.loadShopsFromBytes(
+        "{\"Shops\":[{\"Name\":\"S\",\"GUID\":\"{11111111-2222-3333-4444-555555555555}\","
+        "\"URL\":\"\",\"Memo\":\"\",\"Items\":[{\"Name\":\"B\",\"GUID\":\"{21111111-2222-3333-"
+        "4444-555555555555}\",\"URL\":\"\",\"Memo\":\"\",\"Items\":[{\"Name\":\"L\",\"GUID\":"
+        "\"{31111111-2222-3333-4444-555555555555}\",\"Category\":\"\",\"UnitPrice\":\"2\","
+        "\"UnitStr\":\"\",\"URL\":\"\",\"Memo\":\"\",\"zipbmp\":\"@@@\"}]}]}]}");
+    why.clear();
+    EXPECT_TRUE(textures.image(*dict.shops()[0]->Items[0]->Items[0], &why).isNull());
+    EXPECT_FALSE(why.isEmpty());
+}
