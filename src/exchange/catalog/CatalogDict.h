@@ -51,9 +51,8 @@ using TConfirmReplaceOwnShop =
 // GUID; when two leathers share one, the one registered first is found.
 class TKV_CatalogDict {
   public:
-    // The file's version text and its name in the data folder.
+    // The name of the catalog file in the data folder.
     static QString fileName() { return QStringLiteral("catalog_shops.json"); }
-    static QString damagedCopySuffix() { return QStringLiteral(".damaged"); }
     // The largest catalog file or exchange text read.
     static constexpr qint64 kMaxFileBytes = 256 * 1024 * 1024;
 

@@ -5,6 +5,7 @@
 #include "editor/settings/AppDataFolders.h"
 #include "model/log/DebugLog.h"
 #include "platform/AtomicFile.h"
+#include "platform/DamagedCopy.h"
 #include "platform/Version.h"
 
 #include <QDir>
@@ -17,59 +18,6 @@ namespace {
 QString catalogAppVersion()
 {
     return QString::fromLatin1(kAppVersion);
-}
-
-// The names a copy of the damaged file may take, in the order they are tried.
-QString damagedCopyName(const QString& path, int number)
-{
-    return number == 1 ? path + TKV_CatalogDict::damagedCopySuffix()
-                       : QStringLiteral("%1.%2%3").arg(path).arg(number).arg(
-                             TKV_CatalogDict::damagedCopySuffix());
-}
-
-bool holdsBytes(const QString& path, const QByteArray& bytes)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() != bytes.size())
-        return false;
-    const std::optional<QByteArray> held = readFileLimited(path, bytes.size(), nullptr);
-    return held && *held == bytes;
-}
-
-// Keeps `bytes` in a copy beside `path` that no earlier copy is written over for: the first free
-// name, or an earlier copy that holds the same bytes already. The copy's path, or nothing and
-// the error.
-std::optional<QString> keepDamagedCopy(const QString& path, const QByteArray& bytes, QString* error)
-{
-    constexpr int kMaxCopies = 1000;
-    for (int number = 1; number <= kMaxCopies; ++number) {
-        const QString copyPath = damagedCopyName(path, number);
-        if (QFileInfo::exists(copyPath) || QFileInfo(copyPath).isSymLink()) {
-            if (holdsBytes(copyPath, bytes))
-                return copyPath;
-            continue;
-        }
-        // Created only when no file of that name exists, so an earlier copy is never replaced.
-        QFile copy(copyPath);
-        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (copy.error() == QFileDevice::OpenError && QFileInfo::exists(copyPath))
-                continue;
-            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(copyPath),
-                                                  copy.errorString());
-            return std::nullopt;
-        }
-        if (copy.write(bytes) != bytes.size() || !copy.flush()) {
-            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(copyPath),
-                                                  copy.errorString());
-            copy.close();
-            copy.remove();
-            return std::nullopt;
-        }
-        copy.close();
-        return copyPath;
-    }
-    *error = QStringLiteral("There are %1 copies of the damaged file already.").arg(kMaxCopies);
-    return std::nullopt;
 }
 
 } // namespace
@@ -91,10 +39,7 @@ void TLeatherCatalog::loadCatalogShops()
     for (const QString& problem : result.Problems)
         FEditor.Debug().debugOut(problem);
     QString error;
-    const std::optional<QByteArray> bytes =
-        readFileLimited(path, TKV_CatalogDict::kMaxFileBytes, &error);
-    const std::optional<QString> copyPath =
-        bytes ? keepDamagedCopy(path, *bytes, &error) : std::nullopt;
+    const std::optional<QString> copyPath = keepDamagedCopy(path, kMaxDamagedCopyBytes, &error);
     const bool copied = copyPath.has_value();
     FSaveBlocked = !copied;
     QString text = FEditor.translate(

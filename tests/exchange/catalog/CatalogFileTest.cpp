@@ -153,10 +153,10 @@ TEST(CatalogFileTest, EachDamagedFileKeepsACopyOfItsOwn)
     };
     const Start starts[] = {
         {damaged("{\"Name\":1}"), QStringLiteral(".damaged")},
-        {damaged("{\"Name\":2}"), QStringLiteral(".2.damaged")},
+        {damaged("{\"Name\":2}"), QStringLiteral(".damaged2")},
         {damaged("{\"Name\":1}"), QStringLiteral(".damaged")},
-        {damaged("17"), QStringLiteral(".3.damaged")},
-        {damaged("{\"Name\":2}"), QStringLiteral(".2.damaged")},
+        {damaged("17"), QStringLiteral(".damaged3")},
+        {damaged("{\"Name\":2}"), QStringLiteral(".damaged2")},
     };
     for (const Start& start : starts) {
         ASSERT_TRUE(writeFileAtomically(path, start.file, nullptr));
@@ -172,7 +172,7 @@ TEST(CatalogFileTest, EachDamagedFileKeepsACopyOfItsOwn)
         ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
         EXPECT_EQ(copy.readAll(), start.file);
     }
-    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".4.damaged")));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".damaged4")));
 }
 
 TEST(CatalogFileTest, TextureArchivesMustHoldExactlyOneReadableImage)

@@ -16,13 +16,10 @@ TEST(CatalogImportEncoding, AnExchangeTextInUtf16WithItsMarkInstallsItsShop)
     for (const bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian ? "UTF-16BE" : "UTF-16LE");
         TKV_CatalogDict dict;
-        QString name;
-        QString error;
-        EXPECT_EQ(dict.importCatalogShop(testsupport::utf16WithMark(text, bigEndian), &name, &error,
-                                         nullptr),
-                  TCatalogInstall::Installed)
-            << error.toStdString();
-        EXPECT_EQ(name, QStringLiteral("Cuoio é"));
+        const TCatalogImport import =
+            dict.importCatalogShop(testsupport::utf16WithMark(text, bigEndian));
+        EXPECT_EQ(import.Result, TCatalogInstall::Installed) << import.Error.toStdString();
+        EXPECT_EQ(import.ShopName, QStringLiteral("Cuoio é"));
         ASSERT_EQ(dict.shops().size(), 1u);
         EXPECT_EQ(dict.shops()[0]->Items[0]->Items[0]->FName, QStringLiteral("Vacchetta"));
     }
