@@ -19,6 +19,14 @@ void setError(QString* error, const QString& text)
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
+    // The save replaces what a link points at: never a pipe, a device or a folder elsewhere.
+    const QFileInfo target(path);
+    if (target.isSymLink() && target.exists() && !target.isFile()) {
+        setError(error, QStringLiteral("Cannot write the file \"%1\": it links to what is not a "
+                                       "file but a folder, a pipe or a device.")
+                            .arg(path));
+        return false;
+    }
     QSaveFile file(path);
     // Without the fallback a folder we may not create files in fails the save instead of
     // being written over in place, which could leave half a file behind.

@@ -9,6 +9,8 @@
 // Writes `bytes` to `path` through a temporary file in the same folder that replaces the target
 // only once everything is written, so a failure leaves the old file as it was. Nothing but the
 // target is created.
+// A link is followed and its target replaced, unless the target is no regular file (a pipe, a
+// device or a folder), which is never written.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
 // Whether `path` is a regular file, following links. A named pipe, a device, a socket or a folder

@@ -85,3 +85,28 @@ TEST(AtomicFile, ReadsOnlyRegularFilesAndNeverOpensAPipe)
     EXPECT_TRUE(isRegularFile(dir.filePath("link to file")));
     EXPECT_EQ(readFileLimited(dir.filePath("link to file"), 100, nullptr), QByteArray("text"));
 }
+
+// A save through a link replaces the linked file, but never a pipe, device or folder it links to.
+TEST(AtomicFile, WritesThroughALinkOnlyToAFile)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe");
+    ASSERT_TRUE(testsupport::makeNamedPipe(pipe));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    const testsupport::TPipeOpenWatch watch({pipe});
+    for (const char* target : {"pipe", "folder"}) {
+        const QString link = dir.filePath(QStringLiteral("link to %1").arg(target));
+        ASSERT_TRUE(QFile::link(dir.filePath(target), link));
+        QString error;
+        EXPECT_FALSE(writeFileAtomically(link, "x", &error)) << target;
+        EXPECT_TRUE(error.contains(link)) << error.toStdString();
+        EXPECT_FALSE(QFileInfo(dir.filePath(target)).isFile()) << target;
+    }
+    EXPECT_FALSE(watch.opened());
+
+    ASSERT_TRUE(writeFileAtomically(dir.filePath("file"), "old", nullptr));
+    ASSERT_TRUE(QFile::link(dir.filePath("file"), dir.filePath("link to file")));
+    ASSERT_TRUE(writeFileAtomically(dir.filePath("link to file"), "new", nullptr));
+    EXPECT_TRUE(QFileInfo(dir.filePath("link to file")).isSymLink());
+    EXPECT_EQ(readFile(dir.filePath("file")), "new");
+}
