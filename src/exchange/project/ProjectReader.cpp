@@ -10,6 +10,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <iterator>
+#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -63,25 +67,91 @@ void readLayers(const QJsonValue& value, TProjectContents& contents)
     }
 }
 
-void readShapes(const TJsonNode& array, const TDrawPen& pen, TProjectContents& contents)
+// The share of the reading that parsing the text takes; reading the shape records takes the rest.
+constexpr double kParsedPart = 0.5;
+constexpr size_t kShapesBetweenReports = 1024;
+// Fewer records than this a thread are read on this thread alone.
+constexpr size_t kShapesPerThread = 4096;
+constexpr unsigned kMostThreads = 8;
+
+// The shapes of a run of records in file order, and the lines of those left out.
+struct TShapeRun {
+    std::vector<TProjectShapeRecord> Shapes;
+    QStringList LeftOut;
+    std::exception_ptr Failure;
+};
+
+void readShapeRun(const std::vector<TJsonNode>& records, size_t begin, size_t end,
+                  const TDrawPen& pen, TShapeRun& run, std::atomic<size_t>& done)
 {
-    const std::vector<TJsonNode> shapes = array.elements();
-    contents.Shapes.reserve(shapes.size());
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        if (!shapes[i].isObject()) {
-            contents.LeftOut << leftOutLine("Shape", qsizetype(i),
-                                            QStringLiteral("not an object."));
-            continue;
+    try {
+        for (size_t i = begin; i < end; ++i) {
+            if ((i - begin) % kShapesBetweenReports == kShapesBetweenReports - 1)
+                done += kShapesBetweenReports;
+            if (!records[i].isObject()) {
+                run.LeftOut << leftOutLine("Shape", qsizetype(i), QStringLiteral("not an object."));
+                continue;
+            }
+            TProjectShapeRecord record;
+            record.Position = qsizetype(i);
+            record.Shape = std::make_unique<TKV_Path>(-1, pen.Color, pen.Thickness, pen.Dash, -1);
+            QString reason;
+            if (!record.Shape->loadJson(records[i], record.Iron, &reason)) {
+                run.LeftOut << leftOutLine("Shape", qsizetype(i), reason);
+                continue;
+            }
+            run.Shapes.push_back(std::move(record));
         }
-        TProjectShapeRecord record;
-        record.Position = qsizetype(i);
-        record.Shape = std::make_unique<TKV_Path>(-1, pen.Color, pen.Thickness, pen.Dash, -1);
-        QString reason;
-        if (!record.Shape->loadJson(shapes[i], record.Iron, &reason)) {
-            contents.LeftOut << leftOutLine("Shape", qsizetype(i), reason);
-            continue;
+    } catch (...) {
+        run.Failure = std::current_exception();
+    }
+}
+
+// The records of a large file are read on several threads, each a run of them in file order;
+// the runs are put together in that order, so the result is the one a single pass gives. A
+// shape that is read belongs to no drawing yet and shares nothing with the others.
+void readShapes(const TJsonNode& array, const TDrawPen& pen, TProjectContents& contents,
+                const std::function<void(double)>& progress)
+{
+    const std::vector<TJsonNode> records = array.elements();
+    const size_t count = records.size();
+    const size_t threads = std::clamp<size_t>(
+        std::min<size_t>(std::thread::hardware_concurrency(), kMostThreads), 1,
+        std::max<size_t>(count / kShapesPerThread, 1));
+    std::vector<TShapeRun> runs(threads);
+    std::atomic<size_t> done{0};
+    const auto runBounds = [&](size_t r) {
+        return std::pair(count * r / threads, count * (r + 1) / threads);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t r = 1; r < threads; ++r) {
+            const auto [begin, end] = runBounds(r);
+            helpers.emplace_back([&, r, begin, end] {
+                readShapeRun(records, begin, end, pen, runs[r], done);
+            });
         }
-        contents.Shapes.push_back(std::move(record));
+        // This thread reads the first run in steps, telling the progress of all in between.
+        const auto [begin, end] = runBounds(0);
+        for (size_t step = begin; step < end; step += kShapesBetweenReports) {
+            if (progress)
+                progress(kParsedPart + (1 - kParsedPart) * double(done) / double(count));
+            readShapeRun(records, step, std::min(step + kShapesBetweenReports, end), pen, runs[0],
+                         done);
+            if (runs[0].Failure)
+                std::rethrow_exception(runs[0].Failure);
+        }
+    }
+    size_t read = 0;
+    for (const TShapeRun& run : runs) {
+        if (run.Failure)
+            std::rethrow_exception(run.Failure);
+        read += run.Shapes.size();
+    }
+    contents.Shapes.reserve(read);
+    for (TShapeRun& run : runs) {
+        std::move(run.Shapes.begin(), run.Shapes.end(), std::back_inserter(contents.Shapes));
+        contents.LeftOut << run.LeftOut;
     }
 }
 
@@ -163,11 +233,14 @@ QString leftOutLine(const char* kind, qsizetype position, const QString& reason)
 }
 
 TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
-                                   TProjectContents& contents)
+                                   TProjectContents& contents,
+                                   const std::function<void(double)>& progress)
 {
     const std::optional<TJsonTree> tree = TJsonTree::parse(bytes, nullptr);
     if (!tree || !tree->root().isObject())
         return TProjectReadResult::NotProject;
+    if (progress)
+        progress(kParsedPart);
     const TJsonNode top = tree->root();
     const TJsonNode layers = top.value(QLatin1String("layers"));
     const TJsonNode shapes = top.value(QLatin1String("shapes"));
@@ -192,7 +265,7 @@ TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
     };
     readArray("layers", "Layers", [&](const QJsonValue& v) { readLayers(v, contents); });
     if (shapes.isArray())
-        readShapes(shapes, pen, contents);
+        readShapes(shapes, pen, contents, progress);
     readArray("backdrops", "Tracing images",
               [&](const QJsonValue& v) { readBackdrops(v, contents); });
     readArray("printareas", "Print pages",

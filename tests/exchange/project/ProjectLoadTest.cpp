@@ -4,6 +4,8 @@
 #include "model/drawing/ShapeList.h"
 #include "platform/JsonWriter.h"
 
+#include <algorithm>
+
 namespace {
 
 // A project file around the given shape records (JSON objects, comma-separated), with the
@@ -250,6 +252,36 @@ TEST_F(ProjectLoad, DamagedRecordsAreLeftOutAndTheDrawingStaysUnnamed)
     // Unnamed: neither Save nor the autosave can write the rest over the file.
     EXPECT_TRUE(editor->Document().Filename().isEmpty());
     EXPECT_EQ(host.caption, QStringLiteral("Tandrel ver2.4.2"));
+}
+
+// A large file's records are read in runs side by side; the drawing and the report of what was
+// left out keep the order of the file.
+TEST_F(ProjectLoad, ManyRecordsKeepTheirOrderAndDamagedOnesAreNamedInOrder)
+{
+    start();
+    constexpr int kCount = 12500;
+    const std::vector<int> damaged = {0, 4200, 8400, kCount - 1};
+    QByteArray records;
+    std::vector<int> expected;
+    for (int i = 0; i < kCount; ++i) {
+        QByteArray record = lineRecord(i + 1, float(i), 0, float(i), 1);
+        if (std::find(damaged.begin(), damaged.end(), i) != damaged.end())
+            record.replace(R"("path":")", R"("path":"#)");
+        else
+            expected.push_back(i + 1);
+        records += (i > 0 ? "," : "") + record;
+    }
+    EXPECT_EQ(load(projectWith(records)), TLoadOutcome::Partial);
+
+    EXPECT_EQ(ids(), expected);
+    ASSERT_EQ(host.messages.size(), 1);
+    qsizetype after = 0;
+    for (const int position : damaged) {
+        const qsizetype at =
+            host.messages.first().indexOf(QStringLiteral("Shape %1:").arg(position + 1));
+        EXPECT_GT(at, after) << position;
+        after = at;
+    }
 }
 
 TEST_F(ProjectLoad, DuplicatesAreOfferedForDeletionOnce)
