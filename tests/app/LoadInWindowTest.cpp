@@ -1,6 +1,7 @@
 #include "app/ProgramFixture.h"
 
 #include "editor/document/Document.h"
+#include "editor/ui/CanvasWidget.h"
 #include "editor/view/ViewTransform.h"
 #include "exchange/project/ProjectWriter.h"
 #include "model/drawing/ShapeList.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -53,10 +55,13 @@ class TStatusPaints : public QObject {
     std::vector<TStatusPaint> FPaints;
 };
 
-// A window whose Open dialog picks `path`.
+// A window of a desktop's size whose Open dialog picks `path`.
 class TOpeningWindow : public TfrmTandrel {
   public:
-    using TfrmTandrel::TfrmTandrel;
+    explicit TOpeningWindow(TEditorEnvironment env) : TfrmTandrel(std::move(env))
+    {
+        resize(1600, 1000);
+    }
     QString openFileName(const TFileDialogOptions&) override { return path; }
     QString path;
 };
@@ -81,18 +86,35 @@ class LoadInWindow : public ProgramFixture {
         return path;
     }
 
-    // The drawing's outer corners lie within the canvas.
+    void startWith(TEditorEnvironment env = {})
+    {
+        startProgram(std::move(env), [this](TEditorEnvironment env) {
+            auto window = std::make_unique<TOpeningWindow>(std::move(env));
+            opening = window.get();
+            return window;
+        });
+    }
+
+    // View All shows the drawing on the canvas: its corners lie within it, or just over its
+    // edges (the scale is rounded up to a tenth).
     void expectDrawingInView(const TRectF& drawn)
     {
         const TViewTransform& view = editor().View();
+        const float width = float(pbox().width()), height = float(pbox().height());
+        ASSERT_GT(width, 100);
+        EXPECT_EQ(editor().CanvasWidth(), pbox().width());
+        const float over = 0.05f * std::max(width, height);
         for (const TPointF corner : {drawn.topLeft(), drawn.bottomRight()}) {
             const TPointF onScreen = view.realToScreen(corner);
-            EXPECT_GE(onScreen.x, 0);
-            EXPECT_GE(onScreen.y, 0);
-            EXPECT_LE(onScreen.x, float(editor().CanvasWidth()));
-            EXPECT_LE(onScreen.y, float(editor().CanvasHeight()));
+            EXPECT_GE(onScreen.x, -over);
+            EXPECT_GE(onScreen.y, -over);
+            EXPECT_LE(onScreen.x, width + over);
+            EXPECT_LE(onScreen.y, height + over);
         }
     }
+    const QWidget& pbox() { return *window().canvas(); }
+
+    TOpeningWindow* opening = nullptr;
 };
 
 // The project named on the command line loads in the window shown before it: the status line
@@ -104,7 +126,7 @@ TEST_F(LoadInWindow, TheFirstDocumentLoadsInTheShownWindow)
     TStatusPaints paints;
     TEditorEnvironment env;
     env.arguments = {path};
-    startProgram(env);
+    startWith(env);
 
     const std::vector<TStatusPaint> progress = paints.progressOf(QStringLiteral("first.kvd"));
     ASSERT_FALSE(progress.empty());
@@ -122,12 +144,7 @@ TEST_F(LoadInWindow, TheFirstDocumentLoadsInTheShownWindow)
 TEST_F(LoadInWindow, OpenShowsItsProgressInTheStatusLine)
 {
     const QString path = writeProject(QStringLiteral("opened.kvd"), 300);
-    TOpeningWindow* opening = nullptr;
-    startProgram({}, [&opening](TEditorEnvironment env) {
-        auto window = std::make_unique<TOpeningWindow>(std::move(env));
-        opening = window.get();
-        return window;
-    });
+    startWith();
     opening->path = path;
     TStatusPaints paints;
     window().action(QStringLiteral("actLoadProject"))->trigger();
