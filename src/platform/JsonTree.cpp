@@ -6,14 +6,18 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
 // Reads the text once, left to right, with an explicit stack of the open arrays and objects.
+// Values nested deeper than the kept depth are checked alike but get no node.
 class TJsonParser {
   public:
-    TJsonParser(const QByteArray& bytes, size_t start, std::vector<TJsonTree::Node>& nodes)
-        : m_text(bytes.constData()), m_size(size_t(bytes.size())), m_pos(start), m_nodes(nodes)
+    TJsonParser(const QByteArray& bytes, size_t start, std::vector<TJsonTree::Node>& nodes,
+                size_t keptDepth)
+        : m_text(bytes.constData()), m_size(size_t(bytes.size())), m_pos(start), m_nodes(nodes),
+          m_keptDepth(keptDepth)
     {
     }
 
@@ -34,8 +38,12 @@ class TJsonParser {
         }
     }
     bool at(char c) const { return m_pos < m_size && m_text[m_pos] == c; }
+    // The value that starts here is kept: it lies no deeper than the kept depth.
+    bool keptHere() const { return m_open.size() <= m_keptDepth; }
     uint32_t addNode(Kind kind)
     {
+        if (!keptHere())
+            return kNotKept;
         TJsonTree::Node node;
         node.kind = kind;
         node.begin = uint32_t(m_pos);
@@ -44,6 +52,8 @@ class TJsonParser {
     }
     void finish(uint32_t index)
     {
+        if (index == kNotKept)
+            return;
         TJsonTree::Node& node = m_nodes[index];
         node.length = uint32_t(m_pos) - node.begin;
         node.next = uint32_t(m_nodes.size());
@@ -57,11 +67,17 @@ class TJsonParser {
     bool literal(const char* word, Kind kind);
     bool key();
 
+    static constexpr uint32_t kNotKept = std::numeric_limits<uint32_t>::max();
+
     const char* m_text;
     size_t m_size;
     size_t m_pos;
     std::vector<TJsonTree::Node>& m_nodes;
+    size_t m_keptDepth;
+    // The open arrays and objects: their nodes (kNotKept below the kept depth), and which are
+    // objects.
     std::vector<uint32_t> m_open;
+    std::vector<bool> m_openIsObject;
 };
 
 bool TJsonParser::run()
@@ -77,6 +93,7 @@ bool TJsonParser::run()
                 return false;
             const bool isObject = at('{');
             m_open.push_back(addNode(isObject ? Kind::Object : Kind::Array));
+            m_openIsObject.push_back(isObject);
             ++m_pos;
             skipBlanks();
             if (!at(isObject ? '}' : ']')) {
@@ -87,6 +104,7 @@ bool TJsonParser::run()
             ++m_pos;
             finish(m_open.back());
             m_open.pop_back();
+            m_openIsObject.pop_back();
         } else if (!scalar()) {
             return false;
         }
@@ -96,9 +114,10 @@ bool TJsonParser::run()
                 skipBlanks();
                 return m_pos == m_size;
             }
-            TJsonTree::Node& parent = m_nodes[m_open.back()];
-            ++parent.count;
-            const bool isObject = parent.kind == Kind::Object;
+            // The value ended lies at the depth of the open one's elements; kept, it is counted.
+            if (keptHere())
+                ++m_nodes[m_open.back()].count;
+            const bool isObject = m_openIsObject.back();
             skipBlanks();
             if (at(',')) {
                 ++m_pos;
@@ -111,6 +130,7 @@ bool TJsonParser::run()
             ++m_pos;
             finish(m_open.back());
             m_open.pop_back();
+            m_openIsObject.pop_back();
         }
     }
 }
@@ -160,6 +180,7 @@ bool TJsonParser::literal(const char* word, Kind kind)
 // ".5"), but the text must read as a finite number.
 bool TJsonParser::number()
 {
+    const size_t begin = m_pos;
     const uint32_t index = addNode(Kind::Number);
     const auto digits = [this] {
         const size_t start = m_pos;
@@ -187,13 +208,12 @@ bool TJsonParser::number()
         digits();
     }
     finish(index);
-    const TJsonTree::Node& node = m_nodes[index];
+    const size_t length = m_pos - begin;
     // Without an exponent, up to 300 characters of digits can neither overflow nor underflow a
     // double; anything else is read to be sure it is a finite number.
-    if (strict && !exponent && node.length <= 300)
+    if (strict && !exponent && length <= 300)
         return true;
-    return node.length > 0 &&
-           numbertext::parse(QByteArrayView(m_text + node.begin, node.length)).has_value();
+    return length > 0 && numbertext::parse(QByteArrayView(m_text + begin, qsizetype(length))).has_value();
 }
 
 bool TJsonParser::string()
@@ -201,6 +221,7 @@ bool TJsonParser::string()
     if (!at('"'))
         return false;
     ++m_pos;
+    const size_t begin = m_pos;
     const uint32_t index = addNode(Kind::String);
     bool escaped = false;
     for (;;) {
@@ -232,11 +253,13 @@ bool TJsonParser::string()
         }
     }
     finish(index);
-    // A string that starts with a byte-order mark loses it when decoded, as in QJsonDocument:
-    // it is read as text, not as the bytes that stand in the file.
-    const TJsonTree::Node& node = m_nodes[index];
-    const bool marked = node.length >= 3 && std::memcmp(m_text + node.begin, "\xEF\xBB\xBF", 3) == 0;
-    m_nodes[index].escaped = escaped || marked;
+    if (index != kNotKept) {
+        // A string that starts with a byte-order mark loses it when decoded, as in
+        // QJsonDocument: it is read as text, not as the bytes that stand in the file.
+        const bool marked =
+            m_pos - begin >= 3 && std::memcmp(m_text + begin, "\xEF\xBB\xBF", 3) == 0;
+        m_nodes[index].escaped = escaped || marked;
+    }
     ++m_pos; // the closing quote
     return true;
 }
@@ -300,7 +323,8 @@ bool TJsonParser::utf8Sequence()
     return true;
 }
 
-std::optional<TJsonTree> TJsonTree::parse(const QByteArray& bytes, qsizetype* errorOffset)
+std::optional<TJsonTree> TJsonTree::parse(const QByteArray& bytes, qsizetype* errorOffset,
+                                          int keptDepth)
 {
     TJsonTree tree;
     if (quint64(bytes.size()) >= std::numeric_limits<uint32_t>::max()) {
@@ -310,9 +334,10 @@ std::optional<TJsonTree> TJsonTree::parse(const QByteArray& bytes, qsizetype* er
     }
     tree.m_bytes = bytes;
     // Records of a project take about nine bytes a value; growing the list would copy it.
-    tree.m_nodes.reserve(size_t(bytes.size() / 6) + 1);
+    if (keptDepth >= kMaxDepth)
+        tree.m_nodes.reserve(size_t(bytes.size() / 6) + 1);
     const size_t start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    TJsonParser parser(tree.m_bytes, start, tree.m_nodes);
+    TJsonParser parser(tree.m_bytes, start, tree.m_nodes, size_t(std::max(keptDepth, 0)));
     if (!parser.run()) {
         if (errorOffset)
             *errorOffset = parser.errorOffset();

@@ -63,8 +63,12 @@ class TJsonTree {
 
     // The tree of `bytes` (after a UTF-8 byte-order mark, as QJsonDocument reads them), or
     // nothing with the byte offset of the first fault in `errorOffset`. The tree shares the
-    // bytes, not copying them.
-    static std::optional<TJsonTree> parse(const QByteArray& bytes, qsizetype* errorOffset);
+    // bytes, not copying them. The whole text is checked, but only values nested at most
+    // `keptDepth` levels deep (the root lies at 0) get a node: an array or object at that depth
+    // shows no elements or members, and is read by parsing its sourceBytes() on their own, as a
+    // large file's records may be read side by side.
+    static std::optional<TJsonTree> parse(const QByteArray& bytes, qsizetype* errorOffset,
+                                          int keptDepth = kMaxDepth);
 
     TJsonNode root() const { return {this, 0}; }
 

@@ -68,7 +68,7 @@ void readLayers(const QJsonValue& value, TProjectContents& contents)
 }
 
 // The share of the reading that parsing the text takes; reading the shape records takes the rest.
-constexpr double kParsedPart = 0.5;
+constexpr double kParsedPart = 0.4;
 constexpr size_t kShapesBetweenReports = 1024;
 // Fewer records than this a thread are read on this thread alone.
 constexpr size_t kShapesPerThread = 4096;
@@ -92,14 +92,22 @@ void readShapeRun(const std::vector<TJsonNode>& records, size_t begin, size_t en
                 run.LeftOut << leftOutLine("Shape", qsizetype(i), QStringLiteral("not an object."));
                 continue;
             }
+            // The file was checked whole; each record is parsed here, on the thread that reads it.
+            const QByteArrayView text = records[i].sourceBytes();
+            const std::optional<TJsonTree> tree =
+                TJsonTree::parse(QByteArray::fromRawData(text.data(), text.size()), nullptr);
             TProjectShapeRecord record;
             record.Position = qsizetype(i);
             record.Shape = std::make_unique<TKV_Path>(-1, pen.Color, pen.Thickness, pen.Dash, -1);
-            QString reason;
-            if (!record.Shape->loadJson(records[i], record.Iron, &reason)) {
+            QString reason = QStringLiteral("not readable.");
+            if (!tree || !record.Shape->loadJson(tree->root(), record.Iron, &reason)) {
                 run.LeftOut << leftOutLine("Shape", qsizetype(i), reason);
                 continue;
             }
+            // The outline's segments and box, which the crossing search, View All and the first
+            // paint need of every shape, are worked out here, beside the other runs.
+            record.Shape->pathSegments();
+            record.Shape->boundary();
             run.Shapes.push_back(std::move(record));
         }
     } catch (...) {
@@ -236,7 +244,10 @@ TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
                                    TProjectContents& contents,
                                    const std::function<void(double)>& progress)
 {
-    const std::optional<TJsonTree> tree = TJsonTree::parse(bytes, nullptr);
+    // The members of the top object and the elements of its lists: the shape records are
+    // parsed one by one as they are read.
+    constexpr int kRecordDepth = 2;
+    const std::optional<TJsonTree> tree = TJsonTree::parse(bytes, nullptr, kRecordDepth);
     if (!tree || !tree->root().isObject())
         return TProjectReadResult::NotProject;
     if (progress)
