@@ -188,8 +188,8 @@ bool setPathData(const QJsonValue& value, TPathData& data, QString* error)
 
 bool setPathData(const TJsonNode& value, TPathData& data, QString* error)
 {
-    // The path of a line or an arc, of most shapes, fits.
-    std::array<char16_t, 1024> buffer;
+    // The path of most shapes fits, a flattened circle's too.
+    std::array<char16_t, 4096> buffer;
     return data.SetData(transientText(value, buffer), error);
 }
 

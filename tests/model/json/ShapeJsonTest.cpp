@@ -481,7 +481,7 @@ TEST(ShapeJson, RefusesAValueThatDoesNotConvert)
 TEST(ShapeJson, TheTreeReaderReadsWhatTheObjectReaderReads)
 {
     QByteArray longPath = "\"M0,0";
-    for (int i = 1; i <= 200; ++i)
+    for (int i = 1; i <= 800; ++i)
         longPath += " L" + QByteArray::number(i) + "," + QByteArray::number(i % 7);
     longPath += "\"";
     struct Case {
