@@ -11,7 +11,7 @@
 #include <limits>
 
 // Reads the text once, left to right, with an explicit stack of the open arrays and objects.
-// Values nested deeper than the kept depth are checked alike but get no node.
+// An array or object at the kept depth is passed over unchecked, to be parsed on its own.
 class TJsonParser {
   public:
     TJsonParser(const QByteArray& bytes, size_t start, std::vector<TJsonTree::Node>& nodes,
@@ -38,12 +38,8 @@ class TJsonParser {
         }
     }
     bool at(char c) const { return m_pos < m_size && m_text[m_pos] == c; }
-    // The value that starts here is kept: it lies no deeper than the kept depth.
-    bool keptHere() const { return m_open.size() <= m_keptDepth; }
     uint32_t addNode(Kind kind)
     {
-        if (!keptHere())
-            return kNotKept;
         TJsonTree::Node node;
         node.kind = kind;
         node.begin = uint32_t(m_pos);
@@ -52,8 +48,6 @@ class TJsonParser {
     }
     void finish(uint32_t index)
     {
-        if (index == kNotKept)
-            return;
         TJsonTree::Node& node = m_nodes[index];
         node.length = uint32_t(m_pos) - node.begin;
         node.next = uint32_t(m_nodes.size());
@@ -66,18 +60,21 @@ class TJsonParser {
     bool number();
     bool literal(const char* word, Kind kind);
     bool key();
+    bool passOverContainer();
 
-    static constexpr uint32_t kNotKept = std::numeric_limits<uint32_t>::max();
+  public:
+    // The nodes of the arrays and objects passed over, in text order.
+    std::vector<uint32_t> m_passedOver;
+
+  private:
 
     const char* m_text;
     size_t m_size;
     size_t m_pos;
     std::vector<TJsonTree::Node>& m_nodes;
     size_t m_keptDepth;
-    // The open arrays and objects: their nodes (kNotKept below the kept depth), and which are
-    // objects.
+    // The nodes of the open arrays and objects.
     std::vector<uint32_t> m_open;
-    std::vector<bool> m_openIsObject;
 };
 
 bool TJsonParser::run()
@@ -92,19 +89,25 @@ bool TJsonParser::run()
             if (m_open.size() >= size_t(TJsonTree::kMaxDepth))
                 return false;
             const bool isObject = at('{');
-            m_open.push_back(addNode(isObject ? Kind::Object : Kind::Array));
-            m_openIsObject.push_back(isObject);
-            ++m_pos;
-            skipBlanks();
-            if (!at(isObject ? '}' : ']')) {
-                if (isObject && !key())
+            if (m_open.size() == m_keptDepth) {
+                const uint32_t index = addNode(isObject ? Kind::Object : Kind::Array);
+                if (!passOverContainer())
                     return false;
-                continue;
+                finish(index);
+                m_passedOver.push_back(index);
+            } else {
+                m_open.push_back(addNode(isObject ? Kind::Object : Kind::Array));
+                ++m_pos;
+                skipBlanks();
+                if (!at(isObject ? '}' : ']')) {
+                    if (isObject && !key())
+                        return false;
+                    continue;
+                }
+                ++m_pos;
+                finish(m_open.back());
+                m_open.pop_back();
             }
-            ++m_pos;
-            finish(m_open.back());
-            m_open.pop_back();
-            m_openIsObject.pop_back();
         } else if (!scalar()) {
             return false;
         }
@@ -114,10 +117,9 @@ bool TJsonParser::run()
                 skipBlanks();
                 return m_pos == m_size;
             }
-            // The value ended lies at the depth of the open one's elements; kept, it is counted.
-            if (keptHere())
-                ++m_nodes[m_open.back()].count;
-            const bool isObject = m_openIsObject.back();
+            TJsonTree::Node& parent = m_nodes[m_open.back()];
+            ++parent.count;
+            const bool isObject = parent.kind == Kind::Object;
             skipBlanks();
             if (at(',')) {
                 ++m_pos;
@@ -130,9 +132,44 @@ bool TJsonParser::run()
             ++m_pos;
             finish(m_open.back());
             m_open.pop_back();
-            m_openIsObject.pop_back();
         }
     }
+}
+
+// From the opening bracket to past its closing one, minding only strings and brackets: the
+// text inside is checked when it is parsed on its own. Nesting beyond kMaxDepth is refused here,
+// as the whole text's parse would refuse it.
+bool TJsonParser::passOverContainer()
+{
+    size_t open = 0;
+    while (m_pos < m_size) {
+        const char c = m_text[m_pos];
+        if (c == '"') {
+            ++m_pos;
+            for (;;) {
+                skipPlainText();
+                if (m_pos >= m_size)
+                    return false;
+                const char inString = m_text[m_pos];
+                if (inString == '"')
+                    break;
+                if (inString == '\\' && m_size - m_pos < 2)
+                    return false;
+                m_pos += inString == '\\' ? 2 : 1;
+            }
+        } else if (c == '{' || c == '[') {
+            if (m_open.size() + open >= size_t(TJsonTree::kMaxDepth))
+                return false;
+            ++open;
+        } else if (c == '}' || c == ']') {
+            if (--open == 0) {
+                ++m_pos;
+                return true;
+            }
+        }
+        ++m_pos;
+    }
+    return false;
 }
 
 bool TJsonParser::key()
@@ -253,13 +290,10 @@ bool TJsonParser::string()
         }
     }
     finish(index);
-    if (index != kNotKept) {
-        // A string that starts with a byte-order mark loses it when decoded, as in
-        // QJsonDocument: it is read as text, not as the bytes that stand in the file.
-        const bool marked =
-            m_pos - begin >= 3 && std::memcmp(m_text + begin, "\xEF\xBB\xBF", 3) == 0;
-        m_nodes[index].escaped = escaped || marked;
-    }
+    // A string that starts with a byte-order mark loses it when decoded, as in QJsonDocument: it
+    // is read as text, not as the bytes that stand in the file.
+    const bool marked = m_pos - begin >= 3 && std::memcmp(m_text + begin, "\xEF\xBB\xBF", 3) == 0;
+    m_nodes[index].escaped = escaped || marked;
     ++m_pos; // the closing quote
     return true;
 }
@@ -343,6 +377,7 @@ std::optional<TJsonTree> TJsonTree::parse(const QByteArray& bytes, qsizetype* er
             *errorOffset = parser.errorOffset();
         return std::nullopt;
     }
+    tree.m_passedOver = std::move(parser.m_passedOver);
     return tree;
 }
 
@@ -481,6 +516,15 @@ TJsonNode TJsonNode::at(qsizetype index) const
     for (qsizetype i = 0; i < index; ++i)
         element = m_tree->m_nodes[element].next;
     return {m_tree, element};
+}
+
+std::vector<TJsonNode> TJsonTree::passedOver() const
+{
+    std::vector<TJsonNode> nodes;
+    nodes.reserve(m_passedOver.size());
+    for (const uint32_t index : m_passedOver)
+        nodes.push_back({this, index});
+    return nodes;
 }
 
 std::vector<TJsonNode> TJsonNode::elements() const

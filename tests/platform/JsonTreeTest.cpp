@@ -13,6 +13,25 @@ bool qtAccepts(const QByteArray& text)
     return !QJsonDocument::fromJson(text).isNull();
 }
 
+// The text parses with the arrays and objects at the kept depth passed over, and each of them
+// parses on its own.
+bool acceptsPassingOver(const QByteArray& text, int keptDepth)
+{
+    qsizetype offset = -1;
+    const std::optional<TJsonTree> tree = TJsonTree::parse(text, &offset, keptDepth);
+    if (!tree) {
+        EXPECT_GE(offset, 0);
+        EXPECT_LE(offset, text.size());
+        return false;
+    }
+    for (const TJsonNode& passed : tree->passedOver()) {
+        const QByteArrayView bytes = passed.sourceBytes();
+        if (!TJsonTree::parse(QByteArray::fromRawData(bytes.data(), bytes.size()), nullptr))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // The tree reads project files in place of QJsonDocument, so it must take and refuse the same
@@ -34,6 +53,11 @@ TEST(JsonTree, AcceptsWhatQtAccepts)
         "[123456789012345678901234567890]", "[1" + QByteArray(299, '0') + "]",
         "[1" + QByteArray(400, '0') + "]", "[0." + QByteArray(400, '0') + "1]",
         "[0." + QByteArray(290, '0') + "1]", "\xEF\xBB\xBF{}", "\xEF\xBB\xBF",
+        R"({"a":[{"b":"]}\"{["},[1,{"c":[]}]],"d":{}})", R"({"a":[{"b":01}]})",
+        R"({"a":[{"b":"\u12"}]})", R"({"a":[{"b":[}]]})", R"({"a":[{"b":"x\"}]})",
+        R"({"a":[{"b":1}}]})", R"({"a":[{"b":1}]]})", "{\"a\":[{\"b\":\"\xC0\x80\"}]}",
+        "{\"a\":[" + deep.left(1020) + deep.right(1020) + "]}",
+        "{\"a\":[" + deep.left(1024) + deep.right(1024) + "]}",
     };
     for (const QByteArray& text : texts) {
         qsizetype offset = -1;
@@ -43,14 +67,10 @@ TEST(JsonTree, AcceptsWhatQtAccepts)
             EXPECT_GE(offset, 0);
             EXPECT_LE(offset, text.size());
         }
-        // Keeping fewer levels checks the text all the same.
+        // Passing over what lies deeper, and parsing that on its own, takes the same texts.
         for (const int keptDepth : {0, 1, 2}) {
-            qsizetype shallowOffset = -1;
-            EXPECT_EQ(TJsonTree::parse(text, &shallowOffset, keptDepth).has_value(),
-                      tree.has_value())
+            EXPECT_EQ(acceptsPassingOver(text, keptDepth), tree.has_value())
                 << keptDepth << ": " << text.left(40).toStdString();
-            if (!tree)
-                EXPECT_EQ(shallowOffset, offset) << keptDepth << ": " << text.left(40).toStdString();
         }
     }
 }
@@ -95,6 +115,12 @@ TEST(JsonTree, ContainersAtTheKeptDepthAreParsedOnTheirOwn)
     EXPECT_TRUE(b.value(QLatin1String("e")).toBool());
     EXPECT_EQ(b.value(QLatin1String("c")).sourceBytes(), QByteArrayView(R"({"d":[5]})"));
     EXPECT_EQ(b.value(QLatin1String("c")).size(), 0);
+    // Passed over in text order: the two containers of "a", then "c".
+    const std::vector<TJsonNode> passed = shallow->passedOver();
+    ASSERT_EQ(passed.size(), 3u);
+    EXPECT_EQ(passed[0].sourceBytes(), a[0].sourceBytes());
+    EXPECT_EQ(passed[1].sourceBytes(), a[1].sourceBytes());
+    EXPECT_EQ(passed[2].sourceBytes(), QByteArrayView(R"({"d":[5]})"));
 }
 
 // Every reader of values gives what it gives for the same value of a QJsonDocument.

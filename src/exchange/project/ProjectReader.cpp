@@ -78,8 +78,16 @@ constexpr unsigned kMostThreads = 8;
 struct TShapeRun {
     std::vector<TProjectShapeRecord> Shapes;
     QStringList LeftOut;
+    // A record is not JSON: the file is none.
+    bool NotJson = false;
     std::exception_ptr Failure;
 };
+
+// Whether the text of an array or object passed over by the file's parse is JSON.
+std::optional<TJsonTree> parseOnItsOwn(QByteArrayView text)
+{
+    return TJsonTree::parse(QByteArray::fromRawData(text.data(), text.size()), nullptr);
+}
 
 void readShapeRun(const std::vector<TJsonNode>& records, size_t begin, size_t end,
                   const TDrawPen& pen, TShapeRun& run, std::atomic<size_t>& done)
@@ -92,15 +100,18 @@ void readShapeRun(const std::vector<TJsonNode>& records, size_t begin, size_t en
                 run.LeftOut << leftOutLine("Shape", qsizetype(i), QStringLiteral("not an object."));
                 continue;
             }
-            // The file was checked whole; each record is parsed here, on the thread that reads it.
-            const QByteArrayView text = records[i].sourceBytes();
-            const std::optional<TJsonTree> tree =
-                TJsonTree::parse(QByteArray::fromRawData(text.data(), text.size()), nullptr);
+            // The file's parse passed over the records; each is parsed (and checked) here, on the
+            // thread that reads it.
+            const std::optional<TJsonTree> tree = parseOnItsOwn(records[i].sourceBytes());
+            if (!tree) {
+                run.NotJson = true;
+                return;
+            }
             TProjectShapeRecord record;
             record.Position = qsizetype(i);
             record.Shape = std::make_unique<TKV_Path>(-1, pen.Color, pen.Thickness, pen.Dash, -1);
-            QString reason = QStringLiteral("not readable.");
-            if (!tree || !record.Shape->loadJson(tree->root(), record.Iron, &reason)) {
+            QString reason;
+            if (!record.Shape->loadJson(tree->root(), record.Iron, &reason)) {
                 run.LeftOut << leftOutLine("Shape", qsizetype(i), reason);
                 continue;
             }
@@ -117,8 +128,9 @@ void readShapeRun(const std::vector<TJsonNode>& records, size_t begin, size_t en
 
 // The records of a large file are read on several threads, each a run of them in file order;
 // the runs are put together in that order, so the result is the one a single pass gives. A
-// shape that is read belongs to no drawing yet and shares nothing with the others.
-void readShapes(const TJsonNode& array, const TDrawPen& pen, TProjectContents& contents,
+// shape that is read belongs to no drawing yet and shares nothing with the others. False when a
+// record is not JSON.
+bool readShapes(const TJsonNode& array, const TDrawPen& pen, TProjectContents& contents,
                 const std::function<void(double)>& progress)
 {
     const std::vector<TJsonNode> records = array.elements();
@@ -148,12 +160,16 @@ void readShapes(const TJsonNode& array, const TDrawPen& pen, TProjectContents& c
                          done);
             if (runs[0].Failure)
                 std::rethrow_exception(runs[0].Failure);
+            if (runs[0].NotJson)
+                break;
         }
     }
     size_t read = 0;
     for (const TShapeRun& run : runs) {
         if (run.Failure)
             std::rethrow_exception(run.Failure);
+        if (run.NotJson)
+            return false;
         read += run.Shapes.size();
     }
     contents.Shapes.reserve(read);
@@ -161,6 +177,7 @@ void readShapes(const TJsonNode& array, const TDrawPen& pen, TProjectContents& c
         std::move(run.Shapes.begin(), run.Shapes.end(), std::back_inserter(contents.Shapes));
         contents.LeftOut << run.LeftOut;
     }
+    return true;
 }
 
 void readBackdrops(const QJsonValue& value, TProjectContents& contents)
@@ -244,8 +261,7 @@ TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
                                    TProjectContents& contents,
                                    const std::function<void(double)>& progress)
 {
-    // The members of the top object and the elements of its lists: the shape records are
-    // parsed one by one as they are read.
+    // The members of the top object and the elements of its lists.
     constexpr int kRecordDepth = 2;
     const std::optional<TJsonTree> tree = TJsonTree::parse(bytes, nullptr, kRecordDepth);
     if (!tree || !tree->root().isObject())
@@ -260,6 +276,17 @@ TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
     // which names another file type.
     if (meta.isUndefined() && layers.isUndefined() && shapes.isUndefined())
         return TProjectReadResult::NotProject;
+    // The parse passed over what its lists and the meta hold: the shape records are parsed as
+    // they are read, the rest here. A file any of which is not JSON is no project.
+    const QByteArrayView shapeList = shapes.isArray() ? shapes.sourceBytes() : QByteArrayView();
+    for (const TJsonNode& passed : tree->passedOver()) {
+        const QByteArrayView text = passed.sourceBytes();
+        const bool shapeRecord = passed.isObject() && !shapeList.isEmpty() &&
+                                 text.data() > shapeList.data() &&
+                                 text.data() < shapeList.data() + shapeList.size();
+        if (!shapeRecord && !parseOnItsOwn(text))
+            return TProjectReadResult::NotProject;
+    }
     const TJsonNode fileType = meta.value(QLatin1String("file_type"));
     if (fileType.isString() && fileType.toString() != QLatin1String("Tandrel"))
         return TProjectReadResult::NotProject;
@@ -275,8 +302,8 @@ TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
                 << QStringLiteral("%1: the list cannot be read.").arg(QLatin1String(kind));
     };
     readArray("layers", "Layers", [&](const QJsonValue& v) { readLayers(v, contents); });
-    if (shapes.isArray())
-        readShapes(shapes, pen, contents, progress);
+    if (shapes.isArray() && !readShapes(shapes, pen, contents, progress))
+        return TProjectReadResult::NotProject;
     readArray("backdrops", "Tracing images",
               [&](const QJsonValue& v) { readBackdrops(v, contents); });
     readArray("printareas", "Print pages",

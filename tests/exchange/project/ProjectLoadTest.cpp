@@ -66,6 +66,22 @@ TEST_F(ProjectLoad, RejectedFilesLeaveAnEmptyUnnamedDrawing)
          R"("shop":{}})",
          true},
         {"a missing file", {}, false},
+        // Text that is not JSON inside a record or a list rejects the whole file.
+        {"a shape record that is not JSON",
+         projectWith(lineRecord(1, 0, 0, 1, 0) + "," +
+                     lineRecord(2, 0, 0, 2, 0).replace(R"("w":"0.0")", R"("w":01)")),
+         true},
+        {"a shape record with a bad escape",
+         projectWith(lineRecord(1, 0, 0, 1, 0).replace(R"("nm":"")", R"("nm":"\u12")")), true},
+        {"an array among the shapes that is not JSON",
+         projectWith(lineRecord(1, 0, 0, 1, 0) + ",[1,]"), true},
+        {"a layer that is not JSON",
+         projectWith(lineRecord(1, 0, 0, 1, 0)).replace(R"("indp":"0")", R"("indp":"0",})"),
+         true},
+        {"a print page nested too deep",
+         projectWith({}, R"(,"printareas":[{"offset":)" + QByteArray(1022, '[') +
+                             QByteArray(1022, ']') + "}]"),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
