@@ -1,7 +1,8 @@
 // Saving and loading projects of 10,000 and 100,000 shapes: the save that waits beside the pause
 // a background save makes, and the load with its intersections and repairs beside the bare parse
-// of the same bytes by QJsonDocument. Every load after the first replaces a drawing of the same
-// size, so the runs show that a load costs the same every time.
+// of the same bytes by QJsonDocument, for the wallet pattern and for a pattern drawn mostly with
+// lines. Every load after the first replaces a drawing of the same size, so the runs show that a
+// load costs the same every time.
 #include "editor/document/Document.h"
 #include "support/BenchEditor.h"
 #include "support/GeneratedShapes.h"
@@ -24,8 +25,12 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 namespace {
+
+enum class TPattern { Wallet, Lines };
 
 // An editor holding the generated drawing, with its project files; the project is named.
 struct TProjectBench {
@@ -33,10 +38,11 @@ struct TProjectBench {
     TProjectFiles files{*bench.editor, nullptr};
     QString path = QDir(bench.folder.path()).filePath(QStringLiteral("bench.kvd"));
 
-    explicit TProjectBench(int shapeCount)
+    TProjectBench(int shapeCount, TPattern pattern)
     {
         std::vector<std::unique_ptr<TKV_Path>> shapes =
-            buildShapes(generateWalletDrawing(shapeCount));
+            buildShapes(pattern == TPattern::Wallet ? generateWalletDrawing(shapeCount)
+                                                    : generateLinesDrawing(shapeCount));
         placeTemplateEnds(shapes);
         {
             TDocumentReplace open(bench.editor->Document(), TDocumentReplace::open());
@@ -48,13 +54,13 @@ struct TProjectBench {
     }
 };
 
-// The bench of the size the state's argument names, made once per size.
-TProjectBench& project(const benchmark::State& state)
+// The bench of the size the state's argument names, made once per size and pattern.
+TProjectBench& project(const benchmark::State& state, TPattern pattern = TPattern::Wallet)
 {
-    static std::map<int64_t, std::unique_ptr<TProjectBench>> built;
-    auto& bench = built[state.range(0)];
+    static std::map<std::pair<int64_t, TPattern>, std::unique_ptr<TProjectBench>> built;
+    auto& bench = built[{state.range(0), pattern}];
     if (!bench)
-        bench = std::make_unique<TProjectBench>(int(state.range(0)));
+        bench = std::make_unique<TProjectBench>(int(state.range(0)), pattern);
     return *bench;
 }
 
@@ -119,9 +125,9 @@ BENCHMARK(BM_SavePause)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-void BM_LoadProject(benchmark::State& state)
+void loadProject(benchmark::State& state, TPattern pattern)
 {
-    TProjectBench& bench = project(state);
+    TProjectBench& bench = project(state, pattern);
     if (!bench.files.saveProject())
         state.SkipWithError("the project was not saved");
     for (auto _ : state) {
@@ -130,13 +136,11 @@ void BM_LoadProject(benchmark::State& state)
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
 }
-// Two seconds each, so that the two are compared over many runs on a busy machine too.
-BENCHMARK(BM_LoadProject)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // What any reader of the file must do at least: parse its bytes.
-void BM_BareParse(benchmark::State& state)
+void bareParse(benchmark::State& state, TPattern pattern)
 {
-    TProjectBench& bench = project(state);
+    TProjectBench& bench = project(state, pattern);
     QFile file(bench.path);
     if (!bench.files.saveProject() || !file.open(QIODevice::ReadOnly))
         state.SkipWithError("the project was not saved");
@@ -149,7 +153,16 @@ void BM_BareParse(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
+
+void BM_LoadProject(benchmark::State& state) { loadProject(state, TPattern::Wallet); }
+void BM_BareParse(benchmark::State& state) { bareParse(state, TPattern::Wallet); }
+void BM_LoadLinesProject(benchmark::State& state) { loadProject(state, TPattern::Lines); }
+void BM_BareParseLines(benchmark::State& state) { bareParse(state, TPattern::Lines); }
+// Two seconds each, so that the two are compared over many runs on a busy machine too.
+BENCHMARK(BM_LoadProject)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BareParse)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoadLinesProject)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareParseLines)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A damaged file at the bounds of what a load does: sixty ellipses 190 m tall over one another,
 // each of which turns into curves of thousands of pieces. The load leaves out what is past the
@@ -198,14 +211,21 @@ class TSideBySideReporter : public TTimingReporter {
         }
         std::cout << "\nproject of shapes   load ms   bare parse ms   load / parse"
                   << " (goal: 2 or less)\n";
-        for (const char* shapes : {"10000", "100000"}) {
-            const double load = timeOf("BM_LoadProject", shapes);
-            const double parse = timeOf("BM_BareParse", shapes);
-            if (load <= 0 || parse <= 0)
-                continue;
-            std::cout << std::fixed << std::setprecision(1) << std::setw(17) << shapes
-                      << std::setw(10) << load << std::setw(16) << parse << std::setw(15)
-                      << std::setprecision(2) << load / parse << "\n";
+        const std::pair<const char*, const char*> loads[] = {
+            {"BM_LoadProject", "BM_BareParse"}, {"BM_LoadLinesProject", "BM_BareParseLines"}};
+        for (const auto& [loadName, parseName] : loads) {
+            for (const char* shapes : {"10000", "100000"}) {
+                const double load = timeOf(loadName, shapes);
+                const double parse = timeOf(parseName, shapes);
+                if (load <= 0 || parse <= 0)
+                    continue;
+                std::cout << std::fixed << std::setprecision(1) << std::setw(17) << shapes
+                          << std::setw(10) << load << std::setw(16) << parse << std::setw(15)
+                          << std::setprecision(2) << load / parse
+                          << (parseName == std::string_view("BM_BareParseLines") ? "  (lines)"
+                                                                                 : "")
+                          << "\n";
+            }
         }
     }
 };

@@ -229,7 +229,76 @@ void WalletBuilder::addHolesAlong(const TPathData& flatPath, bool round)
     }
 }
 
+// The shapes of generateLinesDrawing, panel by panel.
+class LinesBuilder {
+  public:
+    explicit LinesBuilder(int shapeCount) : m_count(shapeCount)
+    {
+        m_shapes.reserve(size_t(shapeCount) + 12);
+    }
+
+    std::vector<GeneratedShape> build()
+    {
+        for (int panel = 0; int(m_shapes.size()) < m_count; ++panel)
+            addPanel(panel);
+        m_shapes.resize(size_t(m_count));
+        return std::move(m_shapes);
+    }
+
+  private:
+    void addPanel(int index)
+    {
+        // Rows of 100 panels, each in a cell of 70 by 50 mm.
+        const float x = float(index % 100) * 70.0f;
+        const float y = float(index / 100) * 50.0f;
+        const float w = 50.0f + 2.0f * float(index % 5);
+        const float h = 36.0f + 2.0f * float(index % 3);
+        const float cut = 5.0f;
+        addPolygon({{x + cut, y}, {x + w, y}, {x + w, y + h - cut}, {x + w - cut, y + h},
+                    {x, y + h}, {x, y + cut}});
+        const float in = 4.0f;
+        addPolygon({{x + in, y + in}, {x + w - in, y + in}, {x + w - in, y + h - in},
+                    {x + in, y + h - in}});
+        addLine({x + 0.5f * w, y + 1.0f}, {x + 0.5f * w, y + h - 1.0f});
+        GeneratedShape circle;
+        circle.kind = GeneratedShape::Circle;
+        circle.center = {x + 0.25f * w, y + 0.5f * h};
+        circle.radius = 3.0f;
+        circle.width = circle.height = 6.0f;
+        circle.path.AddEllipse(TRectF(circle.center.x - 3, circle.center.y - 3,
+                                      circle.center.x + 3, circle.center.y + 3));
+        circle.path.Flatten(kFlatness);
+        m_shapes.push_back(std::move(circle));
+    }
+
+    // The closed outline through the corners, one line per edge.
+    void addPolygon(const std::vector<TPointF>& corners)
+    {
+        for (size_t i = 0; i < corners.size(); ++i)
+            addLine(corners[i], corners[(i + 1) % corners.size()]);
+    }
+
+    void addLine(TPointF a, TPointF b)
+    {
+        GeneratedShape s;
+        s.kind = GeneratedShape::Line;
+        s.p1 = a;
+        s.p2 = b;
+        s.path.MoveTo(a);
+        s.path.LineTo(b);
+        m_shapes.push_back(std::move(s));
+    }
+
+    int m_count;
+    std::vector<GeneratedShape> m_shapes;
+};
+
 } // namespace
+
+std::vector<GeneratedShape> generateLinesDrawing(int shapeCount)
+{
+    return LinesBuilder(std::max(0, shapeCount)).build();
+}
 
 std::vector<GeneratedShape> generateWalletDrawing(int shapeCount)
 {

@@ -32,3 +32,10 @@ struct GeneratedShape {
 // stitching holes a few millimetres apart along the outlines, and a few circles, ellipses and
 // texts as labels. The panels are laid out in rows, so larger counts give larger drawings.
 std::vector<GeneratedShape> generateWalletDrawing(int shapeCount);
+
+// A pattern drawn mostly with the Line tool, exactly `shapeCount` shapes, the same for the same
+// count: panels laid out in rows, each of twelve shapes: an outline of six straight edges (a
+// rectangle with two cut corners), a stitching guide of four lines inside it, a fold line across
+// that crosses two of the guide lines, and a snap-mark circle. Eleven of the twelve are lines; edges
+// meet end to end, and the fold line crosses the guides, as in a drawn pattern.
+std::vector<GeneratedShape> generateLinesDrawing(int shapeCount);

@@ -52,6 +52,6 @@ TProgram::TProgram(TEditorEnvironment environment, const TWindowFactory& makeWin
 
 TProgram::~TProgram() = default;
 
-void TProgram::start() { FWindow->start(); }
+void TProgram::start() { FWindow->startShown(); }
 
 TEditor& TProgram::editor() { return FWindow->editor(); }

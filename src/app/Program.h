@@ -27,7 +27,8 @@ class TProgram {
     TProgram(const TProgram&) = delete;
     TProgram& operator=(const TProgram&) = delete;
 
-    // Runs the window's start-up: settings, libraries, the first drawing.
+    // Runs the window's start-up: settings, libraries, the first drawing. The window shows as soon
+    // as the working state is built, so that a long load of the first drawing shows in it.
     void start();
 
     TfrmTandrel& window() { return *FWindow; }

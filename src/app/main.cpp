@@ -1,5 +1,5 @@
 #include "app/Program.h"
-#include "editor/ui/MainWindow.h"
+#include "editor/Editor.h"
 #include "localization/BuiltInTable.h"
 #include "platform/Random.h"
 
@@ -20,6 +20,5 @@ int main(int argc, char** argv)
     environment.builtInPhrases = loadBuiltInTable;
     TProgram program(std::move(environment));
     program.start();
-    program.window().show();
     return QApplication::exec();
 }

@@ -55,6 +55,14 @@ class IEditorHost {
     virtual QString saveFileName(const TFileDialogOptions&) { return QString(); }
     // A modal dialog is open or long work runs: timers must not start work of their own then.
     virtual bool isBusy() const { return false; }
+    // Start-up has built the working state and is about to open the first document: a window
+    // that is to show during that load shows now, as the state stands.
+    virtual void startupStateBuilt() {}
+    // Long work that keeps the event loop waiting (a load) changed what the window shows: it is
+    // painted at once, the whole window or only the status line. User input waits until the
+    // work ends.
+    virtual void paintWindowNow() {}
+    virtual void paintStatusLineNow() {}
     // Asks for a line of text with the caption and prompt, starting from `value`; true with the
     // text in `value` when confirmed, false (value as it was) on Cancel.
     virtual bool inputQuery(const QString& caption, const QString& prompt, QString& value) = 0;

@@ -100,7 +100,8 @@ void TEditor::FormCreate()
         FLibraries->loadRepository();
 
     // The first document: the project named on the command line, else a leftover autosave file,
-    // else an empty drawing as the first undo entry.
+    // else an empty drawing as the first undo entry. The window may show before it is loaded.
+    FHost.startupStateBuilt();
     bool opened = false;
     if (FProjectFiles) {
         opened = FProjectFiles->loadFileFromCommandLine(FEnvironment.arguments) ||

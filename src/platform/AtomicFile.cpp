@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <array>
+#include <algorithm>
 
 namespace {
 
@@ -60,7 +60,8 @@ std::optional<QByteArray> readFileLimited(const QString& path, qint64 maxBytes, 
         return std::nullopt;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read straight into the result: a large project would otherwise be copied twice more.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         setError(error,
                  QStringLiteral("Cannot read the file \"%1\": %2.").arg(path, file.errorString()));
         return std::nullopt;
@@ -71,14 +72,16 @@ std::optional<QByteArray> readFileLimited(const QString& path, qint64 maxBytes, 
         return std::nullopt;
     };
     // The size is checked first so a huge file is never loaded; counting while reading also
-    // catches files whose size is not known in advance.
+    // catches files whose size is not known in advance, or that grow while they are read.
     if (file.size() > maxBytes)
         return tooLarge();
-    QByteArray bytes;
-    bytes.reserve(qsizetype(file.size()));
-    std::array<char, 16384> chunk{};
+    constexpr qint64 kChunk = 16384;
+    QByteArray bytes(qsizetype(std::max(file.size(), kChunk)), Qt::Uninitialized);
+    qint64 filled = 0;
     for (;;) {
-        const qint64 n = file.read(chunk.data(), qint64(chunk.size()));
+        if (filled == qint64(bytes.size()))
+            bytes.resize(qsizetype(std::min(filled + kChunk, maxBytes + 1)));
+        const qint64 n = file.read(bytes.data() + filled, qint64(bytes.size()) - filled);
         if (n < 0) {
             setError(
                 error,
@@ -87,9 +90,10 @@ std::optional<QByteArray> readFileLimited(const QString& path, qint64 maxBytes, 
         }
         if (n == 0)
             break;
-        if (qint64(bytes.size()) + n > maxBytes)
+        filled += n;
+        if (filled > maxBytes)
             return tooLarge();
-        bytes.append(chunk.data(), qsizetype(n));
     }
+    bytes.truncate(qsizetype(filled));
     return bytes;
 }

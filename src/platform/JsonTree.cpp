@@ -6,14 +6,18 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
 // Reads the text once, left to right, with an explicit stack of the open arrays and objects.
+// An array or object at the kept depth is passed over unchecked, to be parsed on its own.
 class TJsonParser {
   public:
-    TJsonParser(const QByteArray& bytes, size_t start, std::vector<TJsonTree::Node>& nodes)
-        : m_text(bytes.constData()), m_size(size_t(bytes.size())), m_pos(start), m_nodes(nodes)
+    TJsonParser(const QByteArray& bytes, size_t start, std::vector<TJsonTree::Node>& nodes,
+                size_t keptDepth)
+        : m_text(bytes.constData()), m_size(size_t(bytes.size())), m_pos(start), m_nodes(nodes),
+          m_keptDepth(keptDepth)
     {
     }
 
@@ -56,11 +60,20 @@ class TJsonParser {
     bool number();
     bool literal(const char* word, Kind kind);
     bool key();
+    bool passOverContainer();
+
+  public:
+    // The nodes of the arrays and objects passed over, in text order.
+    std::vector<uint32_t> m_passedOver;
+
+  private:
 
     const char* m_text;
     size_t m_size;
     size_t m_pos;
     std::vector<TJsonTree::Node>& m_nodes;
+    size_t m_keptDepth;
+    // The nodes of the open arrays and objects.
     std::vector<uint32_t> m_open;
 };
 
@@ -76,17 +89,25 @@ bool TJsonParser::run()
             if (m_open.size() >= size_t(TJsonTree::kMaxDepth))
                 return false;
             const bool isObject = at('{');
-            m_open.push_back(addNode(isObject ? Kind::Object : Kind::Array));
-            ++m_pos;
-            skipBlanks();
-            if (!at(isObject ? '}' : ']')) {
-                if (isObject && !key())
+            if (m_open.size() == m_keptDepth) {
+                const uint32_t index = addNode(isObject ? Kind::Object : Kind::Array);
+                if (!passOverContainer())
                     return false;
-                continue;
+                finish(index);
+                m_passedOver.push_back(index);
+            } else {
+                m_open.push_back(addNode(isObject ? Kind::Object : Kind::Array));
+                ++m_pos;
+                skipBlanks();
+                if (!at(isObject ? '}' : ']')) {
+                    if (isObject && !key())
+                        return false;
+                    continue;
+                }
+                ++m_pos;
+                finish(m_open.back());
+                m_open.pop_back();
             }
-            ++m_pos;
-            finish(m_open.back());
-            m_open.pop_back();
         } else if (!scalar()) {
             return false;
         }
@@ -113,6 +134,42 @@ bool TJsonParser::run()
             m_open.pop_back();
         }
     }
+}
+
+// From the opening bracket to past its closing one, minding only strings and brackets: the
+// text inside is checked when it is parsed on its own. Nesting beyond kMaxDepth is refused here,
+// as the whole text's parse would refuse it.
+bool TJsonParser::passOverContainer()
+{
+    size_t open = 0;
+    while (m_pos < m_size) {
+        const char c = m_text[m_pos];
+        if (c == '"') {
+            ++m_pos;
+            for (;;) {
+                skipPlainText();
+                if (m_pos >= m_size)
+                    return false;
+                const char inString = m_text[m_pos];
+                if (inString == '"')
+                    break;
+                if (inString == '\\' && m_size - m_pos < 2)
+                    return false;
+                m_pos += inString == '\\' ? 2 : 1;
+            }
+        } else if (c == '{' || c == '[') {
+            if (m_open.size() + open >= size_t(TJsonTree::kMaxDepth))
+                return false;
+            ++open;
+        } else if (c == '}' || c == ']') {
+            if (--open == 0) {
+                ++m_pos;
+                return true;
+            }
+        }
+        ++m_pos;
+    }
+    return false;
 }
 
 bool TJsonParser::key()
@@ -160,6 +217,7 @@ bool TJsonParser::literal(const char* word, Kind kind)
 // ".5"), but the text must read as a finite number.
 bool TJsonParser::number()
 {
+    const size_t begin = m_pos;
     const uint32_t index = addNode(Kind::Number);
     const auto digits = [this] {
         const size_t start = m_pos;
@@ -187,13 +245,12 @@ bool TJsonParser::number()
         digits();
     }
     finish(index);
-    const TJsonTree::Node& node = m_nodes[index];
+    const size_t length = m_pos - begin;
     // Without an exponent, up to 300 characters of digits can neither overflow nor underflow a
     // double; anything else is read to be sure it is a finite number.
-    if (strict && !exponent && node.length <= 300)
+    if (strict && !exponent && length <= 300)
         return true;
-    return node.length > 0 &&
-           numbertext::parse(QByteArrayView(m_text + node.begin, node.length)).has_value();
+    return length > 0 && numbertext::parse(QByteArrayView(m_text + begin, qsizetype(length))).has_value();
 }
 
 bool TJsonParser::string()
@@ -201,6 +258,7 @@ bool TJsonParser::string()
     if (!at('"'))
         return false;
     ++m_pos;
+    const size_t begin = m_pos;
     const uint32_t index = addNode(Kind::String);
     bool escaped = false;
     for (;;) {
@@ -232,10 +290,9 @@ bool TJsonParser::string()
         }
     }
     finish(index);
-    // A string that starts with a byte-order mark loses it when decoded, as in QJsonDocument:
-    // it is read as text, not as the bytes that stand in the file.
-    const TJsonTree::Node& node = m_nodes[index];
-    const bool marked = node.length >= 3 && std::memcmp(m_text + node.begin, "\xEF\xBB\xBF", 3) == 0;
+    // A string that starts with a byte-order mark loses it when decoded, as in QJsonDocument: it
+    // is read as text, not as the bytes that stand in the file.
+    const bool marked = m_pos - begin >= 3 && std::memcmp(m_text + begin, "\xEF\xBB\xBF", 3) == 0;
     m_nodes[index].escaped = escaped || marked;
     ++m_pos; // the closing quote
     return true;
@@ -300,7 +357,8 @@ bool TJsonParser::utf8Sequence()
     return true;
 }
 
-std::optional<TJsonTree> TJsonTree::parse(const QByteArray& bytes, qsizetype* errorOffset)
+std::optional<TJsonTree> TJsonTree::parse(const QByteArray& bytes, qsizetype* errorOffset,
+                                          int keptDepth)
 {
     TJsonTree tree;
     if (quint64(bytes.size()) >= std::numeric_limits<uint32_t>::max()) {
@@ -310,14 +368,16 @@ std::optional<TJsonTree> TJsonTree::parse(const QByteArray& bytes, qsizetype* er
     }
     tree.m_bytes = bytes;
     // Records of a project take about nine bytes a value; growing the list would copy it.
-    tree.m_nodes.reserve(size_t(bytes.size() / 6) + 1);
+    if (keptDepth >= kMaxDepth)
+        tree.m_nodes.reserve(size_t(bytes.size() / 6) + 1);
     const size_t start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    TJsonParser parser(tree.m_bytes, start, tree.m_nodes);
+    TJsonParser parser(tree.m_bytes, start, tree.m_nodes, size_t(std::max(keptDepth, 0)));
     if (!parser.run()) {
         if (errorOffset)
             *errorOffset = parser.errorOffset();
         return std::nullopt;
     }
+    tree.m_passedOver = std::move(parser.m_passedOver);
     return tree;
 }
 
@@ -456,6 +516,15 @@ TJsonNode TJsonNode::at(qsizetype index) const
     for (qsizetype i = 0; i < index; ++i)
         element = m_tree->m_nodes[element].next;
     return {m_tree, element};
+}
+
+std::vector<TJsonNode> TJsonTree::passedOver() const
+{
+    std::vector<TJsonNode> nodes;
+    nodes.reserve(m_passedOver.size());
+    for (const uint32_t index : m_passedOver)
+        nodes.push_back({this, index});
+    return nodes;
 }
 
 std::vector<TJsonNode> TJsonNode::elements() const

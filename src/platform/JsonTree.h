@@ -63,10 +63,16 @@ class TJsonTree {
 
     // The tree of `bytes` (after a UTF-8 byte-order mark, as QJsonDocument reads them), or
     // nothing with the byte offset of the first fault in `errorOffset`. The tree shares the
-    // bytes, not copying them.
-    static std::optional<TJsonTree> parse(const QByteArray& bytes, qsizetype* errorOffset);
+    // bytes, not copying them. An array or object nested `keptDepth` levels deep (the root lies
+    // at 0) is passed over: it shows no elements or members and is not checked, but is read by
+    // parsing its sourceBytes() on their own, as a large file's records may be read side by
+    // side. The text is what QJsonDocument accepts only when each of them parses.
+    static std::optional<TJsonTree> parse(const QByteArray& bytes, qsizetype* errorOffset,
+                                          int keptDepth = kMaxDepth);
 
     TJsonNode root() const { return {this, 0}; }
+    // The arrays and objects passed over at the kept depth, in text order.
+    std::vector<TJsonNode> passedOver() const;
 
   private:
     friend class TJsonNode;
@@ -85,6 +91,7 @@ class TJsonTree {
 
     QByteArray m_bytes;
     std::vector<Node> m_nodes;
+    std::vector<uint32_t> m_passedOver;
 };
 
 // The members of one object, indexed once by name, for a reader that looks up many of them.

@@ -27,11 +27,13 @@ TEST_F(FirstStartTest, DemoOpensWholeAsTheHelpCommandOpensIt)
         }
     });
     closer.start();
-    startProgram();
     // The window as it opens on a screen of 1280 x 800 (the offscreen screen is smaller than
     // the side panels need).
-    window().resize(1280, 800);
-    window().show();
+    startProgram({}, [](TEditorEnvironment env) {
+        auto window = std::make_unique<TfrmTandrel>(std::move(env));
+        window->resize(1280, 800);
+        return window;
+    });
     QApplication::processEvents();
     closer.stop();
     EXPECT_EQ(closed, QStringList{QStringLiteral("frmDocuments")});

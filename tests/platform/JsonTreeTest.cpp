@@ -13,6 +13,25 @@ bool qtAccepts(const QByteArray& text)
     return !QJsonDocument::fromJson(text).isNull();
 }
 
+// The text parses with the arrays and objects at the kept depth passed over, and each of them
+// parses on its own.
+bool acceptsPassingOver(const QByteArray& text, int keptDepth)
+{
+    qsizetype offset = -1;
+    const std::optional<TJsonTree> tree = TJsonTree::parse(text, &offset, keptDepth);
+    if (!tree) {
+        EXPECT_GE(offset, 0);
+        EXPECT_LE(offset, text.size());
+        return false;
+    }
+    for (const TJsonNode& passed : tree->passedOver()) {
+        const QByteArrayView bytes = passed.sourceBytes();
+        if (!TJsonTree::parse(QByteArray::fromRawData(bytes.data(), bytes.size()), nullptr))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // The tree reads project files in place of QJsonDocument, so it must take and refuse the same
@@ -34,6 +53,11 @@ TEST(JsonTree, AcceptsWhatQtAccepts)
         "[123456789012345678901234567890]", "[1" + QByteArray(299, '0') + "]",
         "[1" + QByteArray(400, '0') + "]", "[0." + QByteArray(400, '0') + "1]",
         "[0." + QByteArray(290, '0') + "1]", "\xEF\xBB\xBF{}", "\xEF\xBB\xBF",
+        R"({"a":[{"b":"]}\"{["},[1,{"c":[]}]],"d":{}})", R"({"a":[{"b":01}]})",
+        R"({"a":[{"b":"\u12"}]})", R"({"a":[{"b":[}]]})", R"({"a":[{"b":"x\"}]})",
+        R"({"a":[{"b":1}}]})", R"({"a":[{"b":1}]]})", "{\"a\":[{\"b\":\"\xC0\x80\"}]}",
+        "{\"a\":[" + deep.left(1020) + deep.right(1020) + "]}",
+        "{\"a\":[" + deep.left(1024) + deep.right(1024) + "]}",
     };
     for (const QByteArray& text : texts) {
         qsizetype offset = -1;
@@ -43,7 +67,60 @@ TEST(JsonTree, AcceptsWhatQtAccepts)
             EXPECT_GE(offset, 0);
             EXPECT_LE(offset, text.size());
         }
+        // Passing over what lies deeper, and parsing that on its own, takes the same texts.
+        for (const int keptDepth : {0, 1, 2}) {
+            EXPECT_EQ(acceptsPassingOver(text, keptDepth), tree.has_value())
+                << keptDepth << ": " << text.left(40).toStdString();
+        }
     }
+}
+
+// Below the kept depth nothing gets a node: an array or object at that depth is parsed from its
+// text on its own, and reads as it reads in the whole tree.
+TEST(JsonTree, ContainersAtTheKeptDepthAreParsedOnTheirOwn)
+{
+    const QByteArray text =
+        R"({"a":[{"x":1,"y":"\u00e9"},[2,[3]],"s",4],"b":{"c":{"d":[5]},"e":true},"f":"g"})";
+    const std::optional<TJsonTree> shallow = TJsonTree::parse(text, nullptr, 2);
+    const std::optional<TJsonTree> whole = TJsonTree::parse(text, nullptr);
+    ASSERT_TRUE(shallow && whole);
+    const TJsonNode root = shallow->root();
+    EXPECT_EQ(root.size(), 3);
+    EXPECT_EQ(root.value(QLatin1String("f")).toString(), QStringLiteral("g"));
+    const std::vector<TJsonNode> a = root.value(QLatin1String("a")).elements();
+    const std::vector<TJsonNode> wholeA = whole->root().value(QLatin1String("a")).elements();
+    ASSERT_EQ(a.size(), 4u);
+    ASSERT_EQ(wholeA.size(), 4u);
+    EXPECT_TRUE(a[0].isObject());
+    EXPECT_EQ(a[0].size(), 0);
+    EXPECT_TRUE(a[0].value(QLatin1String("x")).isUndefined());
+    EXPECT_TRUE(a[1].isArray());
+    EXPECT_TRUE(a[1].elements().empty());
+    EXPECT_EQ(a[2].toString(), QStringLiteral("s"));
+    EXPECT_EQ(a[3].sourceBytes(), QByteArrayView("4"));
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].sourceBytes(), wholeA[i].sourceBytes()) << i;
+        const QByteArrayView bytes = a[i].sourceBytes();
+        const std::optional<TJsonTree> own =
+            TJsonTree::parse(QByteArray::fromRawData(bytes.data(), bytes.size()), nullptr);
+        EXPECT_EQ(own.has_value(), a[i].isObject() || a[i].isArray()) << i;
+    }
+    const std::optional<TJsonTree> first = TJsonTree::parse(
+        QByteArray::fromRawData(a[0].sourceBytes().data(), a[0].sourceBytes().size()), nullptr);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(TJsonMembers(first->root()).value(QLatin1String("y")).toString(),
+              QStringLiteral("\u00e9"));
+    const TJsonNode b = root.value(QLatin1String("b"));
+    EXPECT_EQ(b.size(), 2);
+    EXPECT_TRUE(b.value(QLatin1String("e")).toBool());
+    EXPECT_EQ(b.value(QLatin1String("c")).sourceBytes(), QByteArrayView(R"({"d":[5]})"));
+    EXPECT_EQ(b.value(QLatin1String("c")).size(), 0);
+    // Passed over in text order: the two containers of "a", then "c".
+    const std::vector<TJsonNode> passed = shallow->passedOver();
+    ASSERT_EQ(passed.size(), 3u);
+    EXPECT_EQ(passed[0].sourceBytes(), a[0].sourceBytes());
+    EXPECT_EQ(passed[1].sourceBytes(), a[1].sourceBytes());
+    EXPECT_EQ(passed[2].sourceBytes(), QByteArrayView(R"({"d":[5]})"));
 }
 
 // Every reader of values gives what it gives for the same value of a QJsonDocument.

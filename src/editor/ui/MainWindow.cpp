@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
@@ -42,6 +43,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPropertyAnimation>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -50,6 +52,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -90,6 +93,29 @@ QWidget* makeNoticePanel(QWidget* parent, IEditorHost& host, const QString& name
     panel->hide();
     return panel;
 }
+
+// Runs `exposed` when the window is put on the screen, for the life of the object.
+class TExposeWatcher : public QObject {
+  public:
+    TExposeWatcher(QWindow& window, std::function<void()> exposed)
+        : FWindow(window), FExposed(std::move(exposed))
+    {
+        FWindow.installEventFilter(this);
+    }
+    ~TExposeWatcher() override { FWindow.removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && FWindow.isExposed())
+            FExposed();
+        return false;
+    }
+
+  private:
+    QWindow& FWindow;
+    std::function<void()> FExposed;
+};
 
 // A strip that reports when the mouse enters it.
 class TMouseEnterStrip : public QFrame {
@@ -152,18 +178,51 @@ TfrmTandrel::~TfrmTandrel()
 
 void TfrmTandrel::start()
 {
-    runGuarded([this] { FEditor->FormCreate(); });
+    {
+        const QScopedValueRollback starting(FStarting, true);
+        runGuarded([this] { FEditor->FormCreate(); });
+    }
     FStarted = true;
-    buildMenus();
-    buildToolButtons();
-    FButtonBar->bindActions([this](const QString& name) { return FQActions.value(name); });
-    lblDonation->setAction(FQActions.value(QStringLiteral("actShowDonation")));
-    lblYouTube->setAction(FQActions.value(QStringLiteral("actVisitYouTube")));
+    buildCommands();
     FButtonBar->applyLanguage(FEditor->LangID());
     updateActionStates();
     refreshControls();
     pboxResize();
     Q_EMIT started();
+}
+
+void TfrmTandrel::startShown()
+{
+    FShowsBeforeDocument = true;
+    start();
+    show();
+}
+
+void TfrmTandrel::startupStateBuilt()
+{
+    if (!FShowsBeforeDocument || isVisible())
+        return;
+    buildCommands();
+    FButtonBar->applyLanguage(FEditor->LangID());
+    updateActionStates();
+    refreshControls();
+    show();
+    waitUntilExposed();
+    // The first document's View All fits the canvas the user sees.
+    FEditor->pboxResize(pbox->width(), pbox->height());
+    pboxResize();
+}
+
+void TfrmTandrel::waitUntilExposed()
+{
+    constexpr int kLongestWaitMs = 1000;
+    QWindow* shown = windowHandle();
+    if (!shown || shown->isExposed())
+        return;
+    QEventLoop wait;
+    TExposeWatcher watcher(*shown, [&wait] { wait.quit(); });
+    QTimer::singleShot(kLongestWaitMs, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TfrmTandrel::runGuarded(const std::function<void()>& handler)
@@ -172,6 +231,17 @@ void TfrmTandrel::runGuarded(const std::function<void()>& handler)
 }
 
 // ---- building ----
+
+void TfrmTandrel::buildCommands()
+{
+    if (FToolBar)
+        return;
+    buildMenus();
+    buildToolButtons();
+    FButtonBar->bindActions([this](const QString& name) { return FQActions.value(name); });
+    lblDonation->setAction(FQActions.value(QStringLiteral("actShowDonation")));
+    lblYouTube->setAction(FQActions.value(QStringLiteral("actVisitYouTube")));
+}
 
 void TfrmTandrel::buildPanels()
 {
@@ -609,6 +679,11 @@ void TfrmTandrel::closeMainWindow()
 
 void TfrmTandrel::closeEvent(QCloseEvent* event)
 {
+    // Start-up runs on: the window shown early closes once it has started.
+    if (FStarting) {
+        event->ignore();
+        return;
+    }
     bool mayClose = true;
     runGuarded([&] { mayClose = !FStarted || FEditor->FormCloseQuery(); });
     if (!mayClose) {
@@ -649,6 +724,18 @@ QString TfrmTandrel::openFileName(const TFileDialogOptions& options)
 QString TfrmTandrel::saveFileName(const TFileDialogOptions& options)
 {
     return runFileDialog(this, options, QFileDialog::AcceptSave);
+}
+
+void TfrmTandrel::paintWindowNow()
+{
+    if (isVisible())
+        repaint();
+}
+
+void TfrmTandrel::paintStatusLineNow()
+{
+    if (isVisible())
+        statusBar()->repaint();
 }
 
 bool TfrmTandrel::isBusy() const

@@ -35,6 +35,9 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     // by then. Other subsystems register their actions, menu rows, tools, panels, dialogs and
     // services between construction and start.
     void start();
+    // Runs start() with the window shown as soon as start-up has built the working state, before
+    // the first document is opened, so that a long load shows its progress in the window.
+    void startShown();
 
     TEditor& editor() { return *FEditor; }
     TCanvasWidget* canvas() const { return pbox; }
@@ -64,6 +67,9 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     QString openFileName(const TFileDialogOptions& options) override;
     QString saveFileName(const TFileDialogOptions& options) override;
     bool isBusy() const override;
+    void startupStateBuilt() override;
+    void paintWindowNow() override;
+    void paintStatusLineNow() override;
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
     void focusTextBox(bool focus) override;
     bool passwordQuery(const QString& caption, const QString& prompt, QString& value) override;
@@ -85,8 +91,13 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
 
   private:
     void buildPanels();
+    // The menus, the tool buttons and the right button bar from the registries, once.
+    void buildCommands();
     void buildMenus();
     void buildToolButtons();
+    // Lets the window system put the window just shown on the screen (user input waits), for a
+    // moment at most.
+    void waitUntilExposed();
     // The language changed: actions, menus, tool buttons, side panels and the window's own
     // captions show the phrases of their keys.
     void retranslate();
@@ -123,4 +134,8 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     bool FStarted = false;
     // The window has been shown and laid out: the canvas's size is real from now on.
     bool FLaidOut = false;
+    // start() runs; the window is closed only once it has started.
+    bool FStarting = false;
+    // The window shows before start-up opens the first document (startShown).
+    bool FShowsBeforeDocument = false;
 };

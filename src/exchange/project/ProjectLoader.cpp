@@ -12,6 +12,7 @@
 #include "editor/selection/DeleteCommands.h"
 #include "editor/selection/Selection.h"
 #include "editor/snapping/SnapState.h"
+#include "exchange/project/LoadProgress.h"
 #include "exchange/project/ProjectReader.h"
 #include "model/geometry/Geometry.h"
 #include "model/shape/ArcBeziers.h"
@@ -150,9 +151,9 @@ void installPrintPages(TShapeList& drawing, TProjectContents& contents)
         drawing.setPrintPages(std::move(contents.PrintPages));
 }
 
-void askToDeleteDuplicates(TEditor& editor)
+// `count` duplicates were found.
+void askToDeleteDuplicates(TEditor& editor, int count)
 {
-    const int count = deleteDuplicates(editor, true);
     if (count <= 0)
         return;
     const QString question =
@@ -249,16 +250,21 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
     TLoadOutcome outcome = TLoadOutcome::Complete;
     QStringList leftOut;
     bool allIntersectionsFound = true;
+    int duplicates = 0;
     {
         const TWaitCursor waitCursor(host);
+        TLoadProgress progress(FEditor, path);
         QString readError;
         const std::optional<QByteArray> bytes = readFileLimited(path, kMaxProjectBytes, &readError);
+        progress.show(0.05);
         TProjectContents contents;
         if (!bytes) {
             outcome = TLoadOutcome::Rejected;
             host.messageDlg(readError, TMsgDlgType::Error, TMsgDlgBtn::OK);
-        } else if (readProjectFile(*bytes, FEditor.Pallets().pen(), contents) ==
-                   TProjectReadResult::NotProject) {
+        } else if (readProjectFile(*bytes, FEditor.Pallets().pen(), contents,
+                                   [&progress](double part) {
+                                       progress.show(0.05 + 0.6 * part);
+                                   }) == TProjectReadResult::NotProject) {
             outcome = TLoadOutcome::Rejected;
             host.messageDlg(FEditor.translate(QStringLiteral("NotKVDFile"),
                                               QStringLiteral("Not a Tandrel file or the file is "
@@ -273,23 +279,27 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
             if (!leftOut.isEmpty())
                 outcome = TLoadOutcome::Partial;
         }
+        progress.show(0.7);
         if (drawing.Layers().empty())
             drawing.addLayer(-1, QString(), true);
         relinkNextStitchIDs(drawing);
         drawing.restoreLayers();
         allIntersectionsFound = replace.findIntersections();
-    }
+        progress.show(0.9);
 
-    // Finish as after any load: a named or unnamed, unchanged drawing as the only undo entry.
-    document.setFilename(outcome == TLoadOutcome::Complete ? path : QString());
-    FEditor.updateCaption(document.Filename());
-    FEditor.actResetViewExecute();
-    forgetSelectionReferences(FEditor);
-    FEditor.Layers().setActiveLayer(drawing.Layers().front().ID);
-    FEditor.updateLayerList();
-    FEditor.repaintCanvas();
-    replace.finish();
-    host.refreshControls();
+        // Finish as after any load: a named or unnamed, unchanged drawing as the only undo
+        // entry. View All shows the drawing's scale in the status line in place of the progress.
+        document.setFilename(outcome == TLoadOutcome::Complete ? path : QString());
+        FEditor.updateCaption(document.Filename());
+        FEditor.actResetViewExecute();
+        forgetSelectionReferences(FEditor);
+        FEditor.Layers().setActiveLayer(drawing.Layers().front().ID);
+        FEditor.updateLayerList();
+        FEditor.repaintCanvas();
+        replace.finish();
+        host.refreshControls();
+        duplicates = deleteDuplicates(FEditor, true);
+    }
 
     if (outcome == TLoadOutcome::Partial)
         tellWhatWasLeftOut(FEditor, path, leftOut);
@@ -303,6 +313,6 @@ TLoadOutcome TProjectLoader::loadProject(const QString& path)
                                           "crossings."))
                 .arg(path),
             TMsgDlgType::Warning, TMsgDlgBtn::OK);
-    askToDeleteDuplicates(FEditor);
+    askToDeleteDuplicates(FEditor, duplicates);
     return outcome;
 }

@@ -10,6 +10,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <iterator>
+#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -63,26 +67,117 @@ void readLayers(const QJsonValue& value, TProjectContents& contents)
     }
 }
 
-void readShapes(const TJsonNode& array, const TDrawPen& pen, TProjectContents& contents)
+// The share of the reading that parsing the text takes; reading the shape records takes the rest.
+constexpr double kParsedPart = 0.4;
+constexpr size_t kShapesBetweenReports = 1024;
+// Fewer records than this a thread are read on this thread alone.
+constexpr size_t kShapesPerThread = 4096;
+constexpr unsigned kMostThreads = 8;
+
+// The shapes of a run of records in file order, and the lines of those left out.
+struct TShapeRun {
+    std::vector<TProjectShapeRecord> Shapes;
+    QStringList LeftOut;
+    // A record is not JSON: the file is none.
+    bool NotJson = false;
+    std::exception_ptr Failure;
+};
+
+// Whether the text of an array or object passed over by the file's parse is JSON.
+std::optional<TJsonTree> parseOnItsOwn(QByteArrayView text)
 {
-    const std::vector<TJsonNode> shapes = array.elements();
-    contents.Shapes.reserve(shapes.size());
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        if (!shapes[i].isObject()) {
-            contents.LeftOut << leftOutLine("Shape", qsizetype(i),
-                                            QStringLiteral("not an object."));
-            continue;
+    return TJsonTree::parse(QByteArray::fromRawData(text.data(), text.size()), nullptr);
+}
+
+void readShapeRun(const std::vector<TJsonNode>& records, size_t begin, size_t end,
+                  const TDrawPen& pen, TShapeRun& run, std::atomic<size_t>& done)
+{
+    try {
+        for (size_t i = begin; i < end; ++i) {
+            if ((i - begin) % kShapesBetweenReports == kShapesBetweenReports - 1)
+                done += kShapesBetweenReports;
+            if (!records[i].isObject()) {
+                run.LeftOut << leftOutLine("Shape", qsizetype(i), QStringLiteral("not an object."));
+                continue;
+            }
+            // The file's parse passed over the records; each is parsed (and checked) here, on the
+            // thread that reads it.
+            const std::optional<TJsonTree> tree = parseOnItsOwn(records[i].sourceBytes());
+            if (!tree) {
+                run.NotJson = true;
+                return;
+            }
+            TProjectShapeRecord record;
+            record.Position = qsizetype(i);
+            record.Shape = std::make_unique<TKV_Path>(-1, pen.Color, pen.Thickness, pen.Dash, -1);
+            QString reason;
+            if (!record.Shape->loadJson(tree->root(), record.Iron, &reason)) {
+                run.LeftOut << leftOutLine("Shape", qsizetype(i), reason);
+                continue;
+            }
+            // The outline's segments and box, which the crossing search, View All and the first
+            // paint need of every shape, are worked out here, beside the other runs.
+            record.Shape->pathSegments();
+            record.Shape->boundary();
+            run.Shapes.push_back(std::move(record));
         }
-        TProjectShapeRecord record;
-        record.Position = qsizetype(i);
-        record.Shape = std::make_unique<TKV_Path>(-1, pen.Color, pen.Thickness, pen.Dash, -1);
-        QString reason;
-        if (!record.Shape->loadJson(shapes[i], record.Iron, &reason)) {
-            contents.LeftOut << leftOutLine("Shape", qsizetype(i), reason);
-            continue;
-        }
-        contents.Shapes.push_back(std::move(record));
+    } catch (...) {
+        run.Failure = std::current_exception();
     }
+}
+
+// The records of a large file are read on several threads, each a run of them in file order;
+// the runs are put together in that order, so the result is the one a single pass gives. A
+// shape that is read belongs to no drawing yet and shares nothing with the others. False when a
+// record is not JSON.
+bool readShapes(const TJsonNode& array, const TDrawPen& pen, TProjectContents& contents,
+                const std::function<void(double)>& progress)
+{
+    const std::vector<TJsonNode> records = array.elements();
+    const size_t count = records.size();
+    const size_t threads = std::clamp<size_t>(
+        std::min<size_t>(std::thread::hardware_concurrency(), kMostThreads), 1,
+        std::max<size_t>(count / kShapesPerThread, 1));
+    std::vector<TShapeRun> runs(threads);
+    std::atomic<size_t> done{0};
+    const auto runBounds = [&](size_t r) {
+        return std::pair(count * r / threads, count * (r + 1) / threads);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t r = 1; r < threads; ++r) {
+            const auto [begin, end] = runBounds(r);
+            helpers.emplace_back([&, r, begin, end] {
+                readShapeRun(records, begin, end, pen, runs[r], done);
+            });
+        }
+        // This thread reads the first run in steps, telling the progress of all in between.
+        const auto [begin, end] = runBounds(0);
+        for (size_t step = begin; step < end; step += kShapesBetweenReports) {
+            if (progress)
+                progress(kParsedPart + (1 - kParsedPart) * double(done) / double(count));
+            readShapeRun(records, step, std::min(step + kShapesBetweenReports, end), pen, runs[0],
+                         done);
+            if (runs[0].Failure)
+                std::rethrow_exception(runs[0].Failure);
+            if (runs[0].NotJson)
+                break;
+        }
+    }
+    size_t read = 0;
+    for (const TShapeRun& run : runs) {
+        if (run.Failure)
+            std::rethrow_exception(run.Failure);
+        if (run.NotJson)
+            return false;
+        read += run.Shapes.size();
+    }
+    contents.Shapes.reserve(read);
+    for (TShapeRun& run : runs) {
+        std::move(run.Shapes.begin(), run.Shapes.end(), std::back_inserter(contents.Shapes));
+        contents.LeftOut << run.LeftOut;
+    }
+    return true;
 }
 
 void readBackdrops(const QJsonValue& value, TProjectContents& contents)
@@ -163,11 +258,16 @@ QString leftOutLine(const char* kind, qsizetype position, const QString& reason)
 }
 
 TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
-                                   TProjectContents& contents)
+                                   TProjectContents& contents,
+                                   const std::function<void(double)>& progress)
 {
-    const std::optional<TJsonTree> tree = TJsonTree::parse(bytes, nullptr);
+    // The members of the top object and the elements of its lists.
+    constexpr int kRecordDepth = 2;
+    const std::optional<TJsonTree> tree = TJsonTree::parse(bytes, nullptr, kRecordDepth);
     if (!tree || !tree->root().isObject())
         return TProjectReadResult::NotProject;
+    if (progress)
+        progress(kParsedPart);
     const TJsonNode top = tree->root();
     const TJsonNode layers = top.value(QLatin1String("layers"));
     const TJsonNode shapes = top.value(QLatin1String("shapes"));
@@ -176,6 +276,17 @@ TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
     // which names another file type.
     if (meta.isUndefined() && layers.isUndefined() && shapes.isUndefined())
         return TProjectReadResult::NotProject;
+    // The parse passed over what its lists and the meta hold: the shape records are parsed as
+    // they are read, the rest here. A file any of which is not JSON is no project.
+    const QByteArrayView shapeList = shapes.isArray() ? shapes.sourceBytes() : QByteArrayView();
+    for (const TJsonNode& passed : tree->passedOver()) {
+        const QByteArrayView text = passed.sourceBytes();
+        const bool shapeRecord = passed.isObject() && !shapeList.isEmpty() &&
+                                 text.data() > shapeList.data() &&
+                                 text.data() < shapeList.data() + shapeList.size();
+        if (!shapeRecord && !parseOnItsOwn(text))
+            return TProjectReadResult::NotProject;
+    }
     const TJsonNode fileType = meta.value(QLatin1String("file_type"));
     if (fileType.isString() && fileType.toString() != QLatin1String("Tandrel"))
         return TProjectReadResult::NotProject;
@@ -191,8 +302,8 @@ TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
                 << QStringLiteral("%1: the list cannot be read.").arg(QLatin1String(kind));
     };
     readArray("layers", "Layers", [&](const QJsonValue& v) { readLayers(v, contents); });
-    if (shapes.isArray())
-        readShapes(shapes, pen, contents);
+    if (shapes.isArray() && !readShapes(shapes, pen, contents, progress))
+        return TProjectReadResult::NotProject;
     readArray("backdrops", "Tracing images",
               [&](const QJsonValue& v) { readBackdrops(v, contents); });
     readArray("printareas", "Print pages",

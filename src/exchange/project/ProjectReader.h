@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,6 +60,8 @@ enum class TProjectReadResult {
 // the given pen, palette index -1 and id -1 before their record fills them. Every damaged record
 // (a shape, layer, print page or backdrop whose reading fails, an element that is no object, a
 // layer id that came before) is left out and named in LeftOut, and the rest is read. A print
-// page's scale position is clamped to 0..4.
+// page's scale position is clamped to 0..4. `progress`, when given, hears now and then which part
+// of the reading is done, from 0 to 1.
 TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
-                                   TProjectContents& contents);
+                                   TProjectContents& contents,
+                                   const std::function<void(double)>& progress = {});

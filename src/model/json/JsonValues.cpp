@@ -299,5 +299,14 @@ std::optional<TAlphaColor> jsonToAlphaColor(const TJsonNode& value)
 {
     if (!value.isString())
         return std::nullopt;
+    // A name or "#AARRGGBB" in plain ASCII, as every shape of a project has, is read in place.
+    std::array<char16_t, 32> text;
+    const std::optional<QByteArrayView> plain = value.plainBytes();
+    if (plain && plain->size() <= qsizetype(text.size()) &&
+        std::all_of(plain->begin(), plain->end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::copy(plain->begin(), plain->end(), text.begin());
+        return alphaColorFromText(QStringView(text.data(), plain->size()));
+    }
     return alphaColorFromText(value.toString());
 }

@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QJsonObject>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -84,19 +85,112 @@ std::optional<QString> textOf(const QJsonValue& value)
     return value.toString();
 }
 
-std::optional<QString> textOf(const TJsonNode& value)
+// Reading a large file makes most texts of its records again and again (the type tag, the font,
+// the dash name); records read from a TJsonTree share them or read them in place instead.
+
+// The ASCII bytes of a string value as they stand in the file; none for other text.
+std::optional<QLatin1StringView> asciiOf(const TJsonNode& value)
+{
+    const std::optional<QByteArrayView> plain = value.plainBytes();
+    if (!plain || !value.isString())
+        return std::nullopt;
+    for (const char c : *plain)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return std::nullopt;
+    return QLatin1StringView(plain->data(), plain->size());
+}
+
+// The text of a string value for code that reads it and keeps none of it: a QString over
+// `buffer` for ASCII text that fits, else a text of its own. Valid while the buffer is.
+template <size_t N>
+QString transientText(const TJsonNode& value, std::array<char16_t, N>& buffer)
+{
+    const std::optional<QLatin1StringView> ascii = asciiOf(value);
+    if (!ascii || size_t(ascii->size()) > N)
+        return value.toString();
+    std::copy(ascii->begin(), ascii->end(), buffer.begin());
+    return QString::fromRawData(reinterpret_cast<const QChar*>(buffer.data()), ascii->size());
+}
+
+std::optional<QString> textOf(const QJsonValue& value, const QString&)
+{
+    return textOf(value);
+}
+
+// `current` itself when it holds the value's text already, so that a field keeping its text (the
+// font of most shapes) shares it rather than holding a copy.
+std::optional<QString> textOf(const TJsonNode& value, const QString& current)
 {
     if (!value.isString())
         return std::nullopt;
+    const std::optional<QLatin1StringView> ascii = asciiOf(value);
+    if (ascii && current == *ascii)
+        return current;
     return value.toString();
 }
 
-template <class Value>
-std::optional<QUuid> guidOf(const Value& value)
+// A type tag; the known tags share their one text.
+std::optional<QString> typeTagOf(const QJsonValue& value)
+{
+    return textOf(value);
+}
+
+std::optional<QString> typeTagOf(const TJsonNode& value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    if (const std::optional<QLatin1StringView> ascii = asciiOf(value)) {
+        for (const QString* known :
+             {&shapetype::Line, &shapetype::Arc, &shapetype::Bezier, &shapetype::Ellipse,
+              &shapetype::Dot, &shapetype::Text, &shapetype::Hole, &shapetype::Other})
+            if (*known == *ascii)
+                return *known;
+    }
+    return value.toString();
+}
+
+std::optional<QUuid> guidOf(const QJsonValue& value)
 {
     if (!value.isString())
         return std::nullopt;
     return guidtext::parse(value.toString());
+}
+
+std::optional<QUuid> guidOf(const TJsonNode& value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    std::array<char16_t, 38> buffer;
+    return guidtext::parse(transientText(value, buffer));
+}
+
+// The dash style a name gives; a name of none of the styles draws solid.
+std::optional<TStrokeDash> dashOf(const QJsonValue& value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    return strokeDashFromName(value.toString()).value_or(TStrokeDash::Solid);
+}
+
+std::optional<TStrokeDash> dashOf(const TJsonNode& value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    std::array<char16_t, 32> buffer;
+    return strokeDashFromName(transientText(value, buffer)).value_or(TStrokeDash::Solid);
+}
+
+// Reads path text into the shape's outline.
+bool setPathData(const QJsonValue& value, TPathData& data, QString* error)
+{
+    return data.SetData(value.toString(), error);
+}
+
+bool setPathData(const TJsonNode& value, TPathData& data, QString* error)
+{
+    // The path of most shapes fits, a flattened circle's too.
+    std::array<char16_t, 4096> buffer;
+    return data.SetData(transientText(value, buffer), error);
 }
 
 enum class Presence { Required, Optional };
@@ -123,7 +217,30 @@ class TRecordReader {
     }
     bool text(const char* key, QString& field, Presence p = Presence::Required)
     {
-        return read(key, field, p, [](const auto& v) { return textOf(v); }, "a text");
+        return read(key, field, p, [&field](const auto& v) { return textOf(v, field); }, "a text");
+    }
+    bool typeTag(const char* key, QString& field)
+    {
+        return read(key, field, Presence::Required, [](const auto& v) { return typeTagOf(v); },
+                    "a text");
+    }
+    bool dash(const char* key, TStrokeDash& field)
+    {
+        return read(key, field, Presence::Required, [](const auto& v) { return dashOf(v); },
+                    "a text");
+    }
+    bool path(const char* key, TPathData& data)
+    {
+        const auto value = m_jo.value(QLatin1String(key));
+        if (value.isUndefined())
+            return fail(QStringLiteral("\"%1\" is missing.").arg(QLatin1String(key)));
+        if (!value.isString())
+            return fail(QStringLiteral("\"%1\" is not a text.").arg(QLatin1String(key)));
+        QString pathError;
+        if (!setPathData(value, data, &pathError))
+            return fail(QStringLiteral("\"%1\" is not readable path data: ").arg(QLatin1String(key)) +
+                        pathError);
+        return true;
     }
     bool point(const char* key, TPointF& field, Presence p = Presence::Required)
     {
@@ -317,21 +434,16 @@ bool TKV_Path::loadRecord(const Record& jo, std::optional<TIronRef>& storedIron,
     FPrickingIron = nullptr;
 
     QString typeTag;
-    if (!(r.whole("id", FID) && r.text("type", typeTag)))
+    if (!(r.whole("id", FID) && r.typeTag("type", typeTag)))
         return false;
     setShapeType(typeTag);
 
-    QString dashName;
-    QString pathText;
+    TStrokeDash dash = FDash;
     if (!(r.point("sp", FStartPt) && r.point("ep", FEndPt) && r.point("ct", FCenter) &&
           r.number("w", FWidth) && r.number("h", FHeight) && r.color("color", FColor) &&
-          r.text("dash", dashName) && r.text("path", pathText)))
+          r.dash("dash", dash) && r.path("path", editData())))
         return false;
-    // A dash name of none of the styles draws solid.
-    FDash = strokeDashFromName(dashName).value_or(TStrokeDash::Solid);
-    QString pathError;
-    if (!editData().SetData(pathText, &pathError))
-        return r.fail(QStringLiteral("\"path\" is not readable path data: ") + pathError);
+    FDash = dash;
     if (!liesWithinAnyDrawing(FData))
         return r.fail(QStringLiteral("\"path\" has points beyond %1 mm from the origin.")
                           .arg(numbertext::general15(kMaxDrawingCoordinate)));

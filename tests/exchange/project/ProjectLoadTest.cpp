@@ -4,6 +4,8 @@
 #include "model/drawing/ShapeList.h"
 #include "platform/JsonWriter.h"
 
+#include <algorithm>
+
 namespace {
 
 // A project file around the given shape records (JSON objects, comma-separated), with the
@@ -64,6 +66,22 @@ TEST_F(ProjectLoad, RejectedFilesLeaveAnEmptyUnnamedDrawing)
          R"("shop":{}})",
          true},
         {"a missing file", {}, false},
+        // Text that is not JSON inside a record or a list rejects the whole file.
+        {"a shape record that is not JSON",
+         projectWith(lineRecord(1, 0, 0, 1, 0) + "," +
+                     lineRecord(2, 0, 0, 2, 0).replace(R"("w":"0.0")", R"("w":01)")),
+         true},
+        {"a shape record with a bad escape",
+         projectWith(lineRecord(1, 0, 0, 1, 0).replace(R"("nm":"")", R"("nm":"\u12")")), true},
+        {"an array among the shapes that is not JSON",
+         projectWith(lineRecord(1, 0, 0, 1, 0) + ",[1,]"), true},
+        {"a layer that is not JSON",
+         projectWith(lineRecord(1, 0, 0, 1, 0)).replace(R"("indp":"0")", R"("indp":"0",})"),
+         true},
+        {"a print page nested too deep",
+         projectWith({}, R"(,"printareas":[{"offset":)" + QByteArray(1022, '[') +
+                             QByteArray(1022, ']') + "}]"),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,6 +268,36 @@ TEST_F(ProjectLoad, DamagedRecordsAreLeftOutAndTheDrawingStaysUnnamed)
     // Unnamed: neither Save nor the autosave can write the rest over the file.
     EXPECT_TRUE(editor->Document().Filename().isEmpty());
     EXPECT_EQ(host.caption, QStringLiteral("Tandrel ver2.4.2"));
+}
+
+// A large file's records are read in runs side by side; the drawing and the report of what was
+// left out keep the order of the file.
+TEST_F(ProjectLoad, ManyRecordsKeepTheirOrderAndDamagedOnesAreNamedInOrder)
+{
+    start();
+    constexpr int kCount = 12500;
+    const std::vector<int> damaged = {0, 4200, 8400, kCount - 1};
+    QByteArray records;
+    std::vector<int> expected;
+    for (int i = 0; i < kCount; ++i) {
+        QByteArray record = lineRecord(i + 1, float(i), 0, float(i), 1);
+        if (std::find(damaged.begin(), damaged.end(), i) != damaged.end())
+            record.replace(R"("path":")", R"("path":"#)");
+        else
+            expected.push_back(i + 1);
+        records += (i > 0 ? "," : "") + record;
+    }
+    EXPECT_EQ(load(projectWith(records)), TLoadOutcome::Partial);
+
+    EXPECT_EQ(ids(), expected);
+    ASSERT_EQ(host.messages.size(), 1);
+    qsizetype after = 0;
+    for (const int position : damaged) {
+        const qsizetype at =
+            host.messages.first().indexOf(QStringLiteral("Shape %1:").arg(position + 1));
+        EXPECT_GT(at, after) << position;
+        after = at;
+    }
 }
 
 TEST_F(ProjectLoad, DuplicatesAreOfferedForDeletionOnce)

@@ -3,11 +3,13 @@
 #include "model/shape/KV_Path.h"
 
 #include "common/TestSupport.h"
+#include "platform/JsonTree.h"
 #include "platform/JsonWriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -128,6 +130,43 @@ QJsonObject lineRecordWith(const char* key, const QByteArray& value)
         jo.insert(QLatin1String(key), doc.array().at(0));
     }
     return jo;
+}
+
+// The text of the golden line record with the value of a text member replaced by `value` (JSON
+// text, escapes and all, as a file may hold it).
+QByteArray lineTextWith(const char* key, const QByteArray& value)
+{
+    QString text = QString::fromUtf8(fixture("line.json"));
+    const QRegularExpression member(QStringLiteral("\"%1\":\"[^\"]*\"").arg(QLatin1String(key)));
+    EXPECT_TRUE(text.contains(member)) << key;
+    text.replace(member, QStringLiteral("\"%1\":").arg(QLatin1String(key)) + QString::fromUtf8(value));
+    return text.toUtf8();
+}
+
+// How reading a record's text ended: the error, or the record the shape writes back.
+struct TReadResult {
+    bool read = false;
+    QString error;
+    QByteArray written;
+};
+
+TReadResult readWith(const QByteArray& text, bool fromTree)
+{
+    const auto shape = newShape();
+    std::optional<TIronRef> storedIron;
+    TReadResult result;
+    if (fromTree) {
+        const std::optional<TJsonTree> tree = TJsonTree::parse(text, nullptr);
+        EXPECT_TRUE(tree.has_value()) << text.toStdString();
+        if (!tree)
+            return result;
+        result.read = shape->loadJson(tree->root(), storedIron, &result.error);
+    } else {
+        result.read = shape->loadJson(parseObject(text), storedIron, &result.error);
+    }
+    if (result.read)
+        result.written = recordText(*shape);
+    return result;
 }
 
 // Counts the warnings logged while it lives.
@@ -434,6 +473,62 @@ TEST(ShapeJson, RefusesAValueThatDoesNotConvert)
             << c.key << "=" << c.value;
         EXPECT_TRUE(error.contains(QLatin1Char('"') + QLatin1String(c.key) + QLatin1Char('"')))
             << c.key << "=" << c.value << ": " << error.toStdString();
+    }
+}
+
+// Project files are read from a TJsonTree, which reads most texts in place; it reads every text
+// as the QJsonObject reader does, escaped, non-ASCII, known and unknown, short and long.
+TEST(ShapeJson, TheTreeReaderReadsWhatTheObjectReaderReads)
+{
+    QByteArray longPath = "\"M0,0";
+    for (int i = 1; i <= 800; ++i)
+        longPath += " L" + QByteArray::number(i) + "," + QByteArray::number(i % 7);
+    longPath += "\"";
+    struct Case {
+        const char* key;
+        QByteArray value;
+    };
+    const Case cases[] = {
+        {"type", R"("LINE")"},
+        {"type", R"("S_HOLE")"},
+        {"type", R"("OTHER")"},
+        {"type", R"("L\u0049NE")"},
+        {"type", R"("SPLINE")"},
+        {"type", R"("LINÉ")"},
+        {"dash", R"("Dot")"},
+        {"dash", R"("D\u006ft")"},
+        {"dash", R"("Dashed")"},
+        {"dash", R"("Dötted")"},
+        {"color", R"("cyan")"},
+        {"color", R"("#8000ff00")"},
+        {"color", R"("\u0063yan")"},
+        {"color", R"("Nocolor")"},
+        {"color", R"("#80000000000000000000000000000000000ff00")"},
+        {"ff", R"("Meiryo UI")"},
+        {"ff", R"("Meiryo\tUI")"},
+        {"ff", R"("メイリオ")"},
+        {"ff", R"("")"},
+        {"tx", R"("tab\t\"quoted\" \u00e9")"},
+        {"nm", R"("名前")"},
+        {"st", R"("\ufeffx")"},
+        {"st", "\"\xEF\xBB\xBFx\""},
+        {"guid", R"("{a0b1c2d3-e4f5-4a6b-8c7d-9e0f1a2b3c4d}")"},
+        {"guid", R"("\u007BA0B1C2D3-E4F5-4A6B-8C7D-9E0F1A2B3C4D}")"},
+        {"guid", R"("{A0B1C2D3-E4F5-4A6B-8C7D-9E0F1A2B3C4D")"},
+        {"guid", R"("{A0B1C2D3-E4F5-4A6B-8C7D-9E0F1A2B3C4DE}")"},
+        {"path", R"("M0,0 L1,1 ")"},
+        {"path", R"("M0,0\nL1,1")"},
+        {"path", R"("M0,0 L1,1é")"},
+        {"path", R"("")"},
+        {"path", longPath},
+    };
+    for (const Case& c : cases) {
+        const QByteArray text = lineTextWith(c.key, c.value);
+        const TReadResult fromObject = readWith(text, false);
+        const TReadResult fromTree = readWith(text, true);
+        EXPECT_EQ(fromTree.read, fromObject.read) << text.toStdString();
+        EXPECT_EQ(fromTree.error, fromObject.error) << text.toStdString();
+        EXPECT_EQ(fromTree.written, fromObject.written) << text.toStdString();
     }
 }
 
