@@ -29,11 +29,7 @@ TEST_F(FirstStartTest, DemoOpensWholeAsTheHelpCommandOpensIt)
     closer.start();
     // The window as it opens on a screen of 1280 x 800 (the offscreen screen is smaller than
     // the side panels need).
-    startProgram({}, [](TEditorEnvironment env) {
-        auto window = std::make_unique<TfrmTandrel>(std::move(env));
-        window->resize(1280, 800);
-        return window;
-    });
+    startProgram();
     QApplication::processEvents();
     closer.stop();
     EXPECT_EQ(closed, QStringList{QStringLiteral("frmDocuments")});

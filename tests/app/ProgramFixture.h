@@ -13,7 +13,7 @@
 #include <memory>
 
 // The program as main() puts it together, offscreen, over a temporary user folder, in English, with
-// one installed font. By default the folder holds settings of a run of this version, so that the
+// one installed font, its window 1280 x 800. By default the folder holds settings of a run of this version, so that the
 // start shows no release notes; a test of the first start clears `ranBefore` before start().
 class ProgramFixture : public ::testing::Test {
   protected:
@@ -27,8 +27,18 @@ class ProgramFixture : public ::testing::Test {
             env.systemLangID = QStringLiteral("en");
         if (!env.installedFonts)
             env.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
-        m_program = std::make_unique<TProgram>(std::move(env), makeWindow);
+        m_program = std::make_unique<TProgram>(std::move(env),
+                                               makeWindow ? makeWindow : screenSizedWindow);
         m_program->start();
+    }
+
+    // A plain window of a laptop screen's size, so that clicks and drags in millimetres come out
+    // at the scale a user works at.
+    static std::unique_ptr<TfrmTandrel> screenSizedWindow(TEditorEnvironment env)
+    {
+        auto window = std::make_unique<TfrmTandrel>(std::move(env));
+        window->resize(1280, 800);
+        return window;
     }
 
     // Writes the settings file of the user folder before the start.

@@ -87,7 +87,7 @@ void roundSelectedCorner(TEditor& editor, double radius)
         // The lines' parameters are found again from their ends: no step of the drawing.
         TDocumentEdit marks(document);
         for (const int id : ids)
-            marks.mark(id)->calcLineParam();
+            marks.amend(id)->calcLineParam();
     }
     {
         TDocumentEdit merge(document);
@@ -151,8 +151,8 @@ int roundCornersOfSelectedLines(TEditor& editor, double radius)
         pairs.emplace_back(lines[size_t(i)]->ID(), lines[size_t(j)]->ID());
     setAllDeselected(marks);
     for (const auto& [id1, id2] : pairs) {
-        TKV_Path* line1 = marks.mark(id1);
-        TKV_Path* line2 = marks.mark(id2);
+        TShapeMarks* line1 = marks.mark(id1);
+        TShapeMarks* line2 = marks.mark(id2);
         // An earlier corner may have used up a line.
         if (!line1 || !line2)
             continue;
@@ -160,7 +160,7 @@ int roundCornersOfSelectedLines(TEditor& editor, double radius)
         line2->SetSelected(true);
         roundSelectedCorner(editor, radius);
         for (const int id : {id1, id2}) {
-            if (TKV_Path* line = marks.mark(id))
+            if (TShapeMarks* line = marks.mark(id))
                 line->SetSelected(false);
         }
     }

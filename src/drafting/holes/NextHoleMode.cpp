@@ -32,7 +32,7 @@ void TNextHoleMode::actSelectNextStitchingHoleExecute()
     if (!selected.empty()) {
         FChains.setLastStitch(selected.front());
         // The hole's stitch points are found again for the pattern shown: no undo step.
-        TDocumentEdit(FEditor.Document()).mark(selected.front()->ID())->calcStitchInOutPos();
+        TDocumentEdit(FEditor.Document()).amend(selected.front()->ID())->calcStitchInOutPos();
     }
     FEditor.Host().refreshControls();
     FEditor.repaintCanvas();

@@ -120,7 +120,7 @@ void actConvertToPathExecute(TEditor& editor)
     // of its own (the path's step records it).
     std::vector<TKV_Path*> shapes;
     for (const TKV_Path* shape : selected)
-        shapes.push_back(edit.mark(shape->ID()));
+        shapes.push_back(edit.amend(shape->ID()));
     std::unique_ptr<TKV_Path> path = convertShapesToPath(
         shapes, getGroupIDs(editor.PathList()), [&editor] { return newPenShape(editor); }, true);
     if (!path)

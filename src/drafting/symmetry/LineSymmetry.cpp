@@ -27,7 +27,7 @@ void TLineSymmetry::actLineSymmetryExecute()
     FEditor.Controls().tabConTop = QStringLiteral("tabTop_Home");
     TDocumentEdit marks(FEditor.Document());
     for (const TKV_Path* selected : FEditor.Selection().getSelectedShapes(false, false)) {
-        TKV_Path* shape = marks.mark(selected->ID());
+        TShapeMarks* shape = marks.mark(selected->ID());
         shape->setIsSymmetryTarget(true);
         shape->SetSelected(false);
     }
@@ -47,7 +47,7 @@ bool TLineSymmetry::mirrorShapesAboutLine(TDocumentEdit& edit,
     bool copied = false;
     for (const TKV_Path* target : shapes) {
         // The marks go, and GetCenter stores the centre it finds, as always: no step by itself.
-        TKV_Path* shape = edit.mark(target->ID());
+        TKV_Path* shape = edit.amend(target->ID());
         shape->SetSelected(false);
         shape->setIsSymmetryTarget(false);
         if (shape == &axis || !mirror.isValid())
@@ -115,13 +115,13 @@ bool TLineSymmetry::escape()
     bool editedTextDeselected = false;
     TDocumentEdit marks(FEditor.Document());
     for (const TKV_Path* each : FEditor.PathList().shapes()) {
-        TKV_Path* shape = marks.mark(each->ID());
+        TShapeMarks* shape = marks.mark(each->ID());
         if (shape->IsSymmetryTarget()) {
             shape->setIsSymmetryTarget(false);
             shape->SetSelected(true);
         } else if (shape->Selected()) {
             shape->SetSelected(false);
-            editedTextDeselected = editedTextDeselected || shape->ID() == editing;
+            editedTextDeselected = editedTextDeselected || each->ID() == editing;
         }
     }
     if (editedTextDeselected) {

@@ -22,7 +22,7 @@ std::optional<TPointF> fixRotationCentre(TEditor& editor,
     // GetCenter settles the ends and centre that a template path stores from its box when the
     // box is found for the first time: that is no step of the drawing, so nothing is recorded.
     if (shapes.size() == 1 && shapes.front()->is(TShapeKind::Other))
-        centre.Point = TDocumentEdit(editor.Document()).mark(shapes.front()->ID())->GetCenter();
+        centre.Point = TDocumentEdit(editor.Document()).amend(shapes.front()->ID())->GetCenter();
     else
         centre.Point = getCenterOfShapes(shapes);
     centre.Specified = true;

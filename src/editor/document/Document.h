@@ -110,6 +110,7 @@ class TDocument {
     TShapeList& drawing() { return FPathList; }
     TIntersections& intersections() { return FIntersections; }
     TKV_Path* shapeForChange(int id) { return FPathList.findShapeByID(id); }
+    TShapeMarks* shapeMarks(int id) { return FPathList.marksOf(id); }
     // A new project sets 0; loading a project sets the largest id or group id of the file.
     void setLastID(int id) { FLastID = id; }
 

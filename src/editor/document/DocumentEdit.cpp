@@ -75,7 +75,12 @@ TKV_Path* TDocumentEdit::restyle(int id)
     return shape;
 }
 
-TKV_Path* TDocumentEdit::mark(int id)
+TShapeMarks* TDocumentEdit::mark(int id)
+{
+    return FDocument.shapeMarks(id);
+}
+
+TKV_Path* TDocumentEdit::amend(int id)
 {
     return FDocument.shapeForChange(id);
 }

@@ -35,8 +35,9 @@ enum class TWheelNotch { Rotate, Scale };
 // it holds, so that a command that fails half way still leaves an undo step for what it did.
 //
 // Outlines change through change() (or a float, for a drag); looks through restyle(); selection
-// and the marks a command leaves for the next click through mark(). What names no shape (layers,
-// print pages, the order of the shapes) has forms of its own below.
+// and the marks a command leaves for the next click through mark(); what is worked out again
+// without a step of its own through amend(). What names no shape (layers, print pages, the order
+// of the shapes) has forms of its own below.
 class TDocumentEdit {
   public:
     explicit TDocumentEdit(TDocument& document);
@@ -65,11 +66,18 @@ class TDocumentEdit {
     // A change of looks or selection made to shapes the command does not name one by one, or of
     // what names no shape (layers, order), to be recorded at the commit.
     void restyled() { FRestyled = true; }
-    // The shape with this id, about to change only its selection or the marks a command leaves
-    // for the next click (clicked point and piece, a manual click, the temporary flags): a change
-    // of the selection, not of the drawing, so nothing is recorded for it, not even at the
-    // commit. Null when the drawing has no such shape.
-    TKV_Path* mark(int id);
+    // The marks of the shape with this id: its selection and what a command leaves for the next
+    // click (clicked point and piece, a manual click, the temporary flags). A change of the
+    // selection, not of the drawing: nothing is recorded for it, not even at the commit, and the
+    // shape keeps sharing its recorded copy with the undo snapshots. Null when the drawing has no
+    // such shape.
+    TShapeMarks* mark(int id);
+    // The shape with this id, about to change in a way that is no undo step by itself: data
+    // worked out again from what the shape holds (line parameters, stitch points, the centre a
+    // template path stores from its box), or a turn that a later step of the command records.
+    // Nothing is recorded for it, but the next snapshot records the shape afresh. Null when the
+    // drawing has no such shape.
+    TKV_Path* amend(int id);
     // Numbers the shape with the document's next id and appends it to the layer; null when the
     // drawing refused it. With TMeet::Skip the commit finds no intersections for it.
     TKV_Path* add(std::unique_ptr<TKV_Path> shape, int layerId, TMeet meet = TMeet::Find);

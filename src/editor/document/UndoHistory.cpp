@@ -6,38 +6,52 @@
 
 // ---- TUndoSnapshot ----
 
+namespace {
+
+// The positions among the recorded shapes of those selected; shared with the earlier snapshot's
+// when they are the same.
+std::shared_ptr<const std::vector<int>>
+selectedPositions(const TShapeList& drawing, const std::vector<int>& recordedIndexes,
+                  const std::shared_ptr<const std::vector<int>>& earlier)
+{
+    std::vector<int> selected;
+    for (std::size_t i = 0; i < recordedIndexes.size(); ++i) {
+        if (drawing.at(recordedIndexes[i])->Selected())
+            selected.push_back(int(i));
+    }
+    if (earlier && *earlier == selected)
+        return earlier;
+    return std::make_shared<const std::vector<int>>(std::move(selected));
+}
+
+} // namespace
+
 TUndoSnapshot::TUndoSnapshot(const TShapeList& drawing, const TIntersections& intersections,
                              const std::function<bool(const TKV_Path&)>& leftOut,
                              const TUndoSnapshot* earlier)
     // The default layer that the constructor makes is replaced right away, so no caption lookup.
     : FLayers(TLayerCaptionLookup{}, drawing.LangID()), FIntersections(intersections.recordedItems())
 {
-    std::unordered_set<int> leftOutIds;
     FLayers.copyLayersFrom(drawing);
-    std::vector<int> kept; // drawing indexes of the recorded shapes
-    if (leftOut) {
-        for (int i = 0; i < drawing.Count(); ++i) {
-            if (leftOut(*drawing.at(i)))
-                leftOutIds.insert(drawing.at(i)->ID());
-            else
-                kept.push_back(i);
-        }
+    std::unordered_set<int> leftOutIds;
+    std::vector<int> recorded; // drawing indexes of the recorded shapes
+    recorded.reserve(std::size_t(drawing.Count()));
+    for (int i = 0; i < drawing.Count(); ++i) {
+        if (leftOut && leftOut(*drawing.at(i)))
+            leftOutIds.insert(drawing.at(i)->ID());
+        else
+            recorded.push_back(i);
     }
-    const auto sameCopy = [](const std::shared_ptr<const TKV_Path>& a,
-                             const std::shared_ptr<const TKV_Path>& b) { return a == b; };
-    const TRecordedShapes* earlierShapes = earlier ? &earlier->FShapes : nullptr;
-    if (leftOutIds.empty())
-        FShapes = TRecordedShapes(
-            std::size_t(drawing.Count()),
-            [&drawing](std::size_t i) -> const auto& { return drawing.recordedCopy(int(i)); },
-            earlierShapes, sameCopy);
-    else
-        FShapes = TRecordedShapes(
-            kept.size(),
-            [&drawing, &kept](std::size_t i) -> const auto& {
-                return drawing.recordedCopy(kept[i]);
-            },
-            earlierShapes, sameCopy);
+    FShapes = TRecordedShapes(
+        recorded.size(),
+        [&drawing, &recorded](std::size_t i) -> const auto& {
+            return drawing.recordedCopy(recorded[i]);
+        },
+        earlier ? &earlier->FShapes : nullptr,
+        [](const std::shared_ptr<const TKV_Path>& a, const std::shared_ptr<const TKV_Path>& b) {
+            return a == b;
+        });
+    FSelection = selectedPositions(drawing, recorded, earlier ? earlier->FSelection : nullptr);
     if (!leftOutIds.empty()) {
         std::vector<TIntersection> kept;
         FIntersections->forEach([&](const TIntersection& ict) {
@@ -53,29 +67,11 @@ TUndoSnapshot::TUndoSnapshot(const TShapeList& drawing, const TIntersections& in
 void TUndoSnapshot::restoreInto(TShapeList& drawing, TIntersections& intersections,
                                 bool deselect) const
 {
-    // Copy first, so that a failure leaves the drawing as it was.
-    std::vector<std::unique_ptr<TKV_Path>> copies;
-    copies.reserve(FShapes.size());
-    FShapes.forEach([&copies, deselect](const std::shared_ptr<const TKV_Path>& record) {
-        copies.push_back(TShapeList::copyOfRecord(record, deselect));
-    });
-    std::vector<TPrintPage> printPages = drawing.PrintPages();
-    const bool isChanged = drawing.IsChanged();
-    const QDateTime lastChangeTime = drawing.LastChangeTime();
-    const QDateTime lastSavedTime = drawing.LastSavedTime();
-    const QDateTime lastOperatedTime = drawing.LastOperatedTime();
-
-    drawing.clearAll();
+    static const std::vector<int> none;
+    drawing.restoreShapes(
+        FShapes.size(), [this](std::size_t i) -> const auto& { return FShapes[i]; },
+        deselect ? none : *FSelection);
     drawing.copyLayersFrom(FLayers);
-    drawing.setPrintPages(std::move(printPages));
-    drawing.setIsChanged(isChanged);
-    drawing.setLastChangeTime(lastChangeTime);
-    drawing.setLastSavedTime(lastSavedTime);
-    drawing.setLastOperatedTime(lastOperatedTime);
-    for (auto& copy : copies) {
-        const int layer = copy->LayerID();
-        drawing.add(std::move(copy), layer);
-    }
 
     // Records hold shape ids; a record whose shape is not in the drawing is dropped.
     const TShapeList& restored = drawing;

@@ -15,7 +15,8 @@
 //
 // The copies are the drawing's recorded copies: unchanging, so snapshots and the drawing share
 // every shape that did not change between them, and a snapshot costs a pointer per shape plus
-// the shapes that changed.
+// the shapes that changed. The selection is kept beside them, as the positions of the selected
+// shapes: selecting is no change of a shape's record.
 class TUndoSnapshot {
   public:
     // Records the drawing and its intersections as they are now, without the shapes `leftOut`
@@ -26,22 +27,27 @@ class TUndoSnapshot {
                   const std::function<bool(const TKV_Path&)>& leftOut = {},
                   const TUndoSnapshot* earlier = nullptr);
 
-    // Replaces the drawing's layers and shapes by fresh copies of the recorded ones, each on its
-    // recorded layer; with `deselect` the copies are not selected, otherwise they keep the
-    // recorded selection. The intersections become the recorded ones whose two shapes are in the
-    // restored drawing (found by id), without duplicates. What a snapshot does not hold stays as
-    // it is: print pages, sub-groups, language, change flag and the three times.
+    // Replaces the drawing's layers and shapes by the recorded ones, each on its recorded layer
+    // and without marks; with `deselect` none is selected, otherwise the recorded selection is.
+    // Shapes of the drawing that still hold their record stay; the others are copies sharing the
+    // records (TShapeList::restoreShapes). The intersections become the recorded ones whose two
+    // shapes are in the restored drawing (found by id), without duplicates. What a snapshot does
+    // not hold stays as it is: print pages, sub-groups, language, change flag and the three
+    // times.
     void restoreInto(TShapeList& drawing, TIntersections& intersections, bool deselect) const;
 
     using TRecordedShapes = TSharedChunks<std::shared_ptr<const TKV_Path>>;
     // The recorded shapes in drawing order and the recorded intersections.
     const TRecordedShapes& shapes() const { return FShapes; }
     const TRecordedIntersections& intersections() const { return *FIntersections; }
+    // The positions of the selected shapes among shapes(), ascending.
+    const std::vector<int>& selection() const { return *FSelection; }
 
   private:
     // Holds the layers only.
     TShapeList FLayers;
     TRecordedShapes FShapes;
+    std::shared_ptr<const std::vector<int>> FSelection;
     std::shared_ptr<const TRecordedIntersections> FIntersections;
 };
 

@@ -48,22 +48,22 @@ bool selectByClick(TEditor& editor, const TCanvasClick& click)
     // A change of the selection and of the marks the click leaves, not of the drawing.
     TDocumentEdit marks(editor.Document());
     for (const TKV_Path* found : hits) {
-        TKV_Path* hit = marks.mark(found->ID());
+        TShapeMarks* hit = marks.mark(found->ID());
         if (ctrl) {
-            if (!isOfHiddenLineType(editor.PalletList(), *hit) &&
-                (anyLayer || hit->LayerID() == editor.Layers().ActiveLayer())) {
+            if (!isOfHiddenLineType(editor.PalletList(), *found) &&
+                (anyLayer || found->LayerID() == editor.Layers().ActiveLayer())) {
                 hit->SetSelected(!hit->Selected());
-                if (!hit->Selected() && hit->GroupID() >= 1)
-                    groupsLeft.push_back(hit->GroupID());
+                if (!hit->Selected() && found->GroupID() >= 1)
+                    groupsLeft.push_back(found->GroupID());
             }
         } else {
             hit->SetSelected(true);
             if (!editor.Document().findShapeByID(selection.FirstSelection()))
-                selection.setFirstSelection(hit->ID());
+                selection.setFirstSelection(found->ID());
         }
         hit->setClickedPoint(click.Point);
         hit->setIsManuallyClicked(true);
-        selection.shapeClicked(*hit);
+        selection.shapeClicked(*found);
     }
 
     if (hits.empty()) {

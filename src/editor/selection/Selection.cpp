@@ -53,7 +53,9 @@ bool TSelection::deselectAll()
     bool changed = false;
     TDocumentEdit marks(FEditor.Document());
     for (const TKV_Path* each : FEditor.PathList().shapes()) {
-        TKV_Path* shape = marks.mark(each->ID());
+        if (!each->IsManuallyClicked() && !each->Selected())
+            continue;
+        TShapeMarks* shape = marks.mark(each->ID());
         shape->setIsManuallyClicked(false);
         if (shape->Selected()) {
             shape->SetSelected(false);

@@ -15,7 +15,7 @@ std::vector<TKV_Path*> chooseExportCandidates(TEditor& editor, TDocumentEdit& ma
     const TShapeList& drawing = editor.PathList();
     std::vector<TKV_Path*> candidates;
     for (const TKV_Path* each : drawing.shapes()) {
-        TKV_Path& shape = *marks.mark(each->ID());
+        TKV_Path& shape = *marks.amend(each->ID());
         shape.setExportStrokeDashToSVG(!choices.noStrokeDash);
         if (shape.IsDimensionLine() && !editor.Display().ShowDimensionShapes())
             continue;

@@ -28,30 +28,6 @@ TKV_Path* TShapeList::at(int index)
                                                          : nullptr);
 }
 
-const std::shared_ptr<const TKV_Path>& TShapeList::recordedCopy(int index) const
-{
-    static const std::shared_ptr<const TKV_Path> none;
-    const TKV_Path* shape = at(index);
-    if (!shape)
-        return none;
-    if (!shape->FRecordedCopy)
-        shape->FRecordedCopy = shape->createCopy();
-    return shape->FRecordedCopy;
-}
-
-std::unique_ptr<TKV_Path> TShapeList::copyOfRecord(const std::shared_ptr<const TKV_Path>& record,
-                                                   bool deselect)
-{
-    if (!record)
-        return nullptr;
-    std::unique_ptr<TKV_Path> shape = record->createCopy();
-    if (deselect && shape->Selected())
-        shape->SetSelected(false);
-    else
-        shape->FRecordedCopy = record; // a copy of a copy is the copy again
-    return shape;
-}
-
 TKV_Path* TShapeList::forChanging(TKV_Path* shape)
 {
     if (shape)

@@ -28,8 +28,10 @@ using TLayerCaptionLookup = std::function<QString(const QString& langId)>;
 //
 // Undo snapshots share the shapes that did not change: recordedCopy makes an unchanging copy of
 // a shape the first time one is asked for and hands the same copy out until the shape may have
-// changed. Every accessor that lends a shape for changing (the non-const ones) drops its copy,
-// so the next snapshot records it afresh; read through a const drawing wherever nothing changes.
+// changed. Every accessor that lends a shape for changing (the non-const ones but marksOf) drops
+// its copy, so the next snapshot records it afresh; read through a const drawing wherever nothing
+// changes. The marks of a shape (selection, clicks) are no part of its record: marksOf lends
+// only them and keeps the copy.
 class TShapeList {
   public:
     // What addLayer returns when it adds nothing.
@@ -52,14 +54,28 @@ class TShapeList {
     const TKV_Path* at(int index) const;
     TKV_Path* at(int index);
     TConstShapeRange shapes() const { return TConstShapeRange(FShapes); }
-    // An unchanging copy of the shape at index as it is now (as createCopy makes it), shared with
-    // earlier callers while the shape has not been lent for changing since; null outside.
-    // The reference stays valid while the shape is in the drawing and not lent for changing.
+    // An unchanging copy of the shape at index as it is now (as createCopy makes it, without
+    // marks), shared with earlier callers while the shape has not been lent for changing since;
+    // null outside. The reference stays valid while the shape is in the drawing and not lent for
+    // changing.
     const std::shared_ptr<const TKV_Path>& recordedCopy(int index) const;
-    // A fresh shape of the drawing's own made from a recorded copy; it keeps sharing the record
-    // until it is lent for changing. With `deselect` it is not selected.
-    static std::unique_ptr<TKV_Path> copyOfRecord(const std::shared_ptr<const TKV_Path>& record,
-                                                  bool deselect);
+    // How many recorded copies the drawing has made so far: what snapshots cost beyond pointers.
+    quint64 RecordedCopiesMade() const { return FRecordedCopiesMade; }
+    // The marks of the shape with this id, for changing (it keeps its recorded copy); null for a
+    // negative id or an id the drawing does not have.
+    TShapeMarks* marksOf(int id) { return lookUpId(id); }
+
+    // The lender of a recorded shape by its position.
+    using TRecordAt = std::function<const std::shared_ptr<const TKV_Path>&(std::size_t)>;
+    // Puts `count` recorded shapes in place of the drawing's shapes, in their order, each on its
+    // recorded layer, without marks but the selection: selected are those whose positions
+    // `selected` holds (ascending). A shape of the drawing that still holds the record it is to
+    // become is kept as it is, with its index entries; only the others are made afresh, sharing
+    // their records. While the shapes keep their count and every kept shape its index, the
+    // broad phase only boxes the new ones again (the layout revision stands). The new shapes are
+    // made before the drawing changes, so that a failure leaves it as it was.
+    void restoreShapes(std::size_t count, const TRecordAt& recordAt,
+                       const std::vector<int>& selected);
     // Puts the shape on the layer and appends it; returns its index. A recorded copy it brings
     // stays with it unless its layer changes. A null shape or one whose
     // id (0 or more) the drawing already has is refused: -1, and the shape is freed.
@@ -163,6 +179,8 @@ class TShapeList {
     void adopt(TKV_Path& shape);
     // The shape, lent for changing: its recorded copy goes.
     static TKV_Path* forChanging(TKV_Path* shape);
+    // A shape of the drawing's own made from a recorded copy, sharing it, with no marks.
+    static std::unique_ptr<TKV_Path> copyOfRecord(const std::shared_ptr<const TKV_Path>& record);
     void noteGeometry();
     bool acceptsShape(const TKV_Path* shape) const;
     bool containsShape(const TKV_Path* shape) const;
@@ -179,6 +197,7 @@ class TShapeList {
     // On the heap, so that it stays where the shapes point when the drawing is moved.
     std::unique_ptr<quint64> FGeometryRevision = std::make_unique<quint64>(0);
     quint64 FLayoutRevision = 0;
+    mutable quint64 FRecordedCopiesMade = 0;
     // id -> shape for the ids from 0 up; the first shape in drawing order wins.
     mutable std::unordered_map<int, TKV_Path*> FIdIndex;
     std::vector<TLayer> FLayers;

@@ -81,13 +81,6 @@ void TKV_Path::setShapeType(const QString& v)
     FKind = shapeKindOf(v);
 }
 
-void TKV_Path::clearTempParams()
-{
-    FTemp_HasStichingHole = false;
-    FTemp_vector = TPointF();
-    FTemp_OnPath = nullptr;
-}
-
 void TKV_Path::resetBoundary()
 {
     noteGeometry();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/shape/ShapeKind.h"
+#include "model/shape/ShapeMarks.h"
 #include "platform/AlphaColor.h"
 #include "platform/PathData.h"
 #include "platform/PointF.h"
@@ -45,11 +46,12 @@ struct TPathSegments {
 // One shape of a drawing: line, arc, Bezier curve, ellipse or circle, dot, text outline,
 // stitching hole or free path. The geometry is kept twice: as typed fields (ends, centre, control
 // points, sizes, angles) and as the drawn outline `Data`, flattened into straight pieces for most
-// types. Around it: pen, text and font, stitching data, mandala membership, layer, group, id, GUID.
+// types. Around it: pen, text and font, stitching data, mandala membership, layer, group, id, GUID;
+// and the marks that the selection and clicks leave (TShapeMarks), which are not recorded.
 //
 // The outline is changed only by the builders or through `editData`, both of which drop the cached
 // box and segments, so the caches can never go stale.
-class TKV_Path {
+class TKV_Path : public TShapeMarks {
   public:
     TKV_Path(int palletIdx, TAlphaColor color, float thickness, TStrokeDash dash, int id);
     virtual ~TKV_Path();
@@ -61,7 +63,6 @@ class TKV_Path {
     // cached box and the temporary fields.
     std::unique_ptr<TKV_Path> createCopy() const;
     void updateId(int newId) { FID = newId; }
-    void clearTempParams();
 
     // ---- record ----
     int PalletIndex() const { return FPalletIndex; }
@@ -72,8 +73,6 @@ class TKV_Path {
     void setThickness(float v) { FThickness = v; }
     float Opacity() const { return FOpacity; }
     void setOpacity(float v) { FOpacity = v; }
-    bool Selected() const { return FSelected; }
-    void SetSelected(bool v) { FSelected = v; }
     TStrokeDash Dash() const { return FDash; }
     void setDash(TStrokeDash v) { FDash = v; }
     // The type tag as read or set, unknown tags included; Kind() names the same type as an enum.
@@ -157,8 +156,6 @@ class TKV_Path {
     float Line_param_b() const { return FLine_param_b; }
     bool IsHorizontalLine() const { return FIsHorizontalLine; }
     bool IsVerticalLine() const { return FIsVerticalLine; }
-    TPointF ClickedPoint() const { return FClickedPoint; }
-    void setClickedPoint(const TPointF& v) { FClickedPoint = v; }
     float StartAngle() const { return FStartAngle; }
     void setStartAngle(float v)
     {
@@ -171,12 +168,6 @@ class TKV_Path {
         FSweepAngle = v;
         noteGeometry();
     }
-    bool Temp_HasStichingHole() const { return FTemp_HasStichingHole; }
-    void setTemp_HasStichingHole(bool v) { FTemp_HasStichingHole = v; }
-    TPointF Temp_vector() const { return FTemp_vector; }
-    void setTemp_vector(const TPointF& v) { FTemp_vector = v; }
-    TKV_Path* Temp_OnPath() const { return FTemp_OnPath; }
-    void setTemp_OnPath(TKV_Path* v) { FTemp_OnPath = v; }
     const QString& Text() const { return FText; }
     void setText(const QString& v) { FText = v; }
     float FontSize() const { return FFontSize; }
@@ -189,10 +180,6 @@ class TKV_Path {
     void setGUID(const QUuid& v) { FGUID = v; }
     int GroupID() const { return FGroupID; }
     void setGroupID(int v) { FGroupID = v; }
-    bool IsSymmetryTarget() const { return FIsSymmetryTarget; }
-    void setIsSymmetryTarget(bool v) { FIsSymmetryTarget = v; }
-    int ClickedPathIndex() const { return FClickedPathIndex; }
-    void setClickedPathIndex(int v) { FClickedPathIndex = v; }
     bool IsDimensionLine() const { return FIsDimensionLine; }
     void setIsDimensionLine(bool v) { FIsDimensionLine = v; }
     bool ShowArrowSt() const { return FShowArrowSt; }
@@ -225,8 +212,6 @@ class TKV_Path {
     void setLayerID(int v) { FLayerID = v; }
     bool ShowBezierOffsetSupport() const { return FShowBezierOffsetSupport; }
     void setShowBezierOffsetSupport(bool v) { FShowBezierOffsetSupport = v; }
-    bool ExportStrokeDashToSVG() const { return FExportStrokeDashToSVG; }
-    void setExportStrokeDashToSVG(bool v) { FExportStrokeDashToSVG = v; }
     float TextStretch() const { return FTextStretch; }
     void setTextStretch(float v) { FTextStretch = v; }
     float TextRadius() const { return FTextRadius; }
@@ -237,8 +222,6 @@ class TKV_Path {
     }
     const QUuid& CatalogGUID() const { return FCatalogGUID; }
     void setCatalogGUID(const QUuid& v) { FCatalogGUID = v; }
-    bool IsManuallyClicked() const { return FIsManuallyClicked; }
-    void setIsManuallyClicked(bool v) { FIsManuallyClicked = v; }
 
     // ---- grip points, box, caches ----
     // Marks the cached box and segments stale.
@@ -350,7 +333,6 @@ class TKV_Path {
     void buildPathSegments() const;
 
     TAlphaColor FColor;
-    bool FSelected = false;
     TStrokeDash FDash;
     QString FShapeType = shapetype::Other;
     TShapeKind FKind = TShapeKind::Other; // always the kind of FShapeType
@@ -372,20 +354,14 @@ class TKV_Path {
     float FLine_param_b = 0;
     bool FIsVerticalLine = false;
     bool FIsHorizontalLine = false;
-    TPointF FClickedPoint;
     float FSweepAngle = 0;
     float FStartAngle = 0;
-    bool FTemp_HasStichingHole = false;
-    TPointF FTemp_vector;
-    TKV_Path* FTemp_OnPath = nullptr; // not owned; valid within one command
     QString FText;
     float FFontSize = 10.0f;
     QString FFontFamily = QStringLiteral("Meiryo UI");
     QString FName;
     QUuid FGUID;
     int FGroupID = 0;
-    bool FIsSymmetryTarget = false;
-    int FClickedPathIndex = 0;
     bool FIsDimensionLine = false;
     bool FShowArrowSt = false;
     bool FShowArrowEd = false;
@@ -402,13 +378,11 @@ class TKV_Path {
     int FLayerID = 0;
     bool FShowBezierOffsetSupport = false;
     int FPalletIndex;
-    bool FExportStrokeDashToSVG = false;
     float FOpacity = 0.5f;
     float FTextStretch = 1.0f;
     float FTextRadius = 0;
     QUuid FCatalogGUID;
     TAlphaColor FThreadColor = 0xFFFFFFFFu; // all bits set: no own thread colour
-    bool FIsManuallyClicked = false;
 
     // The geometry revision of the drawing that holds the shape (null outside one): every change
     // of the outline or of a point that grips, snaps or picks moves it on, so the drawing's

@@ -49,7 +49,7 @@ class MeasureFixture : public ::testing::Test {
     TEditor& editor() { return *m_started.editor; }
     int undoSteps() { return editor().Document().undoCount(); }
     // The shape for setting a case up: changed in place, no undo step.
-    TKV_Path& shape(int id) { return *TDocumentEdit(editor().Document()).mark(id); }
+    TKV_Path& shape(int id) { return *TDocumentEdit(editor().Document()).amend(id); }
     void run(const char* action) { editor().Actions().execute(QString::fromLatin1(action)); }
 
     int addLine(TPointF a, TPointF b, bool selected = true)

@@ -49,14 +49,14 @@ class HolesFixture : public ::testing::Test {
         to.setPrevStitchID(from.ID());
     }
     // The shapes for setting a case up: changed in place, no undo step.
-    TKV_Path* shape(int id) { return TDocumentEdit(editor().Document()).mark(id); }
+    TKV_Path* shape(int id) { return TDocumentEdit(editor().Document()).amend(id); }
     std::vector<TKV_Path*> holes()
     {
         TDocumentEdit marks(editor().Document());
         std::vector<TKV_Path*> out;
         for (const TKV_Path* s : editor().PathList().shapes())
             if (s->is(TShapeKind::Hole))
-                out.push_back(marks.mark(s->ID()));
+                out.push_back(marks.amend(s->ID()));
         return out;
     }
     int undoSteps() { return editor().Document().undoCount(); }

@@ -131,7 +131,7 @@ TEST_F(PathCommandsFixture, OutsideMandalaModeOnlyTheUsedCopyGoesAndItsSetIsDiss
         {
             TDocumentEdit marks(editor().Document());
             for (const TKV_Path* shape : drawing())
-                marks.mark(shape->ID())->setMandalaID(5);
+                marks.amend(shape->ID())->setMandalaID(5);
         }
         run(explode ? "actSeparateTemplateIntoShapes" : "actConvertToPath");
         // The result and the other copy, which is a set no more.

@@ -43,7 +43,7 @@ class StitchChainsTest : public ::testing::Test {
         return ids;
     }
     // The hole for setting a case up: changed in place, no undo step.
-    TKV_Path& hole(int id) { return *TDocumentEdit(editor().Document()).mark(id); }
+    TKV_Path& hole(int id) { return *TDocumentEdit(editor().Document()).amend(id); }
 
     std::vector<const TCanvasEntry*> paintedThreads(const TPaintTarget& target)
     {

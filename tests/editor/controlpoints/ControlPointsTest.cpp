@@ -31,7 +31,7 @@ class ControlPointsTest : public ::testing::Test {
 
     TEditor& editor() { return *m_started.editor; }
     // The shape for setting a case up: changed in place, no undo step.
-    TKV_Path& shape(int id) { return *TDocumentEdit(editor().Document()).mark(id); }
+    TKV_Path& shape(int id) { return *TDocumentEdit(editor().Document()).amend(id); }
     int undoSteps() { return editor().Document().undoCount(); }
     int addCurve(TPointF start, TPointF cp1, TPointF cp2, TPointF end, bool selected)
     {

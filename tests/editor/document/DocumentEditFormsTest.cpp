@@ -129,7 +129,7 @@ TEST_F(DocumentEditFormsTest, ATransientShapeIsNeverInASnapshotNorAChange)
 TEST_F(DocumentEditFormsTest, MarksRecordNothing)
 {
     TDocumentEdit edit(doc);
-    TKV_Path* shape = edit.mark(1);
+    TShapeMarks* shape = edit.mark(1);
     ASSERT_NE(shape, nullptr);
     shape->SetSelected(true);
     shape->setClickedPoint({5, 5});

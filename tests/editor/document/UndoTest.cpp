@@ -320,11 +320,11 @@ TEST_F(UndoTest, ChangingARestoredShapeLeavesTheSnapshotIntact)
     drawLine({0, 5}, {10, 5});
     ASSERT_TRUE(doc.undo());
     // Changed in place, past the edit path, so that nothing records the change.
-    TDocumentEdit(doc).mark(1)->editData().Translate(100, 0);
+    TDocumentEdit(doc).amend(1)->editData().Translate(100, 0);
     ASSERT_TRUE(doc.redo());
     EXPECT_EQ(doc.findShapeByID(1)->Data().Points(0).Point, TPointF(0, 0));
 
-    TDocumentEdit(doc).mark(1)->editData().Translate(0, 100);
+    TDocumentEdit(doc).amend(1)->editData().Translate(0, 100);
     ASSERT_TRUE(doc.undo());
     EXPECT_EQ(doc.findShapeByID(1)->Data().Points(0).Point, TPointF(0, 0));
 }

@@ -70,7 +70,7 @@ class DragFixture : public ::testing::Test {
     int undoSteps() { return document().undoCount(); }
     int intersectionCount() { return document().Intersections().Count(); }
     // The shape for setting a case up: changed in place, no undo step.
-    TKV_Path& byId(int id) { return *TDocumentEdit(document()).mark(id); }
+    TKV_Path& byId(int id) { return *TDocumentEdit(document()).amend(id); }
 
     TStartedEditor m_started;
 };

@@ -59,7 +59,7 @@ class SnappingFixture : public ::testing::Test {
         TDocumentEdit(editor().Document()).setLayerVisible(layer, visible);
     }
     // The shape for setting a case up: changed in place, no undo step.
-    TKV_Path& setUp(int id) { return *TDocumentEdit(editor().Document()).mark(id); }
+    TKV_Path& setUp(int id) { return *TDocumentEdit(editor().Document()).amend(id); }
 
     // Ids of shapes, for comparing answers.
     template <class TShape> static std::vector<int> idsOf(const std::vector<TShape*>& shapes)
