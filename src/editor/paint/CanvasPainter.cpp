@@ -541,6 +541,12 @@ void TCanvasPainter::drawIntersections(TCanvas& canvas, const TPaintTarget& targ
         return;
     const TShapeList& drawing = FEditor.Document().PathList();
     const TPalletList& pallets = FEditor.PalletList();
+    // The shapes are looked up only when a layer or a line type is hidden.
+    const bool anyHidden =
+        std::any_of(drawing.Layers().begin(), drawing.Layers().end(),
+                    [](const TLayer& layer) { return !layer.Visible; }) ||
+        std::any_of(pallets.entries().begin(), pallets.entries().end(),
+                    [](const TDrawPallet& pallet) { return !pallet.IsVisible(); });
     const auto hidden = [&](int shapeId) {
         const TKV_Path* shape = drawing.findShapeByID(shapeId);
         if (!shape)
@@ -558,12 +564,32 @@ void TCanvasPainter::drawIntersections(TCanvas& canvas, const TPaintTarget& targ
         target.View->getVisibleRect(float(canvas.width()), float(canvas.height()))
             .normalized()
             .inflated(reach, reach);
-    for (const TIntersection& ict : FEditor.Document().Intersections()) {
+    const TIntersections& intersections = FEditor.Document().Intersections();
+    const double ratio = canvas.pixelRatio();
+    FMarks.clear();
+    for (int k = 0; k < intersections.Count(); ++k) {
+        const TIntersection& ict = intersections.at(k);
         if (cull && !reachable.contains(ict.Point))
             continue;
-        if (hidden(ict.PathID1) || hidden(ict.PathID2))
+        if (anyHidden && (hidden(ict.PathID1) || hidden(ict.PathID2)))
             continue;
+        const TPointF at = target.View->realToScreen(ict.Point);
+        FMarks.push_back({QPointF(at.x * ratio, at.y * ratio), k});
+    }
+    // A drawing seen whole puts many marks on one pixel; only the last of them shows.
+    FTopmostMarks.keepTopmost(FMarks, int(std::ceil(canvas.width() * ratio)),
+                              int(std::ceil(canvas.height() * ratio)));
+    // Many marks are stamped from one painted mark of each colour.
+    const bool stamped = FBatchedPainting && FMarks.size() >= TTopmostMarks::kFewMarks;
+    if (stamped && (!FMarkStamps || FMarkStamps->pixelRatio() != ratio))
+        FMarkStamps.emplace(kIntersectionMarkRadius, ratio);
+    for (const TTopmostMarks::TMark& mark : FMarks) {
+        const TIntersection& ict = intersections.at(mark.index);
         const TAlphaColor color = ict.IsCrossing ? kRed : kBlue;
+        if (stamped) {
+            FMarkStamps->stamp(canvas, mark.centre / ratio, color);
+            continue;
+        }
         canvas.setStrokeColor(color);
         canvas.setFillColor(color);
         drawCanvasCircle(canvas, *target.View, ict.Point, kIntersectionMarkRadius, true, 1.0);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "editor/RankedList.h"
+#include "editor/paint/MarkStamps.h"
 #include "editor/paint/ShapePaintContext.h"
+#include "editor/paint/TopmostMarks.h"
 #include "platform/AlphaColor.h"
 #include "platform/PointF.h"
 
@@ -125,8 +127,9 @@ class TCanvasPainter {
     // outline in full, as paper does.
     void setLevelOfDetail(bool on);
     bool LevelOfDetail() const { return FLevelOfDetail; }
-    // Whether a dense grid is stroked over a band that is then repeated along its lines (on by
-    // default); off strokes every grid line in full, for the same picture.
+    // Whether a dense grid is stroked over a band that is then repeated along its lines, and
+    // thousands of intersection marks stamped from one painted mark (on by default); off strokes
+    // every grid line and paints every mark in full, for the same picture.
     void setBatchedPainting(bool on);
     bool BatchedPainting() const { return FBatchedPainting; }
     TShapePaintContext shapePaintContext(const TPaintTarget& target) const;
@@ -229,4 +232,8 @@ class TCanvasPainter {
     bool FLiveUnderlay = false;
     bool FLevelOfDetail = true;
     bool FBatchedPainting = true;
+    // The intersection marks of one paint, kept so that painting allocates them once.
+    mutable std::vector<TTopmostMarks::TMark> FMarks;
+    mutable TTopmostMarks FTopmostMarks;
+    mutable std::optional<TMarkStamps> FMarkStamps;
 };

@@ -1,4 +1,6 @@
 #include "editor/StartedEditor.h"
+#include "editor/document/Document.h"
+#include "editor/document/DocumentReplace.h"
 #include "editor/paint/CanvasPainter.h"
 #include "editor/view/DisplayToggles.h"
 #include "editor/view/ViewTransform.h"
@@ -81,6 +83,45 @@ TEST_F(BatchedPaintingTest, ADenseGridMatchesItsLinesStrokedInFull)
                 // Compositing the band rounds once more than stroking in place.
                 EXPECT_LE(most, 2) << "at " << where << " pixel ratio " << ratio;
             }
+        }
+    }
+}
+
+// Thousands of intersection marks, stamped from one painted mark of each colour, give the picture
+// of every mark painted in full: marks crowding onto one pixel and marks apart, at places between
+// pixels, on a high-density screen too.
+TEST_F(BatchedPaintingTest, ThousandsOfIntersectionMarksMatchThemPaintedInFull)
+{
+    editor().pboxResize(640, 480);
+    {
+        TDocumentReplace open(editor().Document(), TDocumentReplace::open());
+        for (int k = 0; k < 80; ++k) {
+            const float at = 3.7f * float(k);
+            auto across = std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 0.3f, TStrokeDash::Solid, -1);
+            across->drawLinePath({-1, at}, {300, at + 0.3f});
+            open.drawing().add(std::move(across), 0);
+            auto down = std::make_unique<TKV_Path>(0, 0xFFFFFFFFu, 0.3f, TStrokeDash::Solid, -1);
+            down->drawLinePath({at + 0.05f, -1}, {at - 0.4f, 300});
+            open.drawing().add(std::move(down), 0);
+        }
+        open.renumber();
+        open.findIntersections();
+        open.finish();
+    }
+    ASSERT_GE(editor().Document().Intersections().Count(), 6000);
+    editor().Display().setShow_intersections(true);
+    for (const float scale : {0.37f, 1.9f}) { // about 1 and 7 pixels between marks
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        editor().View().setScale({scale, scale});
+        editor().View().setOffset({3.3f, 2.6f});
+        editor().Painter().repaintView();
+        for (const double ratio : {1.0, 2.0}) {
+            const QImage stamped = painted(true, ratio);
+            const QImage inFull = painted(false, ratio);
+            int most = 0;
+            const std::string where = largestDifference(stamped, inFull, &most);
+            // A stamp sits within an eighth of a pixel of its mark: its rim differs a little.
+            EXPECT_LE(most, 48) << "at " << where << " pixel ratio " << ratio;
         }
     }
 }
