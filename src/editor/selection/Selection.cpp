@@ -17,8 +17,25 @@ bool leftOut(const TKV_Path& shape, bool excludeDots, bool excludeHoles)
 
 } // namespace
 
+TSelection::TReadScope::TReadScope(TSelection& selection) : FSelection(selection)
+{
+    ++FSelection.FReadScopes;
+}
+
+TSelection::TReadScope::~TReadScope()
+{
+    if (--FSelection.FReadScopes == 0)
+        FSelection.FKeptAnswers = {};
+}
+
 std::vector<const TKV_Path*> TSelection::getSelectedShapes(bool excludeDots, bool excludeHoles)
 {
+    TKeptAnswer* kept =
+        FReadScopes > 0 ? &FKeptAnswers[size_t(excludeDots) * 2 + size_t(excludeHoles)] : nullptr;
+    if (kept && kept->kept) {
+        FSelectionCount = kept->selectionCount;
+        return kept->shapes;
+    }
     std::vector<const TKV_Path*> selected;
     std::vector<int> mandalaSets;
     FSelectionCount = 0;
@@ -36,6 +53,8 @@ std::vector<const TKV_Path*> TSelection::getSelectedShapes(bool excludeDots, boo
         }
         selected.push_back(&shape);
     }
+    if (kept)
+        *kept = {true, selected, FSelectionCount};
     return selected;
 }
 
@@ -49,6 +68,7 @@ int TSelection::countSelectedShapes(bool excludeDots, bool excludeHoles) const
 
 bool TSelection::deselectAll()
 {
+    FKeptAnswers = {};
     FSelectionCount = 0;
     bool changed = false;
     TDocumentEdit marks(FEditor.Document());

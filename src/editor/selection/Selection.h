@@ -4,6 +4,7 @@
 #include "editor/view/ViewBoundary.h"
 #include "platform/PointF.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -35,6 +36,19 @@ class TSelection {
     std::vector<const TKV_Path*> getSelectedShapes(bool excludeDots, bool excludeHoles);
     // The selected shapes without those types, every mandala copy counted.
     int countSelectedShapes(bool excludeDots, bool excludeHoles) const;
+    // While a scope is alive the selection is only read (the action states and the status line
+    // ask after it many times over): each form of getSelectedShapes looks through the drawing
+    // once and then answers from memory. Nothing may select or deselect meanwhile.
+    class TReadScope {
+      public:
+        explicit TReadScope(TSelection& selection);
+        ~TReadScope();
+        TReadScope(const TReadScope&) = delete;
+        TReadScope& operator=(const TReadScope&) = delete;
+
+      private:
+        TSelection& FSelection;
+    };
     // The number of selected shapes at the last look (FSelectionCount).
     int SelectionCount() const { return FSelectionCount; }
     void setSelectionCount(int count) { FSelectionCount = count; }
@@ -86,7 +100,16 @@ class TSelection {
     const TClipboard& Clipboard() const { return FClipboard; }
 
   private:
+    // An answer of getSelectedShapes kept within read scopes, by its two flags.
+    struct TKeptAnswer {
+        bool kept = false;
+        std::vector<const TKV_Path*> shapes;
+        int selectionCount = 0;
+    };
+
     TEditor& FEditor;
+    int FReadScopes = 0;
+    std::array<TKeptAnswer, 4> FKeptAnswers;
     int FSelectionCount = 0;
     int FFirstSelection = -1;
     int FLastRightClickItem = -1;

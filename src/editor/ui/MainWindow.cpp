@@ -4,6 +4,7 @@
 #include "editor/OpenURL.h"
 #include "editor/document/Document.h"
 #include "editor/language/Language.h"
+#include "editor/selection/Selection.h"
 #include "editor/ui/ActionLinkLabel.h"
 #include "editor/ui/CanvasWidget.h"
 #include "editor/ui/Captions.h"
@@ -552,6 +553,7 @@ TMsgDlgBtn TfrmTandrel::messageDlg(const QString& text, TMsgDlgType type, TMsgDl
 
 void TfrmTandrel::updateActionStates()
 {
+    const TSelection::TReadScope reading(FEditor->Selection());
     FEditor->updateActionStates();
     for (const TEditorAction& entry : FEditor->Actions().actions()) {
         QAction* qaction = FQActions.value(entry.name);

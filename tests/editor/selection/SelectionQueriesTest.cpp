@@ -1,5 +1,6 @@
 #include "editor/document/Document.h"
 #include "editor/selection/SelectionFixture.h"
+#include "editor/selection/Selection.h"
 #include "editor/selection/SelectionQueries.h"
 
 namespace {
@@ -31,6 +32,31 @@ TEST_F(SelectionQueriesTest, GroupsAndMandalaSetsAreListedInDrawingOrder)
     const TPointF centre = getCenterOfShapes({&a, &d});
     EXPECT_NEAR(centre.x, 5, 1e-4);
     EXPECT_NEAR(centre.y, 15, 1e-4);
+}
+
+// Within a read scope the selection is looked up once per form and then answered from memory,
+// with its count; a deselection within it and the end of the scope let the drawing answer again.
+TEST_F(SelectionQueriesTest, AReadScopeAnswersFromTheFirstLook)
+{
+    TKV_Path& a = addLine({0, 0}, {10, 0});
+    TKV_Path& hole = addHole({0, 20});
+    TKV_Path& b = addLine({0, 30}, {10, 30});
+    select({&a, &hole});
+    TSelection& selection = editor().Selection();
+    using TShapes = std::vector<const TKV_Path*>;
+    {
+        const TSelection::TReadScope reading(selection);
+        EXPECT_EQ(selection.getSelectedShapes(false, true), (TShapes{&a}));
+        selection.setSelectionCount(0);
+        b.SetSelected(true); // behind the scope's back: not seen until the scope ends
+        EXPECT_EQ(selection.getSelectedShapes(false, true), (TShapes{&a}));
+        EXPECT_EQ(selection.SelectionCount(), 2);
+        EXPECT_EQ(selection.getSelectedShapes(false, false), (TShapes{&a, &hole, &b}));
+        selection.deselectAll();
+        EXPECT_EQ(selection.getSelectedShapes(false, true), TShapes{});
+    }
+    select({&b});
+    EXPECT_EQ(selection.getSelectedShapes(false, true), (TShapes{&b}));
 }
 
 } // namespace
