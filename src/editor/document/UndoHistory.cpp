@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 // ---- TUndoSnapshot ----
 
@@ -73,10 +74,31 @@ void TUndoSnapshot::restoreInto(TShapeList& drawing, TIntersections& intersectio
         deselect ? none : *FSelection);
     drawing.copyLayersFrom(FLayers);
 
-    // Records hold shape ids; a record whose shape is not in the drawing is dropped.
+    // Records hold shape ids; a record whose shape is not in the drawing is dropped. The ids
+    // are marked in one pass over the shapes rather than looked up twice per record.
     const TShapeList& restored = drawing;
-    intersections.restoreFrom(FIntersections, [&restored](const TIntersection& ict) {
-        return restored.findShapeByID(ict.PathID1) && restored.findShapeByID(ict.PathID2);
+    std::vector<bool> present;
+    const std::size_t idLimit = 4 * std::size_t(restored.Count()) + 1024;
+    bool marked = true;
+    for (const TKV_Path* shape : restored.shapes()) {
+        const int id = shape->ID();
+        if (id < 0)
+            continue;
+        if (std::size_t(id) >= idLimit) {
+            marked = false; // ids far beyond the count: looked up one by one
+            break;
+        }
+        if (std::size_t(id) >= present.size())
+            present.resize(std::size_t(id) + 1);
+        present[std::size_t(id)] = true;
+    }
+    const auto isPresent = [&](int id) {
+        if (!marked)
+            return restored.findShapeByID(id) != nullptr;
+        return id >= 0 && std::size_t(id) < present.size() && present[std::size_t(id)];
+    };
+    intersections.restoreFrom(FIntersections, [&isPresent](const TIntersection& ict) {
+        return isPresent(ict.PathID1) && isPresent(ict.PathID2);
     });
 }
 

@@ -78,6 +78,15 @@ TShapeBoxes TShapeBoxIndex::boxesOf(const TKV_Path& shape)
     return {body, shape.StartPt(), shape.EndPt()};
 }
 
+TShapeBoxes TShapeBoxIndex::keptBoxesOf(const TKV_Path& shape)
+{
+    if (!shape.FIndexBodyValid) {
+        shape.FIndexBody = boxesOf(shape).Body;
+        shape.FIndexBodyValid = true;
+    }
+    return {shape.FIndexBody, shape.StartPt(), shape.EndPt()};
+}
+
 template <class F> bool TShapeBoxIndex::forCellsOf(int index, F&& visit) const
 {
     const TShapeBoxes& boxes = FBoxes[size_t(index)];
@@ -140,7 +149,7 @@ bool TShapeBoxIndex::reboxChangedShapes(const TShapeList& drawing)
         return false;
     bool added = false;
     for (const int i : changed) {
-        FBoxes[size_t(i)] = boxesOf(*drawing.at(i));
+        FBoxes[size_t(i)] = keptBoxesOf(*drawing.at(i));
         if (!FIsMoved[size_t(i)]) {
             FIsMoved[size_t(i)] = true;
             FMoved.push_back(i);
@@ -236,7 +245,7 @@ void TShapeBoxIndex::rebuild(const TShapeList& drawing)
         any = true;
     };
     for (int i = 0; i < n; ++i) {
-        const TShapeBoxes boxes = boxesOf(*drawing.at(i));
+        const TShapeBoxes boxes = keptBoxesOf(*drawing.at(i));
         FBoxes[size_t(i)] = boxes;
         span(boxes.Body);
         span(pointBox(boxes.Start));

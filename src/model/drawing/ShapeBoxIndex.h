@@ -85,6 +85,8 @@ class TShapeBoxIndex {
     static TRectF reachBoxOf(const TKV_Path& shape) { return boxesOf(shape).reach(); }
 
   private:
+    // boxesOf, with the body box kept on the shape until its geometry changes.
+    static TShapeBoxes keptBoxesOf(const TKV_Path& shape);
     void rebuild(const TShapeList& drawing);
     // Boxes again the shapes whose outline changed since the index last looked; false (nothing
     // done) when so many changed that a rebuild is cheaper.

@@ -79,6 +79,7 @@ void TKV_Path::setShapeType(const QString& v)
 {
     FShapeType = v;
     FKind = shapeKindOf(v);
+    FIndexBodyValid = false; // the kind decides which points the body box holds
 }
 
 void TKV_Path::resetBoundary()

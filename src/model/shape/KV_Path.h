@@ -398,8 +398,14 @@ class TKV_Path : public TShapeMarks {
     // An unchanging copy of the shape as it is now, shared by every undo snapshot that recorded
     // it while it stayed so. The drawing drops it whenever it lends the shape for changing.
     mutable std::shared_ptr<const TKV_Path> FRecordedCopy;
+    // The body box the broad phase worked out for the shape, kept until its geometry changes, so
+    // that indexing the drawing afresh (after an undo) boxes only the shapes that changed.
+    friend class TShapeBoxIndex;
+    mutable bool FIndexBodyValid = false;
+    mutable TRectF FIndexBody;
     void noteGeometry()
     {
+        FIndexBodyValid = false;
         if (FDrawingRevision)
             FGeometryStamp = ++*FDrawingRevision;
     }
