@@ -581,15 +581,20 @@ void TCanvasPainter::drawIntersections(TCanvas& canvas, const TPaintTarget& targ
                               int(std::ceil(canvas.height() * ratio)));
     // Many marks are stamped from one painted mark of each colour.
     const bool stamped = FBatchedPainting && FMarks.size() >= TTopmostMarks::kFewMarks;
-    if (stamped && (!FMarkStamps || FMarkStamps->pixelRatio() != ratio))
-        FMarkStamps.emplace(kIntersectionMarkRadius, ratio);
+    if (stamped) {
+        if (!FMarkStamps || FMarkStamps->pixelRatio() != ratio)
+            FMarkStamps.emplace(kIntersectionMarkRadius, ratio);
+        FPlacedMarks.clear();
+        for (const TTopmostMarks::TMark& mark : FMarks) {
+            const bool crossing = intersections.at(mark.index).IsCrossing;
+            FPlacedMarks.push_back({mark.centre / ratio, crossing ? kRed : kBlue});
+        }
+        FMarkStamps->paint(canvas, FPlacedMarks, QSize(canvas.width(), canvas.height()));
+        return;
+    }
     for (const TTopmostMarks::TMark& mark : FMarks) {
         const TIntersection& ict = intersections.at(mark.index);
         const TAlphaColor color = ict.IsCrossing ? kRed : kBlue;
-        if (stamped) {
-            FMarkStamps->stamp(canvas, mark.centre / ratio, color);
-            continue;
-        }
         canvas.setStrokeColor(color);
         canvas.setFillColor(color);
         drawCanvasCircle(canvas, *target.View, ict.Point, kIntersectionMarkRadius, true, 1.0);

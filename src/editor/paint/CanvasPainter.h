@@ -236,4 +236,5 @@ class TCanvasPainter {
     mutable std::vector<TTopmostMarks::TMark> FMarks;
     mutable TTopmostMarks FTopmostMarks;
     mutable std::optional<TMarkStamps> FMarkStamps;
+    mutable std::vector<TMarkStamps::TPlacedMark> FPlacedMarks;
 };

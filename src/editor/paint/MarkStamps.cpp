@@ -14,6 +14,30 @@ TMarkStamps::TMarkStamps(float radius, double pixelRatio)
 {
 }
 
+void TMarkStamps::paint(TCanvas& canvas, const std::vector<TPlacedMark>& marks, const QSize& size)
+{
+    const QSize device(int(std::ceil(size.width() * FRatio)), int(std::ceil(size.height() * FRatio)));
+    if (device.isEmpty())
+        return;
+    if (FPicture.size() != device || marks != FPictureMarks) {
+        // Painting over transparency and then over the canvas gives what painting over the canvas
+        // gives: the marks are laid one over another the same way.
+        if (FPicture.size() != device) {
+            FPicture = QImage(device, QImage::Format_ARGB32_Premultiplied);
+            FPicture.setDevicePixelRatio(FRatio);
+        }
+        FPicture.fill(Qt::transparent);
+        QPainter painter(&FPicture);
+        TPainterCanvas pictureCanvas(painter);
+        for (const TPlacedMark& mark : marks)
+            stamp(pictureCanvas, mark.centre, mark.color);
+        painter.end();
+        FPictureMarks = marks;
+    }
+    canvas.DrawImage(FPicture, QRectF(QPointF(0, 0), QSizeF(device)),
+                     QRectF(0, 0, device.width() / FRatio, device.height() / FRatio));
+}
+
 void TMarkStamps::stamp(TCanvas& canvas, const QPointF& centre, TAlphaColor color)
 {
     // The image's corner on a whole device pixel, the rest of the place as the image's offset.

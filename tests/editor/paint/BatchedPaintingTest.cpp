@@ -120,8 +120,10 @@ TEST_F(BatchedPaintingTest, ThousandsOfIntersectionMarksMatchThemPaintedInFull)
             const QImage inFull = painted(false, ratio);
             int most = 0;
             const std::string where = largestDifference(stamped, inFull, &most);
-            // A stamp sits within an eighth of a pixel of its mark: its rim differs a little.
+            // A stamp sits within a sixteenth of a pixel of its mark: its rim differs a little.
             EXPECT_LE(most, 48) << "at " << where << " pixel ratio " << ratio;
+            // Painted again with the same marks, from the kept picture.
+            EXPECT_EQ(painted(true, ratio), stamped) << "pixel ratio " << ratio;
         }
     }
 }
