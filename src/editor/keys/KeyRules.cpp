@@ -86,6 +86,14 @@ void TKeyRules::repaint()
     FEditor.repaintCanvas();
 }
 
+void TKeyRules::repaintForShift()
+{
+    if (FEditor.Mouse().activeGesture())
+        FEditor.repaintCanvas();
+    else
+        FEditor.repaintOverlays();
+}
+
 bool TKeyRules::pressTool(const ITool& tool)
 {
     FEditor.Tools().press(tool.name());
@@ -117,12 +125,12 @@ bool TKeyRules::FormKeyDown(int key, QChar ch, TShiftState shift)
     }
     if (key == Qt::Key_Shift) {
         FEditor.Mouse().setLastShiftState(shift);
-        repaint();
+        repaintForShift();
         return true;
     }
     if (shift.testFlag(TShiftStateFlag::Shift) &&
         FEditor.Tools().pressed().traits().ShiftKeysOnlyRepaint) {
-        repaint();
+        repaintForShift();
         return true;
     }
     return arrowKey(key, shift) || functionKey(key) || scaleOrRotateKey(key, ch, shift) ||
@@ -359,6 +367,6 @@ void TKeyRules::FormKeyUp(int key, QChar, TShiftState)
     TDocumentEdit(FEditor.Document()).recordPending();
     if (key == Qt::Key_Shift && FEditor.Mouse().LastShiftState().testFlag(TShiftStateFlag::Shift)) {
         FEditor.Mouse().setLastShiftState({});
-        repaint();
+        repaintForShift();
     }
 }

@@ -61,6 +61,10 @@ class TKeyRules {
     bool pressTool(const ITool& tool);
     bool runAction(const QString& name);
     void repaint();
+    // After a change of the Shift state: it changes what the overlays show, and the drawing's
+    // picture only while a gesture runs (the end of a curve being dragged follows it), so otherwise
+    // only the overlays are painted again.
+    void repaintForShift();
 
     TEditor& FEditor;
     TRankedList<TEscapeHandler> FEscapeHandlers;

@@ -4,6 +4,8 @@
 #include "editor/keys/KeyRules.h"
 #include "editor/keys/SelectionTransforms.h"
 #include "editor/mouse/MouseDispatcher.h"
+#include "editor/mouse/MouseGesture.h"
+#include "editor/paint/CanvasPainter.h"
 #include "editor/selection/Selection.h"
 #include "editor/settings/KV_Options.h"
 #include "editor/snapping/SnapState.h"
@@ -116,12 +118,27 @@ TEST_F(KeyRulesTest, ShiftWithTheStitchingToolOnlyRepaints)
     EXPECT_EQ(pressedTool(), QStringLiteral("sbLine"));
 }
 
+// Shift is remembered until it is released; each change repaints the canvas, the drawing's picture
+// only while a gesture runs (a dragged curve end follows Shift), else only the overlays.
 TEST_F(KeyRulesTest, ShiftIsRememberedUntilItIsReleased)
 {
-    key(Qt::Key_Shift, kShift);
-    EXPECT_TRUE(editor().Mouse().LastShiftState().testFlag(TShiftStateFlag::Shift));
-    editor().FormKeyUp(Qt::Key_Shift, QChar(), {});
-    EXPECT_EQ(editor().Mouse().LastShiftState(), TShiftState());
+    struct TStandStill : IMouseGesture {
+        bool move(const TMouseEvent&) override { return false; }
+        TGestureEnd release(const TMouseEvent&) override { return {}; }
+    };
+    for (const bool dragging : {false, true}) {
+        SCOPED_TRACE(dragging ? "while dragging" : "no gesture");
+        if (dragging)
+            editor().Mouse().beginGesture(std::make_unique<TStandStill>());
+        const quint64 picture = editor().Painter().StaticRevision();
+        const int repaints = m_started.host.repaints;
+        key(Qt::Key_Shift, kShift);
+        EXPECT_TRUE(editor().Mouse().LastShiftState().testFlag(TShiftStateFlag::Shift));
+        editor().FormKeyUp(Qt::Key_Shift, QChar(), {});
+        EXPECT_EQ(editor().Mouse().LastShiftState(), TShiftState());
+        EXPECT_EQ(m_started.host.repaints, repaints + 2);
+        EXPECT_EQ(editor().Painter().StaticRevision() != picture, dragging);
+    }
 }
 
 TEST_F(KeyRulesTest, KeyReleaseRecordsAWheelTurnAsOneUndoStep)
