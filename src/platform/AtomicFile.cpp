@@ -76,7 +76,9 @@ std::optional<QByteArray> readFileLimited(const QString& path, qint64 maxBytes, 
     if (file.size() > maxBytes)
         return tooLarge();
     constexpr qint64 kChunk = 16384;
-    QByteArray bytes(qsizetype(std::max(file.size(), kChunk)), Qt::Uninitialized);
+    // A byte more than the file holds, so that the read that finds its end needs no larger buffer.
+    QByteArray bytes(qsizetype(std::min(std::max(file.size() + 1, kChunk), maxBytes + 1)),
+                     Qt::Uninitialized);
     qint64 filled = 0;
     for (;;) {
         if (filled == qint64(bytes.size()))

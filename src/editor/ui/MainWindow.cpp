@@ -184,12 +184,17 @@ void TfrmTandrel::start()
         runGuarded([this] { FEditor->FormCreate(); });
     }
     FStarted = true;
+    bringControlsUpToDate();
+    pboxResize();
+    Q_EMIT started();
+}
+
+void TfrmTandrel::bringControlsUpToDate()
+{
     buildCommands();
     FButtonBar->applyLanguage(FEditor->LangID());
     updateActionStates();
     refreshControls();
-    pboxResize();
-    Q_EMIT started();
 }
 
 void TfrmTandrel::startShown()
@@ -203,13 +208,11 @@ void TfrmTandrel::startupStateBuilt()
 {
     if (!FShowsBeforeDocument || isVisible())
         return;
-    buildCommands();
-    FButtonBar->applyLanguage(FEditor->LangID());
-    updateActionStates();
-    refreshControls();
+    bringControlsUpToDate();
     show();
     waitUntilExposed();
-    // The first document's View All fits the canvas the user sees.
+    // The first document's View All fits the canvas the user sees: the editor is told its size
+    // here, since the window's own resize handling waits for the end of the start.
     FEditor->pboxResize(pbox->width(), pbox->height());
     pboxResize();
 }

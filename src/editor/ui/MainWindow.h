@@ -93,6 +93,8 @@ class TfrmTandrel : public QMainWindow, public IEditorHost {
     void buildPanels();
     // The menus, the tool buttons and the right button bar from the registries, once.
     void buildCommands();
+    // The menus, buttons, action states and panels as the editor has them now.
+    void bringControlsUpToDate();
     void buildMenus();
     void buildToolButtons();
     // Lets the window system put the window just shown on the screen (user input waits), for a

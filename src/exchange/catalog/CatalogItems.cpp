@@ -97,6 +97,15 @@ QString leftOutProblem(const QString& kind, const QString& parentKind, const QSt
 
 } // namespace
 
+QString shownProblemLines(const QStringList& lines)
+{
+    constexpr int kShownLines = 10;
+    QStringList shown = lines.mid(0, kShownLines);
+    if (lines.size() > kShownLines)
+        shown << QStringLiteral("...");
+    return shown.join(u'\n');
+}
+
 // ---- leather ----
 
 TKV_Catalog::TKV_Catalog() : FGUID(QUuid::createUuid()) {}
@@ -140,7 +149,7 @@ void TKV_Catalog::toJson(TJsonWriter& json) const
     json.string(FURL);
     json.key(u"Memo");
     json.string(FMemo);
-    const QString zipBmp = convertBitmapToBase64Zip();
+    const QString& zipBmp = FStoredZipBmp;
     if (!zipBmp.isEmpty()) {
         json.key(u"zipbmp");
         json.string(zipBmp);

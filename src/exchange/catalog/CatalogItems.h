@@ -40,9 +40,6 @@ class TKV_Catalog {
     // not a number or the GUID is invalid. The texture is kept as stored, unread.
     bool loadJson(const QJsonObject& object, QString* error);
 
-    // The "zipbmp" text of the texture; empty without one.
-    QString convertBitmapToBase64Zip() const { return FStoredZipBmp; }
-
   private:
     void setStoredTexture(QString zipBmp);
 
@@ -60,6 +57,9 @@ struct TCatalogProblems {
 
     bool isEmpty() const { return Lines.isEmpty(); }
 };
+
+// The first ten problem lines of a message, then "..." when there are more, one to a line.
+QString shownProblemLines(const QStringList& lines);
 
 // One brand: its texts and its leathers, in order.
 class TKV_CatalogGroup {

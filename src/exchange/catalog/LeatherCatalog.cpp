@@ -46,10 +46,7 @@ void TLeatherCatalog::loadCatalogShops()
         QStringLiteral("CatalogDamaged"),
         QStringLiteral("The leather catalog could not be read whole. What could be read was "
                        "loaded; the rest was left out:\n%1"));
-    QStringList shown = result.Problems.mid(0, 10);
-    if (result.Problems.size() > 10)
-        shown.append(QStringLiteral("..."));
-    text = text.arg(shown.join(QLatin1Char('\n')));
+    text = text.arg(shownProblemLines(result.Problems));
     if (copied)
         text += QStringLiteral("\n\n") +
                 FEditor

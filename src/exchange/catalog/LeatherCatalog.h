@@ -23,7 +23,7 @@ class TLeatherCatalog {
     QString filePath() const;
 
     // Start-up. A file that cannot be read whole keeps a copy beside it
-    // ("catalog_shops.json.damaged", or numbered "catalog_shops.json.2.damaged" and on when an
+    // ("catalog_shops.json.damaged", or numbered "catalog_shops.json.damaged2" and on when an
     // earlier copy holds other bytes), the readable shops load, and the user is told once.
     void loadCatalogShops();
     // Shut-down: the catalog file, written atomically. When the damaged file could not be kept

@@ -12,7 +12,6 @@
 #include "platform/NumberText.h"
 #include "platform/Version.h"
 
-#include <QStringDecoder>
 
 namespace {
 
@@ -442,11 +441,7 @@ QString TLeatherPanelModel::importProblemsText(const TCatalogProblems& problems)
                                  QStringLiteral("Textures that cannot be shown: %1 (their "
                                                 "leathers were imported and show no texture)."))
                       .arg(problems.TexturesNotShown);
-    constexpr int kShownLines = 10;
-    QStringList lines = problems.Lines.mid(0, kShownLines);
-    if (problems.Lines.size() > kShownLines)
-        lines << QStringLiteral("...");
-    return counts.join(u'\n') + QStringLiteral("\n\n") + lines.join(u'\n');
+    return counts.join(u'\n') + QStringLiteral("\n\n") + shownProblemLines(problems.Lines);
 }
 
 void TLeatherPanelModel::actImportCatalogExecute()
@@ -459,15 +454,10 @@ void TLeatherPanelModel::actImportCatalogExecute()
     if (path.isEmpty())
         return;
     QString error;
-    std::optional<QByteArray> bytes =
+    const std::optional<QByteArray> bytes =
         readFileLimited(path, TKV_CatalogDict::kMaxFileBytes, &error);
     if (bytes) {
-        // A byte-order mark of UTF-16 selects that encoding; the reader takes UTF-8.
-        if (bytes->startsWith("\xFF\xFE") || bytes->startsWith("\xFE\xFF")) {
-            QStringDecoder decoder(bytes->startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
-                                                                  : QStringDecoder::Utf16BE);
-            *bytes = QString(decoder.decode(bytes->mid(2))).toUtf8();
-        }
+        // The import reads the encoding its byte-order mark selects.
         TCatalogProblems problems;
         if (FCatalog.importCatalogShop(*bytes, &error, &problems) != TCatalogInstall::Invalid) {
             if (!problems.isEmpty())

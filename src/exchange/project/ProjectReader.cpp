@@ -272,41 +272,49 @@ TProjectReadResult readProjectFile(const QByteArray& bytes, const TDrawPen& pen,
     const TJsonNode layers = top.value(QLatin1String("layers"));
     const TJsonNode shapes = top.value(QLatin1String("shapes"));
     const TJsonNode meta = top.value(QLatin1String("meta"));
+    const TJsonNode backdrops = top.value(QLatin1String("backdrops"));
+    const TJsonNode pages = top.value(QLatin1String("printareas"));
     // Other files of the program (a catalog, the iron library) are objects with a "meta" too,
     // which names another file type.
     if (meta.isUndefined() && layers.isUndefined() && shapes.isUndefined())
         return TProjectReadResult::NotProject;
     // The parse passed over what its lists and the meta hold: the shape records are parsed as
-    // they are read, the rest here. A file any of which is not JSON is no project.
-    const QByteArrayView shapeList = shapes.isArray() ? shapes.sourceBytes() : QByteArrayView();
+    // they are read and the other lists below, the rest here. A file any of which is not JSON
+    // is no project.
+    const auto within = [](QByteArrayView text, const TJsonNode& list) {
+        const QByteArrayView bytes = list.isArray() ? list.sourceBytes() : QByteArrayView();
+        return !bytes.isEmpty() && text.data() > bytes.data() &&
+               text.data() < bytes.data() + bytes.size();
+    };
     for (const TJsonNode& passed : tree->passedOver()) {
         const QByteArrayView text = passed.sourceBytes();
-        const bool shapeRecord = passed.isObject() && !shapeList.isEmpty() &&
-                                 text.data() > shapeList.data() &&
-                                 text.data() < shapeList.data() + shapeList.size();
-        if (!shapeRecord && !parseOnItsOwn(text))
+        const bool readElsewhere = (passed.isObject() && within(text, shapes)) ||
+                                   within(text, layers) || within(text, backdrops) ||
+                                   within(text, pages);
+        if (!readElsewhere && !parseOnItsOwn(text))
             return TProjectReadResult::NotProject;
     }
     const TJsonNode fileType = meta.value(QLatin1String("file_type"));
     if (fileType.isString() && fileType.toString() != QLatin1String("Tandrel"))
         return TProjectReadResult::NotProject;
-
-    const auto readArray = [&](const char* key, const char* kind, auto read) {
-        const TJsonNode array = top.value(QLatin1String(key));
-        if (!array.isArray())
-            return;
-        if (const std::optional<QJsonValue> value = qtArrayOf(array))
-            read(*value);
-        else
-            contents.LeftOut
-                << QStringLiteral("%1: the list cannot be read.").arg(QLatin1String(kind));
+    // The few lists other than shapes are read whole by the readers that parts and the
+    // clipboard share; a list that is not JSON makes the file no project.
+    const auto qtList = [](const TJsonNode& list) {
+        return list.isArray() ? qtArrayOf(list) : std::optional<QJsonValue>(QJsonArray());
     };
-    readArray("layers", "Layers", [&](const QJsonValue& v) { readLayers(v, contents); });
+    const std::optional<QJsonValue> layerList = qtList(layers);
+    const std::optional<QJsonValue> backdropList = qtList(backdrops);
+    const std::optional<QJsonValue> pageList = qtList(pages);
+    if (!layerList || !backdropList || !pageList)
+        return TProjectReadResult::NotProject;
+
+    if (layers.isArray())
+        readLayers(*layerList, contents);
     if (shapes.isArray() && !readShapes(shapes, pen, contents, progress))
         return TProjectReadResult::NotProject;
-    readArray("backdrops", "Tracing images",
-              [&](const QJsonValue& v) { readBackdrops(v, contents); });
-    readArray("printareas", "Print pages",
-              [&](const QJsonValue& v) { readPrintPages(v, contents); });
+    if (backdrops.isArray())
+        readBackdrops(*backdropList, contents);
+    if (pages.isArray())
+        readPrintPages(*pageList, contents);
     return TProjectReadResult::Read;
 }

@@ -167,8 +167,7 @@ bool TTemplateRepository::loadPartFileFrom(const QString& fileName)
         return false;
     if (part->PalletIndex() < 0 && FDefaults.palletOf)
         part->setPalletIndex(FDefaults.palletOf(*part));
-    FSourceFiles.insert(part.get(), fileName);
-    FHeldFiles.insert(fileName.toLower());
+    holdSourceFile(*part, fileName);
     FByGuid.insert(guid, part.get());
     FPartRepository.push_back(std::move(part));
     if (FUnreadFiles.remove(id.toUpper()) > 0)
@@ -271,13 +270,25 @@ bool TTemplateRepository::savePartFile(const TKV_Path& part, QString* error)
                              partfile::bytesOf(part, QString::fromLatin1(kAppVersion)), error))
         return false;
     const QString source = FSourceFiles.value(&part);
-    if (!source.isEmpty() && source != fileName) {
+    if (!source.isEmpty() && source != fileName)
         QFile::remove(filePath(source));
-        FHeldFiles.remove(source.toLower());
-    }
+    holdSourceFile(part, fileName);
+    return true;
+}
+
+void TTemplateRepository::holdSourceFile(const TKV_Path& part, const QString& fileName)
+{
+    releaseSourceFile(part);
     FSourceFiles.insert(&part, fileName);
     FHeldFiles.insert(fileName.toLower());
-    return true;
+}
+
+void TTemplateRepository::releaseSourceFile(const TKV_Path& part)
+{
+    if (const auto it = FSourceFiles.constFind(&part); it != FSourceFiles.constEnd()) {
+        FHeldFiles.remove(it->toLower());
+        FSourceFiles.erase(it);
+    }
 }
 
 bool TTemplateRepository::saveRepositoryIndex(QString* error)
@@ -309,7 +320,6 @@ TKV_Path* TTemplateRepository::registerPart(std::unique_ptr<TKV_Path> part, QStr
 {
     TKV_Path* added = part.get();
     FByGuid.insert(guidtext::toText(added->GUID()), added);
-    FSourceFiles.insert(added, partfile::fileNameOf(*added));
     FPartRepository.push_back(std::move(part));
     FRoot->FShapes.push_back(added);
     QString indexError;
@@ -332,8 +342,7 @@ bool TTemplateRepository::deletePart(const TKV_Path* part, QString* error)
         return false;
     }
     FRoot->removeShape(part);
-    FSourceFiles.remove(part);
-    FHeldFiles.remove(source.toLower());
+    releaseSourceFile(*part);
     FByGuid.remove(guidtext::toText(part->GUID()));
     for (auto it = FPartRepository.begin(); it != FPartRepository.end(); ++it) {
         if (it->get() == part) {
@@ -356,10 +365,8 @@ int TTemplateRepository::importRepositoryFolder(const QString& source, QString* 
     const QString index = QLatin1String(kIndexFileName);
     int copied = 0;
     bool copyFailed = false;
+    // A pipe or a device would hold the copy for ever: only regular files are taken.
     auto copyIn = [&](const QString& name) {
-        // A pipe or a device would hold the copy for ever: only files are taken.
-        if (!isRegularFile(from.filePath(name)))
-            return;
         if (QFile::copy(from.filePath(name), filePath(name)))
             ++copied;
         else

@@ -101,6 +101,9 @@ class TTemplateRepository {
     void keepDamagedTree(const QString& problem);
     // A part read in this run whose file could not be read before goes back to its place.
     void fileRecoveredPart(TKV_Path* part, const QString& key);
+    // Notes the file the part was read from or written to, in both lists below, or forgets it.
+    void holdSourceFile(const TKV_Path& part, const QString& fileName);
+    void releaseSourceFile(const TKV_Path& part);
 
     QString FRepositoryPath;
     TPrickingIronLibrary* FIrons;

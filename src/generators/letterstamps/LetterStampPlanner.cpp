@@ -41,12 +41,7 @@ bool TLetterStampPlanner::loadAllFontSets(const QString& path, QString* error)
             *error = QStringLiteral("It does not exist.");
         return false;
     }
-    // A pipe would wait for ever, a device never end.
-    if (!QFileInfo(path).isFile()) {
-        if (error)
-            *error = QStringLiteral("It is not a regular file.");
-        return false;
-    }
+    // The reader opens only regular files: a pipe would wait for ever, a device never end.
     const std::optional<QByteArray> bytes = readFileLimited(path, kMaxFileBytes, error);
     if (!bytes)
         return false;

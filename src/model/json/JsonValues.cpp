@@ -295,18 +295,27 @@ std::optional<TAlphaColor> jsonToAlphaColor(const QJsonValue& value)
     return alphaColorFromText(value.toString());
 }
 
+std::optional<QLatin1StringView> asciiOf(const TJsonNode& value)
+{
+    const std::optional<QByteArrayView> plain = value.plainBytes();
+    if (!plain || !value.isString())
+        return std::nullopt;
+    for (const char c : *plain)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return std::nullopt;
+    return QLatin1StringView(plain->data(), plain->size());
+}
+
 std::optional<TAlphaColor> jsonToAlphaColor(const TJsonNode& value)
 {
     if (!value.isString())
         return std::nullopt;
     // A name or "#AARRGGBB" in plain ASCII, as every shape of a project has, is read in place.
     std::array<char16_t, 32> text;
-    const std::optional<QByteArrayView> plain = value.plainBytes();
-    if (plain && plain->size() <= qsizetype(text.size()) &&
-        std::all_of(plain->begin(), plain->end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        std::copy(plain->begin(), plain->end(), text.begin());
-        return alphaColorFromText(QStringView(text.data(), plain->size()));
+    if (const std::optional<QLatin1StringView> ascii = asciiOf(value);
+        ascii && ascii->size() <= qsizetype(text.size())) {
+        std::copy(ascii->begin(), ascii->end(), text.begin());
+        return alphaColorFromText(QStringView(text.data(), ascii->size()));
     }
     return alphaColorFromText(value.toString());
 }

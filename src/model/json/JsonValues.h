@@ -4,6 +4,7 @@
 #include "platform/PointF.h"
 
 #include <QJsonValue>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -23,6 +24,9 @@ void pointFToJson(TJsonWriter& out, const TPointF& pt);
 // anything else, and for coordinates that are not finite single-precision numbers.
 std::optional<TPointF> jsonToPointF(const QJsonValue& value);
 std::optional<TPointF> jsonToPointF(const TJsonNode& value);
+// The bytes of a string value as they stand in the file when they are plain ASCII (read in place,
+// without making a text); none for other text and other values.
+std::optional<QLatin1StringView> asciiOf(const TJsonNode& value);
 
 // ---- colours ----
 

@@ -88,18 +88,6 @@ std::optional<QString> textOf(const QJsonValue& value)
 // Reading a large file makes most texts of its records again and again (the type tag, the font,
 // the dash name); records read from a TJsonTree share them or read them in place instead.
 
-// The ASCII bytes of a string value as they stand in the file; none for other text.
-std::optional<QLatin1StringView> asciiOf(const TJsonNode& value)
-{
-    const std::optional<QByteArrayView> plain = value.plainBytes();
-    if (!plain || !value.isString())
-        return std::nullopt;
-    for (const char c : *plain)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return std::nullopt;
-    return QLatin1StringView(plain->data(), plain->size());
-}
-
 // The text of a string value for code that reads it and keeps none of it: a QString over
 // `buffer` for ASCII text that fits, else a text of its own. Valid while the buffer is.
 template <size_t N>
