@@ -210,18 +210,29 @@ void TTemplateRepository::loadRepositoryTree()
     if (QFileInfo::exists(path)) {
         QString error;
         const std::optional<QByteArray> bytes = readFileLimited(path, kMaxTreeBytes, &error);
-        TTreeLoad load{FByGuid, FUnreadFiles, {}, {}, 0};
+        TTreeLoad load(FByGuid, FUnreadFiles);
         load.filed.insert(FRoot->FShapes.begin(), FRoot->FShapes.end());
         const bool read = bytes && readRepositoryTree(*bytes, *FRoot, load, &error);
+        QStringList damage;
+        if (load.skipped > 0)
+            damage << QStringLiteral("%1 folder(s) could not be read and were left out")
+                          .arg(load.skipped);
+        if (load.repeatedParts > 0)
+            damage << QStringLiteral("%1 template(s) were filed more than once and are kept "
+                                     "only where they are filed first")
+                          .arg(load.repeatedParts);
+        if (load.repeatedFolderIds > 0)
+            damage << QStringLiteral("%1 folder(s) had the id of another folder and were given "
+                                     "a new one")
+                          .arg(load.repeatedFolderIds);
         if (!read)
             keepDamagedTree(QStringLiteral("The folder tree of the template repository could not "
                                            "be read (%1); the parts are shown at the top level.")
                                 .arg(error));
-        else if (load.skipped > 0)
+        else if (!damage.isEmpty())
             keepDamagedTree(QStringLiteral("The folder tree of the template repository is "
-                                           "damaged: %1 folder(s) could not be read and were "
-                                           "left out.")
-                                .arg(load.skipped));
+                                           "damaged: %1.")
+                                .arg(damage.join(QStringLiteral("; "))));
     }
     addUnfiledPartsToRoot();
 }

@@ -4,6 +4,8 @@
 #include "platform/JsonWriter.h"
 
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +93,67 @@ TEST_F(RepositoryLoad, TreeFilesPartsOnceAndKeepsReadableFoldersOfADamagedTree)
     auto again = open();
     EXPECT_EQ(again->root().FTreeItems.size(), 2u);
     EXPECT_TRUE(again->takeProblems().isEmpty());
+}
+
+// A tree that files a part twice, or gives two folders one id, is damaged: the part stays in its
+// first place and the second folder gets an id of its own, the user is told, and the file is
+// kept as a copy before the shut-down writes the mended tree.
+TEST_F(RepositoryLoad, RepeatedIdsInTheTreeAreToldAndTheFileKept)
+{
+    const QByteArray a = writePart(QStringLiteral("A")).toLatin1();
+    const QByteArray u = "{00000000-0000-0000-0000-0000000000AA}";
+    write(u + ".kvdr", "{\"repository\":[1");
+    const auto folder = [](const char* name, const char* id, const QByteArray& shapes) {
+        return "{\"name\":\"" + QByteArray(name) + "\",\"id\":\"" + id + "\",\"shapes\":[" +
+               shapes + "],\"subTreeItems\":[]}";
+    };
+    const auto tree = [](const QByteArray& rootShapes, const QByteArray& folders) {
+        return "{\"name\":\"\",\"id\":\"{R}\",\"shapes\":[" + rootShapes +
+               "],\"subTreeItems\":[" + folders + "]}";
+    };
+    const QByteArray q = "\"" + a + "\"";
+    const QByteArray qu = "\"" + u + "\"";
+    struct TCase {
+        const char* name;
+        QByteArray bytes;
+        const char* told;
+        QStringList atRoot;
+    };
+    const TCase cases[] = {
+        {"at the root and in a folder", tree(q, folder("F", "{F}", q)),
+         "1 template(s) were filed more than once", {"A"}},
+        {"twice in one folder", tree({}, folder("F", "{F}", q + "," + q)),
+         "1 template(s) were filed more than once", {}},
+        {"in two folders", tree({}, folder("F", "{F}", q) + "," + folder("G", "{G}", q)),
+         "1 template(s) were filed more than once", {}},
+        {"an unread part twice", tree(qu, folder("F", "{F}", qu + "," + q)),
+         "1 template(s) were filed more than once", {}},
+        {"two folders of one id", tree({}, folder("F", "{F}", q) + "," + folder("G", "{F}", {})),
+         "1 folder(s) had the id of another folder", {}},
+        {"a folder of the root's id", tree({}, folder("F", "{R}", q)),
+         "1 folder(s) had the id of another folder", {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path(QStringLiteral("repository_tree.json.damaged")));
+        write(QStringLiteral("repository_tree.json"), c.bytes);
+        auto repository = open();
+        EXPECT_EQ(names(repository->root()), c.atRoot);
+        const QString problems = repository->takeProblems().join(u'\n');
+        EXPECT_TRUE(problems.contains(QLatin1String(c.told))) << problems.toStdString();
+        EXPECT_TRUE(problems.contains(QStringLiteral(
+            "A copy of the file is kept as repository_tree.json.damaged.")))
+            << problems.toStdString();
+        QStringList ids{repository->root().FID};
+        for (const auto& sub : repository->root().FTreeItems)
+            ids << sub->FID;
+        EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
+        QString error;
+        ASSERT_TRUE(repository->saveRepositoryTree(&error)) << error.toStdString();
+        EXPECT_EQ(testsupport::readFile(path(QStringLiteral("repository_tree.json.damaged"))),
+                  c.bytes);
+        EXPECT_TRUE(open()->takeProblems().filter(QStringLiteral("folder tree")).isEmpty());
+    }
 }
 
 TEST_F(RepositoryLoad, UnreadableTreeKeepsACopyAndFilesEveryPartAtTheRoot)
