@@ -65,8 +65,8 @@ QString shownValue(const QJsonValue& value)
     switch (value.type()) {
     case QJsonValue::String: {
         const QString text = value.toString();
-        return u'"' + (text.size() > kLongest ? text.left(kLongest) + QStringLiteral("...") : text) +
-               u'"';
+        return u'"' +
+               (text.size() > kLongest ? text.left(kLongest) + QStringLiteral("...") : text) + u'"';
     }
     case QJsonValue::Double:
         return numbertext::general(value.toDouble(), 15);
@@ -130,11 +130,11 @@ TLS_FontSet readSet(const QJsonObject& object, int number, TUnreadValues& unread
         const QJsonObject record = records[i].toObject();
         const QJsonValue letter = record.value(QLatin1String("lt"));
         if (!letter.isString() || letter.toString().isEmpty()) {
-            unread.add(isGiven(letter)
-                           ? QStringLiteral("%1: the letter %2 is not a letter; it is left out.")
-                                 .arg(stampNumberText, shownValue(letter))
-                           : QStringLiteral("%1 has no letter; it is left out.")
-                                 .arg(stampNumberText));
+            unread.add(
+                isGiven(letter)
+                    ? QStringLiteral("%1: the letter %2 is not a letter; it is left out.")
+                          .arg(stampNumberText, shownValue(letter))
+                    : QStringLiteral("%1 has no letter; it is left out.").arg(stampNumberText));
             continue;
         }
         TLetterStamp stamp;
@@ -231,8 +231,7 @@ std::optional<TLetterStampFile> readLetterStampFile(const QByteArray& bytes, QSt
     const QJsonObject root = document->object();
     TLetterStampFile file;
     TUnreadValues unread;
-    file.letterHeight =
-        heightOr(root, "letter_height", QStringLiteral("stamp height"), 7, unread);
+    file.letterHeight = heightOr(root, "letter_height", QStringLiteral("stamp height"), 7, unread);
     file.gap = heightOr(root, "gap", QStringLiteral("gap between lines"), 0, unread);
     const QJsonValue sets = root.value(QLatin1String("font_sets"));
     if (isGiven(sets) && !sets.isArray())

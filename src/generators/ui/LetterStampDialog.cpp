@@ -206,10 +206,10 @@ void TfrmLetterStampSimulator::buildMainPage(QWidget* page)
             return;
         }
         if (!unread.isEmpty())
-            FHost.messageDlg(phrase("LS_ImportValuesUnread",
-                                    "Some values in \"%1\" could not be read:\n%2")
-                                 .arg(QDir::toNativeSeparators(path), unread),
-                             TMsgDlgType::Warning, TMsgDlgBtn::OK);
+            FHost.messageDlg(
+                phrase("LS_ImportValuesUnread", "Some values in \"%1\" could not be read:\n%2")
+                    .arg(QDir::toNativeSeparators(path), unread),
+                TMsgDlgType::Warning, TMsgDlgBtn::OK);
         nbLS_LetterHeight->setValue(FPlanner->LetterHeight());
         nbLS_LineGap->setValue(FPlanner->LineGap());
         showSets(std::max(0, cmbLS_FontSet->currentIndex()));

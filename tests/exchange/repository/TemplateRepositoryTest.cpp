@@ -108,8 +108,8 @@ TEST_F(RepositoryLoad, RepeatedIdsInTheTreeAreToldAndTheFileKept)
                shapes + "],\"subTreeItems\":[]}";
     };
     const auto tree = [](const QByteArray& rootShapes, const QByteArray& folders) {
-        return "{\"name\":\"\",\"id\":\"{R}\",\"shapes\":[" + rootShapes +
-               "],\"subTreeItems\":[" + folders + "]}";
+        return "{\"name\":\"\",\"id\":\"{R}\",\"shapes\":[" + rootShapes + "],\"subTreeItems\":[" +
+               folders + "]}";
     };
     const QByteArray q = "\"" + a + "\"";
     const QByteArray qu = "\"" + u + "\"";
@@ -120,18 +120,30 @@ TEST_F(RepositoryLoad, RepeatedIdsInTheTreeAreToldAndTheFileKept)
         QStringList atRoot;
     };
     const TCase cases[] = {
-        {"at the root and in a folder", tree(q, folder("F", "{F}", q)),
-         "1 template(s) were filed more than once", {"A"}},
-        {"twice in one folder", tree({}, folder("F", "{F}", q + "," + q)),
-         "1 template(s) were filed more than once", {}},
-        {"in two folders", tree({}, folder("F", "{F}", q) + "," + folder("G", "{G}", q)),
-         "1 template(s) were filed more than once", {}},
-        {"an unread part twice", tree(qu, folder("F", "{F}", qu + "," + q)),
-         "1 template(s) were filed more than once", {}},
-        {"two folders of one id", tree({}, folder("F", "{F}", q) + "," + folder("G", "{F}", {})),
-         "1 folder(s) had the id of another folder", {}},
-        {"a folder of the root's id", tree({}, folder("F", "{R}", q)),
-         "1 folder(s) had the id of another folder", {}},
+        {"at the root and in a folder",
+         tree(q, folder("F", "{F}", q)),
+         "1 template(s) were filed more than once",
+         {"A"}},
+        {"twice in one folder",
+         tree({}, folder("F", "{F}", q + "," + q)),
+         "1 template(s) were filed more than once",
+         {}},
+        {"in two folders",
+         tree({}, folder("F", "{F}", q) + "," + folder("G", "{G}", q)),
+         "1 template(s) were filed more than once",
+         {}},
+        {"an unread part twice",
+         tree(qu, folder("F", "{F}", qu + "," + q)),
+         "1 template(s) were filed more than once",
+         {}},
+        {"two folders of one id",
+         tree({}, folder("F", "{F}", q) + "," + folder("G", "{F}", {})),
+         "1 folder(s) had the id of another folder",
+         {}},
+        {"a folder of the root's id",
+         tree({}, folder("F", "{R}", q)),
+         "1 folder(s) had the id of another folder",
+         {}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,8 +153,8 @@ TEST_F(RepositoryLoad, RepeatedIdsInTheTreeAreToldAndTheFileKept)
         EXPECT_EQ(names(repository->root()), c.atRoot);
         const QString problems = repository->takeProblems().join(u'\n');
         EXPECT_TRUE(problems.contains(QLatin1String(c.told))) << problems.toStdString();
-        EXPECT_TRUE(problems.contains(QStringLiteral(
-            "A copy of the file is kept as repository_tree.json.damaged.")))
+        EXPECT_TRUE(problems.contains(
+            QStringLiteral("A copy of the file is kept as repository_tree.json.damaged.")))
             << problems.toStdString();
         QStringList ids{repository->root().FID};
         for (const auto& sub : repository->root().FTreeItems)
