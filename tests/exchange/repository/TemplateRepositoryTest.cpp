@@ -249,6 +249,48 @@ TEST_F(RepositoryLoad, ImportCopiesOnlyNewFilesAndLoadsNewParts)
     EXPECT_EQ(repository->importRepositoryFolder(path(QStringLiteral("missing")), &error), -1);
 }
 
+// A part file whose id or GUID is that of a part the repository holds (the user's own part under
+// another file name) adds nothing: it is not counted, its copy is taken out again, so that it
+// cannot bring the part back after a delete, and it is named with the part it would have been.
+TEST_F(RepositoryLoad, ImportOfAPartHeldAlreadyIsNamedAndNotCounted)
+{
+    const QString mine = writePart(QStringLiteral("mine"));
+    const QString ownFile = writePart(QStringLiteral("own file"), QStringLiteral("own.kvdr"));
+    auto repository = open();
+    QTemporaryDir other;
+    const auto copyTo = [&other](const QString& from, const QString& name) {
+        ASSERT_TRUE(QFile::copy(from, QDir(other.path()).filePath(name)));
+    };
+    copyTo(path(mine + ".kvdr"), QStringLiteral("mine saved again.kvdr"));
+    copyTo(path(QStringLiteral("own.kvdr")), ownFile + ".kvdr");
+    QString error;
+    TTemplateRepository::TImportSkips skips;
+    EXPECT_EQ(repository->importRepositoryFolder(other.path(), &error, &skips), 0);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    using TNamed = std::pair<QString, QString>;
+    std::vector<TNamed> held = skips.alreadyHeld;
+    std::sort(held.begin(), held.end());
+    EXPECT_EQ(held, (std::vector<TNamed>{{QStringLiteral("mine saved again.kvdr"), "mine"},
+                                         {ownFile + ".kvdr", "own file"}}));
+    EXPECT_FALSE(exists(QStringLiteral("mine saved again.kvdr")));
+    EXPECT_FALSE(exists(ownFile + ".kvdr"));
+    EXPECT_EQ(repository->parts().size(), 2u);
+
+    // Beside a new part, only the new part counts.
+    const auto part = makePart(QStringLiteral("theirs"));
+    ASSERT_TRUE(writeFileAtomically(QDir(other.path()).filePath(partfile::fileNameOf(*part)),
+                                    partfile::bytesOf(*part, QStringLiteral("2.0.8")), nullptr));
+    skips = {};
+    EXPECT_EQ(repository->importRepositoryFolder(other.path(), &error, &skips), 1);
+    EXPECT_EQ(skips.alreadyHeld.size(), 2u);
+    EXPECT_EQ(names(repository->root()).count(QStringLiteral("theirs")), 1);
+    // Deleting the part leaves no file that brings it back.
+    ASSERT_TRUE(repository->deletePart(repository->root().findShapeFromPartsList(mine), nullptr));
+    auto again = open();
+    EXPECT_EQ(again->parts().size(), 2u);
+    EXPECT_TRUE(again->root().findShapeFromPartsList(mine) == nullptr);
+}
+
 // A damaged tree file is kept as a copy of its bytes before anything writes over it; when no copy
 // can be made the user is told and the file stays as it is at shut-down, so the folders in it are
 // never replaced by a flat tree. A pipe or a device is never opened.
