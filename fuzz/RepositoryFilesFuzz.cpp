@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             {QStringLiteral("{00000000-0000-0000-0000-000000000001}"),
              QStringLiteral("{00000000-0000-0000-0000-000000000001}")}};
         TRepositoryTreeItem root(&known.parts);
-        TTreeLoad load{known.byGuid, unread, {}, {}, 0};
+        TTreeLoad load(known.byGuid, unread);
         if (readRepositoryTree(bytes, root, load, nullptr)) {
             TJsonWriter out;
             root.toJson(out);

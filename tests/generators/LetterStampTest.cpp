@@ -108,6 +108,56 @@ TEST(LetterStampFile, readsWhatItCanAndRejectsWhatIsNoObject)
     EXPECT_EQ(file->sets[1].FLetterStamps[0].FQuantity, 5);
 }
 
+// A value that is there but cannot be read is named, with what takes its place; a missing value
+// takes its default without a word, and a file the program wrote reads without any.
+TEST(LetterStampFile, namesEveryValueItCannotRead)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"letter_height":"7,5"})", "The stamp height \"7,5\" is not a number; 7 is used."},
+        {R"({"gap":true})", "The gap between lines true is not a number; 0 is used."},
+        {R"({"font_sets":{"name":"S"}})", "The font sets are a group of values, not a list"},
+        {R"({"font_sets":[{"name":"S"},"T"]})", "Set number 2 is \"T\", not a font set"},
+        {R"({"font_sets":[{"name":7}]})", "Set number 1: the name 7 is not a text"},
+        {R"({"font_sets":[{"name":"S","font_face":[]}]})",
+         "Set \"S\": the font name a list is not a text; \"Arial\" is used."},
+        {R"({"font_sets":[{"name":"S","stamps":"A"}]})", "Set \"S\": the stamps are \"A\""},
+        {R"({"font_sets":[{"name":"S","stamps":[{"lt":"A"},3]}]})",
+         "Set \"S\", stamp number 2 is 3, not a stamp; it is left out."},
+        {R"({"font_sets":[{"name":"S","stamps":[{"w":4,"q":2}]}]})",
+         "Set \"S\", stamp number 1 has no letter; it is left out."},
+        {R"({"font_sets":[{"name":"S","stamps":[{"lt":"","w":4}]}]})",
+         "Set \"S\", stamp number 1: the letter \"\" is not a letter"},
+        {R"({"font_sets":[{"name":"S","stamps":[{"lt":"A","w":"4,0","q":1}]}]})",
+         "Set \"S\", stamp \"A\": the width \"4,0\" is not a number; 5 is used."},
+        {R"({"font_sets":[{"name":"S","stamps":[{"lt":"A","w":4,"q":2.5}]}]})",
+         "Set \"S\", stamp \"A\": the quantity 2.5 is not a whole number; 5 is used."},
+    };
+    for (const auto& [json, expected] : cases) {
+        const std::optional<TLetterStampFile> file = readLetterStampFile(json);
+        ASSERT_TRUE(file) << json;
+        EXPECT_EQ(file->unreadValues.count(u'\n'), 0) << json;
+        EXPECT_TRUE(file->unreadValues.contains(QString::fromUtf8(expected)))
+            << json << " gave: " << file->unreadValues.toStdString();
+    }
+
+    const std::optional<TLetterStampFile> quiet = readLetterStampFile(
+        R"({"letter_height":null,"font_sets":[{"stamps":[{"lt":"A","w":null},{"lt":"B"}]}]})");
+    ASSERT_TRUE(quiet);
+    EXPECT_TRUE(quiet->unreadValues.isEmpty()) << quiet->unreadValues.toStdString();
+    TLetterStampFile written;
+    written.sets.push_back(exampleSet());
+    EXPECT_TRUE(readLetterStampFile(writeLetterStampFile(written))->unreadValues.isEmpty());
+
+    // However many, the report stays short.
+    QByteArray many = R"({"font_sets":[{"name":"S","stamps":[)";
+    for (int i = 0; i < 5000; ++i)
+        many += QByteArray(i ? "," : "") + R"({"lt":"A","w":"x"})";
+    many += "]}]}";
+    const QString report = readLetterStampFile(many)->unreadValues;
+    EXPECT_EQ(report.count(u'\n'), 10);
+    EXPECT_TRUE(report.endsWith(QStringLiteral("... and 4990 more."))) << report.toStdString();
+}
+
 // Sets without a name, or with a name the file repeats, are kept under names of their own, so the
 // next save writes every set back; an import of the same file adds nothing again.
 TEST(LetterStampFile, keepsEverySetUnderANameOfItsOwn)
@@ -338,6 +388,37 @@ TEST_F(LetterStampCommandTest, aDamagedSetsFileIsKeptAndToldOnce)
             EXPECT_FALSE(saved);
         }
     }
+}
+
+// A sets file with a value that cannot be read ("4,0" for a width) shows its sets, says which
+// value was not read, and is kept as a copy before the next save writes the set back.
+TEST_F(LetterStampCommandTest, aValueThatCannotBeReadIsToldAndTheFileKept)
+{
+    const QString path =
+        QDir(editor().Folders().FAppDataPath).filePath(TLetterStampPlanner::kFileName);
+    const QByteArray bytes = "\xEF\xBB\xBF{\"letter_height\":7,\"gap\":0,\"font_sets\":[{\"name\":"
+                             "\"Basic\",\"font_face\":\"Arial\",\"stamps\":[{\"lt\":\"A\","
+                             "\"w\":\"4,0\",\"q\":3}]}]}\r\n";
+    ASSERT_TRUE(writeFileAtomically(path, bytes, nullptr));
+    bool saved = false;
+    m_dialog.script = [&saved](TLetterStampPlanner& planner) {
+        ASSERT_EQ(planner.sets().size(), 1u);
+        EXPECT_EQ(planner.sets()[0].FLetterStamps.at(0).FQuantity, 3);
+        saved = planner.saveAllFontSets(planner.filename(), nullptr);
+    };
+    m_generators.LetterStamps().actLetterStampSimulatorExecute(editor());
+    ASSERT_EQ(host().messages.size(), 1);
+    const QString told = host().messages[0];
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("the width \"4,0\" is not a number")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("A copy of the file was kept"))) << told.toStdString();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(testsupport::readFile(path + ".damaged"), bytes);
+    // What was saved reads without a word.
+    m_dialog.script = [](TLetterStampPlanner&) {};
+    m_generators.LetterStamps().actLetterStampSimulatorExecute(editor());
+    EXPECT_EQ(host().messages.size(), 1);
 }
 
 } // namespace

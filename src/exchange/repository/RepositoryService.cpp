@@ -16,6 +16,20 @@
 #include "model/shape/KV_Path.h"
 #include "platform/Version.h"
 
+namespace {
+
+// The first ten lines, then "..." when there are more, one to a line.
+QString firstLines(const QStringList& lines)
+{
+    constexpr qsizetype kShown = 10;
+    QStringList shown = lines.mid(0, kShown);
+    if (lines.size() > kShown)
+        shown << QStringLiteral("...");
+    return shown.join(u'\n');
+}
+
+} // namespace
+
 TRepositoryService::TRepositoryService(TPrickingIronLibrary* irons) : FIrons(irons) {}
 
 TRepositoryService::~TRepositoryService() = default;
@@ -117,14 +131,28 @@ void TRepositoryService::actImportRepositoryExecute()
         return;
     QString error;
     int copied = 0;
+    TTemplateRepository::TImportSkips skips;
     {
         const TWaitCursor wait(FEditor->Host());
-        copied = FRepository->importRepositoryFolder(folder, &error);
+        copied = FRepository->importRepositoryFolder(folder, &error, &skips);
     }
     tellProblems(FRepository->takeProblems());
     tellError(error);
     if (copied < 0)
         return;
+    QStringList passedOver;
+    for (const auto& [file, name] : skips.alreadyHeld)
+        passedOver << FEditor
+                          ->translate(QStringLiteral("ImportAlreadyHeld"),
+                                      QStringLiteral("\"%1\" was not imported: its template "
+                                                     "\"%2\" is in the repository already."))
+                          .arg(file, name);
+    for (const QString& file : skips.notFiles)
+        passedOver << FEditor
+                          ->translate(QStringLiteral("ImportNotAFile"),
+                                      QStringLiteral("\"%1\" was not imported: it is not a file "
+                                                     "but a pipe, a device or a link to one."))
+                          .arg(file);
     QString text;
     if (copied == 0)
         text = FEditor->translate(QStringLiteral("Nothing2Import"),
@@ -137,7 +165,11 @@ void TRepositoryService::actImportRepositoryExecute()
                                                      QStringLiteral(" templates were "))) +
                FEditor->translate(QStringLiteral("ImportSuccess"),
                                   QStringLiteral("imported successfully."));
-    FEditor->Host().messageDlg(text, TMsgDlgType::Information, TMsgDlgBtn::OK);
+    if (!passedOver.isEmpty())
+        text += QStringLiteral("\n\n") + firstLines(passedOver);
+    FEditor->Host().messageDlg(
+        text, passedOver.isEmpty() ? TMsgDlgType::Information : TMsgDlgType::Warning,
+        TMsgDlgBtn::OK);
 }
 
 void TRepositoryService::miToPartsClick()

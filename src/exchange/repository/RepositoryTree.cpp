@@ -149,6 +149,11 @@ bool TRepositoryTreeItem::loadJson(const QJsonObject& jo, TTreeLoad& load, int d
         return false;
     FName = jo.value(QLatin1String("name")).toString();
     FID = jo.value(QLatin1String("id")).toString();
+    if (load.folderIds.contains(FID)) {
+        FID = guidtext::newGuidText();
+        ++load.repeatedFolderIds;
+    }
+    load.folderIds.insert(FID);
     const QJsonValue exp = jo.value(QLatin1String("exp"));
     if (exp.isBool())
         FIsExpanded = exp.toBool();
@@ -159,15 +164,21 @@ bool TRepositoryTreeItem::loadJson(const QJsonObject& jo, TTreeLoad& load, int d
             if (load.filed.insert(part).second) {
                 FShapes.push_back(part);
                 previous = id;
+            } else {
+                ++load.repeatedParts;
             }
             continue;
         }
         const QString key = id.toUpper();
-        if (load.unread.contains(key) && !load.filedUnread.contains(key)) {
-            load.filedUnread.insert(key);
-            FUnreadParts.push_back({id, previous});
-            previous = id;
+        if (!load.unread.contains(key))
+            continue;
+        if (load.filedUnread.contains(key)) {
+            ++load.repeatedParts;
+            continue;
         }
+        load.filedUnread.insert(key);
+        FUnreadParts.push_back({id, previous});
+        previous = id;
     }
     for (const QJsonValue& sub : jo.value(QLatin1String("subTreeItems")).toArray()) {
         auto item = std::make_unique<TRepositoryTreeItem>(FPartsList);

@@ -27,6 +27,11 @@ QStringList withKeptIds(const QStringList& ids, const std::vector<TKeptPartId>& 
 
 // What the folders of a tree file are filled from, and what filling them found.
 struct TTreeLoad {
+    TTreeLoad(const QHash<QString, TKV_Path*>& byGuid, const QHash<QString, QString>& unread)
+        : byGuid(byGuid), unread(unread)
+    {
+    }
+
     // The loaded parts by GUID text, and the part files that could not be read (upper-case id ->
     // id as listed).
     const QHash<QString, TKV_Path*>& byGuid;
@@ -36,6 +41,11 @@ struct TTreeLoad {
     QSet<QString> filedUnread;
     // Sub-folder objects left out because they lack a required member or nest too deep.
     int skipped = 0;
+    // Part ids the tree lists again after their first place (left out there), and folders whose
+    // id an earlier folder has (given a fresh one), with the folder ids seen so far.
+    int repeatedParts = 0;
+    int repeatedFolderIds = 0;
+    QSet<QString> folderIds;
 };
 
 // One folder of the template repository: its sub-folders (owned) and the parts filed in it
@@ -83,9 +93,10 @@ class TRepositoryTreeItem {
     void toJson(TJsonWriter& out) const;
     // Fills this folder from a folder object. Ids of no loaded part are dropped, except those of
     // part files that could not be read, which are kept in place; a part (or id) filed already is
-    // dropped too. A sub-folder object that lacks a required member or has one of the wrong type
-    // is left out with its contents and counted; the rest of the tree loads. False when `jo`
-    // itself is not a folder object (nothing is changed then).
+    // dropped too and counted, and so is a folder id that an earlier folder has (the folder gets
+    // a fresh one, so that an id names one folder). A sub-folder object that lacks a required
+    // member or has one of the wrong type is left out with its contents and counted; the rest of
+    // the tree loads. False when `jo` itself is not a folder object (nothing is changed then).
     bool loadJson(const QJsonObject& jo, TTreeLoad& load, int depth = 0);
 
   private:

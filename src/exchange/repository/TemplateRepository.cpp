@@ -163,8 +163,10 @@ bool TTemplateRepository::loadPartFileFrom(const QString& fileName)
         return false;
     }
     const QString guid = guidtext::toText(part->GUID());
-    if (FByGuid.contains(guid))
+    if (FByGuid.contains(guid)) {
+        FFilesOfHeldParts.insert(fileName.toLower(), guid);
         return false;
+    }
     if (part->PalletIndex() < 0 && FDefaults.palletOf)
         part->setPalletIndex(FDefaults.palletOf(*part));
     holdSourceFile(*part, fileName);
@@ -210,18 +212,29 @@ void TTemplateRepository::loadRepositoryTree()
     if (QFileInfo::exists(path)) {
         QString error;
         const std::optional<QByteArray> bytes = readFileLimited(path, kMaxTreeBytes, &error);
-        TTreeLoad load{FByGuid, FUnreadFiles, {}, {}, 0};
+        TTreeLoad load(FByGuid, FUnreadFiles);
         load.filed.insert(FRoot->FShapes.begin(), FRoot->FShapes.end());
         const bool read = bytes && readRepositoryTree(*bytes, *FRoot, load, &error);
+        QStringList damage;
+        if (load.skipped > 0)
+            damage << QStringLiteral("%1 folder(s) could not be read and were left out")
+                          .arg(load.skipped);
+        if (load.repeatedParts > 0)
+            damage << QStringLiteral("%1 template(s) were filed more than once and are kept "
+                                     "only where they are filed first")
+                          .arg(load.repeatedParts);
+        if (load.repeatedFolderIds > 0)
+            damage << QStringLiteral("%1 folder(s) had the id of another folder and were given "
+                                     "a new one")
+                          .arg(load.repeatedFolderIds);
         if (!read)
             keepDamagedTree(QStringLiteral("The folder tree of the template repository could not "
                                            "be read (%1); the parts are shown at the top level.")
                                 .arg(error));
-        else if (load.skipped > 0)
+        else if (!damage.isEmpty())
             keepDamagedTree(QStringLiteral("The folder tree of the template repository is "
-                                           "damaged: %1 folder(s) could not be read and were "
-                                           "left out.")
-                                .arg(load.skipped));
+                                           "damaged: %1.")
+                                .arg(damage.join(QStringLiteral("; "))));
     }
     addUnfiledPartsToRoot();
 }
@@ -359,33 +372,74 @@ bool TTemplateRepository::renamePart(TKV_Path& part, const QString& name, QStrin
     return savePartFile(part, error);
 }
 
-int TTemplateRepository::importRepositoryFolder(const QString& source, QString* error)
+int TTemplateRepository::importRepositoryFolder(const QString& source, QString* error,
+                                                TImportSkips* skips)
 {
     const QDir from(source);
     const QString index = QLatin1String(kIndexFileName);
-    int copied = 0;
+    QStringList copied;
     bool copyFailed = false;
-    // A pipe or a device would hold the copy for ever: only regular files are taken.
     auto copyIn = [&](const QString& name) {
         if (QFile::copy(from.filePath(name), filePath(name)))
-            ++copied;
+            copied << name;
         else
             copyFailed = true;
     };
+    // A pipe or a device would hold the copy for ever: only regular files are taken.
     if (QFileInfo(from.filePath(index)).isFile() && !QFileInfo::exists(filePath(index)))
         copyIn(index);
-    const QStringList names = from.exists() ? fileNamesIn(source, true) : QStringList();
-    if (names.isEmpty())
-        return copied > 0 ? copied : -1;
-    for (const QString& name : names) {
-        if (!QFileInfo::exists(filePath(name)))
+    const QStringList entries = from.exists() ? fileNamesIn(source, false) : QStringList();
+    if (entries.isEmpty())
+        return copied.isEmpty() ? -1 : int(copied.size());
+    for (const QString& name : entries) {
+        if (!QFileInfo(from.filePath(name)).isFile()) {
+            if (skips)
+                skips->notFiles << name;
+        } else if (!QFileInfo::exists(filePath(name))) {
             copyIn(name);
+        }
     }
-    if (copyFailed && error)
-        *error = QStringLiteral("Some files could not be copied into %1.").arg(FRepositoryPath);
+    QStringList notRemoved;
     loadRepository();
     addUnfiledPartsToRoot();
-    return copied;
+    int shown = 0;
+    for (const QString& name : copied) {
+        const QString key = name.toLower();
+        const bool partFile = name.size() > kPartExtension.size() &&
+                              name.endsWith(kPartExtension, Qt::CaseInsensitive);
+        if (!partFile || FHeldFiles.contains(key)) {
+            ++shown;
+            continue;
+        }
+        if (FUnreadFiles.contains(partIdOf(name).toUpper()))
+            continue;
+        // Its id, or the GUID in it, is that of a part the repository holds: the file would only
+        // bring that part back after the user deletes it.
+        const TKV_Path* held = FByGuid.value(partIdOf(name).toUpper(), nullptr);
+        if (!held)
+            held = FByGuid.value(FFilesOfHeldParts.value(key), nullptr);
+        if (!held) {
+            ++shown;
+            continue;
+        }
+        FFilesOfHeldParts.remove(key);
+        if (!QFile::remove(filePath(name)))
+            notRemoved << name;
+        if (skips)
+            skips->alreadyHeld.emplace_back(name, held->Name());
+    }
+    if (error) {
+        QStringList reasons;
+        if (copyFailed)
+            reasons
+                << QStringLiteral("Some files could not be copied into %1.").arg(FRepositoryPath);
+        if (!notRemoved.isEmpty())
+            reasons << QStringLiteral("The copies of %1 could not be taken out of %2 again.")
+                           .arg(notRemoved.join(QStringLiteral(", ")), FRepositoryPath);
+        if (!reasons.isEmpty())
+            *error = reasons.join(u'\n');
+    }
+    return shown;
 }
 
 QStringList TTemplateRepository::takeProblems()

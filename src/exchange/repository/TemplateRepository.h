@@ -81,10 +81,23 @@ class TTemplateRepository {
     // Renames the part and rewrites its file.
     bool renamePart(TKV_Path& part, const QString& name, QString* error);
 
+    // What an import passed over, for the user to be told.
+    struct TImportSkips {
+        // Part files whose template the repository holds already (by file name or GUID): the
+        // file's name and the template's name. Their copies are taken out again.
+        std::vector<std::pair<QString, QString>> alreadyHeld;
+        // Entries of the folder that are no regular files: pipes, devices, links to them or to
+        // nothing. They are not opened.
+        QStringList notFiles;
+    };
     // Copies every regular file of `source` the repository folder lacks (a "repository_index.txt"
     // only when the repository has none) and loads the new parts at the root. -1 when the folder
-    // does not exist or holds no file; else the number of files copied.
-    int importRepositoryFolder(const QString& source, QString* error);
+    // does not exist or holds nothing; else the number of copied files the user can see: the new
+    // parts, and files that are no part files. A copied part file that cannot be read stays, as
+    // any part file, and is told among the problems; one whose template is held already is
+    // removed again and named in `skips`.
+    int importRepositoryFolder(const QString& source, QString* error,
+                               TImportSkips* skips = nullptr);
 
     // What was wrong with the files since the last call, in plain words; emptied by the call.
     QStringList takeProblems();
@@ -118,6 +131,8 @@ class TTemplateRepository {
     // Part files that are there but could not be read (upper-case id -> id as listed), and where
     // the index listed them.
     QHash<QString, QString> FUnreadFiles;
+    // Part files read in this run whose part was held already: lower-case file name -> the GUID.
+    QHash<QString, QString> FFilesOfHeldParts;
     std::vector<TKeptPartId> FUnreadInIndex;
     // The folder listing while a load runs.
     QHash<QString, QString> FListing;

@@ -21,11 +21,15 @@
 void TLetterStampCommand::tellDamagedFile(TEditor& editor,
                                           const TLetterStampPlanner::TDamagedFile& damaged)
 {
-    QString text = editor
-                       .translate(QStringLiteral("LS_FileDamaged"),
-                                  QStringLiteral("The letter stamp sets could not be read from "
-                                                 "\"%1\".\n%2"))
-                       .arg(QDir::toNativeSeparators(FPlanner.filename()), damaged.reason);
+    QString text =
+        (damaged.partlyRead
+             ? editor.translate(QStringLiteral("LS_FileValuesUnread"),
+                                QStringLiteral("Some values of the letter stamp sets in \"%1\" "
+                                               "could not be read:\n%2"))
+             : editor.translate(QStringLiteral("LS_FileDamaged"),
+                                QStringLiteral("The letter stamp sets could not be read from "
+                                               "\"%1\".\n%2")))
+            .arg(QDir::toNativeSeparators(FPlanner.filename()), damaged.reason);
     text += QStringLiteral("\n\n");
     if (!damaged.copy.isEmpty())
         text += editor

@@ -34,7 +34,8 @@ int TLetterStampPlanner::indexOf(const QString& name) const
     return -1;
 }
 
-bool TLetterStampPlanner::loadAllFontSets(const QString& path, QString* error)
+bool TLetterStampPlanner::loadAllFontSets(const QString& path, QString* error,
+                                          QString* unreadValues)
 {
     if (!QFileInfo::exists(path)) {
         if (error)
@@ -48,6 +49,8 @@ bool TLetterStampPlanner::loadAllFontSets(const QString& path, QString* error)
     std::optional<TLetterStampFile> file = readLetterStampFile(*bytes, error);
     if (!file)
         return false;
+    if (unreadValues)
+        *unreadValues = file->unreadValues;
     FLetterHeight = file->letterHeight;
     FLineGap = file->gap;
     for (TLS_FontSet& set : file->sets)
@@ -61,8 +64,15 @@ std::optional<TLetterStampPlanner::TDamagedFile> TLetterStampPlanner::loadStanda
     const QString path = filename();
     FUnwritablePath.clear();
     TDamagedFile damaged;
-    if (!QFileInfo::exists(path) || loadAllFontSets(path, &damaged.reason))
+    if (!QFileInfo::exists(path))
         return std::nullopt;
+    QString unreadValues;
+    if (loadAllFontSets(path, &damaged.reason, &unreadValues)) {
+        if (unreadValues.isEmpty())
+            return std::nullopt;
+        damaged.reason = unreadValues;
+        damaged.partlyRead = true;
+    }
     if (const std::optional<QString> copy =
             keepDamagedCopy(path, kMaxDamagedCopyBytes, &damaged.copyError))
         damaged.copy = *copy;

@@ -27,8 +27,10 @@ class TLetterStampPlanner {
     void clearFontSets() { FSets.clear(); }
     // Adds the sets of a file whose names are new (the others are skipped) and takes its two
     // heights. False, with nothing changed and the reason in `error`, when the file is missing,
-    // is no regular file, cannot be read whole or is no JSON object.
-    bool loadAllFontSets(const QString& path, QString* error = nullptr);
+    // is no regular file, cannot be read whole or is no JSON object. The values of a loaded file
+    // that could not be read are named in `unreadValues` (empty when every value was read).
+    bool loadAllFontSets(const QString& path, QString* error = nullptr,
+                         QString* unreadValues = nullptr);
     // Writes the heights and every set, atomically; false with the reason in `error`. The data
     // folder's file is not written while a damaged one there could not be kept as a copy.
     bool saveAllFontSets(const QString& path, QString* error) const;
@@ -36,13 +38,16 @@ class TLetterStampPlanner {
     // What was wrong with the data folder's file, and where its bytes were kept.
     struct TDamagedFile {
         QString reason;
+        // The sets were loaded, but the values `reason` names could not be read.
+        bool partlyRead = false;
         // The copy beside it; empty when none could be made (`copyError` says why).
         QString copy;
         QString copyError;
     };
     // Loads the data folder's file at the start of a showing. A file that is there but does not
-    // load is kept before anything writes over it: a copy of its bytes is made beside it, and when
-    // none could be made the file is not written in this run. Nothing when all is well.
+    // load, or holds values that could not be read, is kept before anything writes over it: a copy
+    // of its bytes is made beside it, and when none could be made the file is not written in this
+    // run. Nothing when all is well.
     std::optional<TDamagedFile> loadStandardFile();
 
     // A new empty set of that name, appended; its index, or -1 when the name is empty or taken

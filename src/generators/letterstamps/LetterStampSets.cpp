@@ -36,35 +36,123 @@ QString stampNumber(float value)
     return numbertext::shortest(value);
 }
 
-double heightOr(const QJsonObject& root, const char* key, double fallback)
+// The values of a file that could not be read: the first few lines, and how many there were.
+class TUnreadValues {
+  public:
+    void add(const QString& line)
+    {
+        if (FCount++ < kListed)
+            FLines << line;
+    }
+    QString text() const
+    {
+        QStringList lines = FLines;
+        if (FCount > kListed)
+            lines << QStringLiteral("... and %1 more.").arg(FCount - kListed);
+        return lines.join(u'\n');
+    }
+
+  private:
+    static constexpr int kListed = 10;
+    QStringList FLines;
+    int FCount = 0;
+};
+
+// A value as the user would recognise it in the file, cut short when long.
+QString shownValue(const QJsonValue& value)
 {
-    const QJsonValue value = root.value(QLatin1String(key));
-    if (value.isUndefined() || value.isNull())
-        return fallback;
-    const std::optional<double> number = readDouble(value);
-    return number ? *number : fallback;
+    constexpr qsizetype kLongest = 40;
+    switch (value.type()) {
+    case QJsonValue::String: {
+        const QString text = value.toString();
+        return u'"' +
+               (text.size() > kLongest ? text.left(kLongest) + QStringLiteral("...") : text) + u'"';
+    }
+    case QJsonValue::Double:
+        return numbertext::general(value.toDouble(), 15);
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Array:
+        return QStringLiteral("a list");
+    case QJsonValue::Object:
+        return QStringLiteral("a group of values");
+    default:
+        return QStringLiteral("null");
+    }
 }
 
-TLS_FontSet readSet(const QJsonObject& object)
+bool isGiven(const QJsonValue& value)
+{
+    return !value.isUndefined() && !value.isNull();
+}
+
+double heightOr(const QJsonObject& root, const char* key, const QString& what, double fallback,
+                TUnreadValues& unread)
+{
+    const QJsonValue value = root.value(QLatin1String(key));
+    if (!isGiven(value))
+        return fallback;
+    if (const std::optional<double> number = readDouble(value))
+        return *number;
+    unread.add(QStringLiteral("The %1 %2 is not a number; %3 is used.")
+                   .arg(what, shownValue(value), stampNumber(fallback)));
+    return fallback;
+}
+
+TLS_FontSet readSet(const QJsonObject& object, int number, TUnreadValues& unread)
 {
     TLS_FontSet set;
-    set.FName = object.value(QLatin1String("name")).toString();
+    const QJsonValue name = object.value(QLatin1String("name"));
+    set.FName = name.toString();
+    const QString where = set.FName.isEmpty() ? QStringLiteral("Set number %1").arg(number)
+                                              : QStringLiteral("Set \"%1\"").arg(set.FName);
+    if (isGiven(name) && !name.isString())
+        unread.add(QStringLiteral("%1: the name %2 is not a text; the set is given a name.")
+                       .arg(where, shownValue(name)));
     const QJsonValue face = object.value(QLatin1String("font_face"));
     if (face.isString())
         set.FFontFace = face.toString();
-    for (const QJsonValue& element : object.value(QLatin1String("stamps")).toArray()) {
-        if (!element.isObject())
+    else if (isGiven(face))
+        unread.add(QStringLiteral("%1: the font name %2 is not a text; \"%3\" is used.")
+                       .arg(where, shownValue(face), set.FFontFace));
+    const QJsonValue stamps = object.value(QLatin1String("stamps"));
+    if (isGiven(stamps) && !stamps.isArray())
+        unread.add(QStringLiteral("%1: the stamps are %2, not a list; the set has none.")
+                       .arg(where, shownValue(stamps)));
+    const QJsonArray records = stamps.toArray();
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QString stampNumberText = QStringLiteral("%1, stamp number %2").arg(where).arg(i + 1);
+        if (!records[i].isObject()) {
+            unread.add(QStringLiteral("%1 is %2, not a stamp; it is left out.")
+                           .arg(stampNumberText, shownValue(records[i])));
             continue;
-        const QJsonObject record = element.toObject();
+        }
+        const QJsonObject record = records[i].toObject();
         const QJsonValue letter = record.value(QLatin1String("lt"));
-        if (!letter.isString() || letter.toString().isEmpty())
+        if (!letter.isString() || letter.toString().isEmpty()) {
+            unread.add(
+                isGiven(letter)
+                    ? QStringLiteral("%1: the letter %2 is not a letter; it is left out.")
+                          .arg(stampNumberText, shownValue(letter))
+                    : QStringLiteral("%1 has no letter; it is left out.").arg(stampNumberText));
             continue;
+        }
         TLetterStamp stamp;
         stamp.FLetter = letter.toString();
-        if (const std::optional<float> width = readFloat(record.value(QLatin1String("w"))))
-            stamp.FWidth = *width;
-        if (const std::optional<int> quantity = readInt(record.value(QLatin1String("q"))))
-            stamp.FQuantity = *quantity;
+        const QString stampText = QStringLiteral("%1, stamp \"%2\"").arg(where, stamp.FLetter);
+        const QJsonValue width = record.value(QLatin1String("w"));
+        if (const std::optional<float> value = readFloat(width))
+            stamp.FWidth = *value;
+        else if (isGiven(width))
+            unread.add(QStringLiteral("%1: the width %2 is not a number; %3 is used.")
+                           .arg(stampText, shownValue(width), stampNumber(stamp.FWidth)));
+        const QJsonValue quantity = record.value(QLatin1String("q"));
+        if (const std::optional<int> value = readInt(quantity))
+            stamp.FQuantity = *value;
+        else if (isGiven(quantity))
+            unread.add(QStringLiteral("%1: the quantity %2 is not a whole number; %3 is used.")
+                           .arg(stampText, shownValue(quantity))
+                           .arg(stamp.FQuantity));
         set.FLetterStamps.push_back(stamp);
     }
     return set;
@@ -142,13 +230,24 @@ std::optional<TLetterStampFile> readLetterStampFile(const QByteArray& bytes, QSt
     }
     const QJsonObject root = document->object();
     TLetterStampFile file;
-    file.letterHeight = heightOr(root, "letter_height", 7);
-    file.gap = heightOr(root, "gap", 0);
-    for (const QJsonValue& element : root.value(QLatin1String("font_sets")).toArray()) {
-        if (element.isObject())
-            file.sets.push_back(readSet(element.toObject()));
+    TUnreadValues unread;
+    file.letterHeight = heightOr(root, "letter_height", QStringLiteral("stamp height"), 7, unread);
+    file.gap = heightOr(root, "gap", QStringLiteral("gap between lines"), 0, unread);
+    const QJsonValue sets = root.value(QLatin1String("font_sets"));
+    if (isGiven(sets) && !sets.isArray())
+        unread.add(QStringLiteral("The font sets are %1, not a list; no set is read.")
+                       .arg(shownValue(sets)));
+    const QJsonArray elements = sets.toArray();
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        if (elements[i].isObject())
+            file.sets.push_back(readSet(elements[i].toObject(), int(i + 1), unread));
+        else
+            unread.add(QStringLiteral("Set number %1 is %2, not a font set; it is left out.")
+                           .arg(i + 1)
+                           .arg(shownValue(elements[i])));
     }
     nameEverySet(file.sets);
+    file.unreadValues = unread.text();
     return file;
 }
 

@@ -34,12 +34,17 @@ struct TLetterStampFile {
     double letterHeight = 7;
     double gap = 0;
     std::vector<TLS_FontSet> sets;
+    // The values the file holds that could not be read, in plain words, one a line, each saying
+    // what is used in its place (the first few, then how many more); empty when all were read.
+    QString unreadValues;
 };
 
 // Reads a letter-stamp file. Nothing, with the reason, when the text is no JSON object. Missing
-// or null heights default (7 and 0); a "font_sets" that is no array gives no sets; elements that
-// are no objects and stamps without a letter are skipped; a stamp's missing or unreadable width or
-// quantity keeps its default. Every set is kept under a name of its own: one without a name is
+// or null values take their defaults (heights 7 and 0, font "Arial", width 5, quantity 5, no
+// stamps) without a word. A value that is there but cannot be read (a width "4,0", a quantity
+// 2.5, a name that is no text, a "font_sets" or "stamps" that is no array, an element that is no
+// object, a stamp without a letter) is named in `unreadValues`; the default takes its place, or
+// the element is left out. Every set is kept under a name of its own: one without a name is
 // called "Font set <n>", a name the file repeats gets " (<n>)", with the smallest n that no other
 // set of the file has.
 std::optional<TLetterStampFile> readLetterStampFile(const QByteArray& bytes,

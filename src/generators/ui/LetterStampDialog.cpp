@@ -5,6 +5,7 @@
 #include "editor/ui/GuardedCall.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -198,11 +199,17 @@ void TfrmLetterStampSimulator::buildMainPage(QWidget* page)
             return;
         FPlanner->setLetterHeight(nbLS_LetterHeight->value());
         FPlanner->setLineGap(nbLS_LineGap->value());
-        if (!FPlanner->loadAllFontSets(path)) {
+        QString unread;
+        if (!FPlanner->loadAllFontSets(path, nullptr, &unread)) {
             FHost.messageDlg(phrase("LS_NotAStampFile", "This is not a letter stamp file."),
                              TMsgDlgType::Error, TMsgDlgBtn::OK);
             return;
         }
+        if (!unread.isEmpty())
+            FHost.messageDlg(
+                phrase("LS_ImportValuesUnread", "Some values in \"%1\" could not be read:\n%2")
+                    .arg(QDir::toNativeSeparators(path), unread),
+                TMsgDlgType::Warning, TMsgDlgBtn::OK);
         nbLS_LetterHeight->setValue(FPlanner->LetterHeight());
         nbLS_LineGap->setValue(FPlanner->LineGap());
         showSets(std::max(0, cmbLS_FontSet->currentIndex()));

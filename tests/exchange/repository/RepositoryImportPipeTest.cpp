@@ -29,9 +29,23 @@ TEST_F(RepositoryImport, PassesOverPipesAndTakesTheFiles)
 
     auto repository = open();
     QString error;
-    EXPECT_EQ(repository->importRepositoryFolder(other.path(), &error), 1);
+    TTemplateRepository::TImportSkips skips;
+    EXPECT_EQ(repository->importRepositoryFolder(other.path(), &error, &skips), 1);
     EXPECT_EQ(names(repository->root()), QStringList{QStringLiteral("theirs")});
     EXPECT_FALSE(exists(QStringLiteral("repository_index.txt")));
+    EXPECT_EQ(skips.notFiles.size(), 4);
+
+    // A folder of nothing but pipes and links to them or to a device imports nothing, and says
+    // which entries it passed over.
+    QFile::remove(QDir(other.path()).filePath(partfile::fileNameOf(*part)));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), in("null.kvdr")));
+    skips = {};
+    EXPECT_EQ(repository->importRepositoryFolder(other.path(), &error, &skips), 0);
+    skips.notFiles.sort();
+    EXPECT_EQ(skips.notFiles, (QStringList{"elsewhere", "null.kvdr", "repository_index.txt",
+                                           "{00000000-0000-0000-0000-00000000000A}.kvdr",
+                                           "{00000000-0000-0000-0000-00000000000B}.kvdr"}));
+    EXPECT_EQ(repository->parts().size(), 1u);
     EXPECT_FALSE(watch.opened());
 }
 

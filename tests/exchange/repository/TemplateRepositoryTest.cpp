@@ -4,6 +4,8 @@
 #include "platform/JsonWriter.h"
 
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,6 +95,79 @@ TEST_F(RepositoryLoad, TreeFilesPartsOnceAndKeepsReadableFoldersOfADamagedTree)
     EXPECT_TRUE(again->takeProblems().isEmpty());
 }
 
+// A tree that files a part twice, or gives two folders one id, is damaged: the part stays in its
+// first place and the second folder gets an id of its own, the user is told, and the file is
+// kept as a copy before the shut-down writes the mended tree.
+TEST_F(RepositoryLoad, RepeatedIdsInTheTreeAreToldAndTheFileKept)
+{
+    const QByteArray a = writePart(QStringLiteral("A")).toLatin1();
+    const QByteArray u = "{00000000-0000-0000-0000-0000000000AA}";
+    write(u + ".kvdr", "{\"repository\":[1");
+    const auto folder = [](const char* name, const char* id, const QByteArray& shapes) {
+        return "{\"name\":\"" + QByteArray(name) + "\",\"id\":\"" + id + "\",\"shapes\":[" +
+               shapes + "],\"subTreeItems\":[]}";
+    };
+    const auto tree = [](const QByteArray& rootShapes, const QByteArray& folders) {
+        return "{\"name\":\"\",\"id\":\"{R}\",\"shapes\":[" + rootShapes + "],\"subTreeItems\":[" +
+               folders + "]}";
+    };
+    const QByteArray q = "\"" + a + "\"";
+    const QByteArray qu = "\"" + u + "\"";
+    struct TCase {
+        const char* name;
+        QByteArray bytes;
+        const char* told;
+        QStringList atRoot;
+    };
+    const TCase cases[] = {
+        {"at the root and in a folder",
+         tree(q, folder("F", "{F}", q)),
+         "1 template(s) were filed more than once",
+         {"A"}},
+        {"twice in one folder",
+         tree({}, folder("F", "{F}", q + "," + q)),
+         "1 template(s) were filed more than once",
+         {}},
+        {"in two folders",
+         tree({}, folder("F", "{F}", q) + "," + folder("G", "{G}", q)),
+         "1 template(s) were filed more than once",
+         {}},
+        {"an unread part twice",
+         tree(qu, folder("F", "{F}", qu + "," + q)),
+         "1 template(s) were filed more than once",
+         {}},
+        {"two folders of one id",
+         tree({}, folder("F", "{F}", q) + "," + folder("G", "{F}", {})),
+         "1 folder(s) had the id of another folder",
+         {}},
+        {"a folder of the root's id",
+         tree({}, folder("F", "{R}", q)),
+         "1 folder(s) had the id of another folder",
+         {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path(QStringLiteral("repository_tree.json.damaged")));
+        write(QStringLiteral("repository_tree.json"), c.bytes);
+        auto repository = open();
+        EXPECT_EQ(names(repository->root()), c.atRoot);
+        const QString problems = repository->takeProblems().join(u'\n');
+        EXPECT_TRUE(problems.contains(QLatin1String(c.told))) << problems.toStdString();
+        EXPECT_TRUE(problems.contains(
+            QStringLiteral("A copy of the file is kept as repository_tree.json.damaged.")))
+            << problems.toStdString();
+        QStringList ids{repository->root().FID};
+        for (const auto& sub : repository->root().FTreeItems)
+            ids << sub->FID;
+        EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
+        QString error;
+        ASSERT_TRUE(repository->saveRepositoryTree(&error)) << error.toStdString();
+        EXPECT_EQ(testsupport::readFile(path(QStringLiteral("repository_tree.json.damaged"))),
+                  c.bytes);
+        EXPECT_TRUE(open()->takeProblems().filter(QStringLiteral("folder tree")).isEmpty());
+    }
+}
+
 TEST_F(RepositoryLoad, UnreadableTreeKeepsACopyAndFilesEveryPartAtTheRoot)
 {
     writePart(QStringLiteral("A"));
@@ -172,6 +247,48 @@ TEST_F(RepositoryLoad, ImportCopiesOnlyNewFilesAndLoadsNewParts)
     EXPECT_EQ(repository->importRepositoryFolder(other.path(), &error), 0);
     EXPECT_EQ(repository->parts().size(), 2u);
     EXPECT_EQ(repository->importRepositoryFolder(path(QStringLiteral("missing")), &error), -1);
+}
+
+// A part file whose id or GUID is that of a part the repository holds (the user's own part under
+// another file name) adds nothing: it is not counted, its copy is taken out again, so that it
+// cannot bring the part back after a delete, and it is named with the part it would have been.
+TEST_F(RepositoryLoad, ImportOfAPartHeldAlreadyIsNamedAndNotCounted)
+{
+    const QString mine = writePart(QStringLiteral("mine"));
+    const QString ownFile = writePart(QStringLiteral("own file"), QStringLiteral("own.kvdr"));
+    auto repository = open();
+    QTemporaryDir other;
+    const auto copyTo = [&other](const QString& from, const QString& name) {
+        ASSERT_TRUE(QFile::copy(from, QDir(other.path()).filePath(name)));
+    };
+    copyTo(path(mine + ".kvdr"), QStringLiteral("mine saved again.kvdr"));
+    copyTo(path(QStringLiteral("own.kvdr")), ownFile + ".kvdr");
+    QString error;
+    TTemplateRepository::TImportSkips skips;
+    EXPECT_EQ(repository->importRepositoryFolder(other.path(), &error, &skips), 0);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    using TNamed = std::pair<QString, QString>;
+    std::vector<TNamed> held = skips.alreadyHeld;
+    std::sort(held.begin(), held.end());
+    EXPECT_EQ(held, (std::vector<TNamed>{{QStringLiteral("mine saved again.kvdr"), "mine"},
+                                         {ownFile + ".kvdr", "own file"}}));
+    EXPECT_FALSE(exists(QStringLiteral("mine saved again.kvdr")));
+    EXPECT_FALSE(exists(ownFile + ".kvdr"));
+    EXPECT_EQ(repository->parts().size(), 2u);
+
+    // Beside a new part, only the new part counts.
+    const auto part = makePart(QStringLiteral("theirs"));
+    ASSERT_TRUE(writeFileAtomically(QDir(other.path()).filePath(partfile::fileNameOf(*part)),
+                                    partfile::bytesOf(*part, QStringLiteral("2.0.8")), nullptr));
+    skips = {};
+    EXPECT_EQ(repository->importRepositoryFolder(other.path(), &error, &skips), 1);
+    EXPECT_EQ(skips.alreadyHeld.size(), 2u);
+    EXPECT_EQ(names(repository->root()).count(QStringLiteral("theirs")), 1);
+    // Deleting the part leaves no file that brings it back.
+    ASSERT_TRUE(repository->deletePart(repository->root().findShapeFromPartsList(mine), nullptr));
+    auto again = open();
+    EXPECT_EQ(again->parts().size(), 2u);
+    EXPECT_TRUE(again->root().findShapeFromPartsList(mine) == nullptr);
 }
 
 // A damaged tree file is kept as a copy of its bytes before anything writes over it; when no copy
