@@ -3,6 +3,7 @@
 #include "common/SmallDisk.h"
 #include "common/TestSupport.h"
 #include "platform/AtomicFile.h"
+#include "platform/DamagedCopy.h"
 #include "platform/FileWriteFaults.h"
 
 #include <QDir>
@@ -75,6 +76,16 @@ TEST_F(FullDisk, AFileThatFitsIsWrittenWhole)
     ASSERT_TRUE(writeFileAtomically(project, bytes, &error)) << error.toStdString();
     EXPECT_EQ(readFile(project), bytes);
     EXPECT_EQ(entriesOf(disk.path()), QStringList{"project.kvd"});
+}
+
+// A copy kept of a damaged file that does not fit is not made: no half copy is taken for whole.
+TEST_F(FullDisk, ADamagedCopyThatDoesNotFitIsNotMade)
+{
+    QString error;
+    EXPECT_FALSE(keepDamagedCopy(project, kMaxDamagedCopyBytes, &error).has_value());
+    EXPECT_EQ(entriesOf(disk.path()), (QStringList{"filler", "project.kvd"}));
+    EXPECT_TRUE(error.contains(QLatin1String("there is no space left on the disk")))
+        << error.toStdString();
 }
 
 struct InjectedFault {
