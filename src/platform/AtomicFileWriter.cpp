@@ -24,7 +24,8 @@ int injectedFault(TFileWriteStep step, std::size_t& length)
     return fault ? fault(step, length) : 0;
 }
 
-// Tries this many names before giving up: each clash means another file took the name first.
+// Tries this many names before giving up: each clash means another file took the name first (or
+// a signal came).
 constexpr int kTemporaryNameTries = 100;
 
 QByteArray temporaryNameFor(const QByteArray& target)
@@ -103,7 +104,7 @@ bool TAtomicFileWriter::open()
                 ::fchmod(FFd, existing.st_mode & 0777);
             return true;
         }
-        if (errno != EEXIST)
+        if (errno != EEXIST && errno != EINTR)
             return fail(errno);
     }
     return fail(EEXIST);
