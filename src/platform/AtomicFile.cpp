@@ -1,10 +1,10 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/AtomicFileWriter.h"
 #include "platform/NumberText.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -19,30 +19,11 @@ void setError(QString* error, const QString& text)
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
-    // The save replaces what a link points at: never a pipe, a device or a folder elsewhere.
-    const QFileInfo target(path);
-    if (target.isSymLink() && target.exists() && !target.isFile()) {
-        setError(error, QStringLiteral("Cannot write the file \"%1\": it links to what is not a "
-                                       "file but a folder, a pipe or a device.")
-                            .arg(path));
-        return false;
-    }
-    QSaveFile file(path);
-    // Without the fallback a folder we may not create files in fails the save instead of
-    // being written over in place, which could leave half a file behind.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error,
-                 QStringLiteral("Cannot write the file \"%1\": %2.").arg(path, file.errorString()));
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        setError(error,
-                 QStringLiteral("Cannot write the file \"%1\": %2.").arg(path, file.errorString()));
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    TAtomicFileWriter file(path);
+    if (file.open() && file.write(bytes) && file.commit())
+        return true;
+    setError(error, file.failureText());
+    return false;
 }
 
 bool isRegularFile(const QString& path)

@@ -7,8 +7,9 @@
 // Whole-file reading and writing with plain-words errors that name the file.
 
 // Writes `bytes` to `path` through a temporary file in the same folder that replaces the target
-// only once everything is written, so a failure leaves the old file as it was. Nothing but the
-// target is created.
+// only once every byte is on the disk, so a failure (a full disk among others) leaves the old file
+// exactly as it was and no other file behind (TAtomicFileWriter). The error names the file, says
+// why in plain words and, when there was an old file, that it was kept.
 // A link is followed and its target replaced, unless the target is no regular file (a pipe, a
 // device or a folder), which is never written.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);

@@ -1,10 +1,10 @@
 #include "platform/DamagedCopy.h"
 
+#include "platform/AtomicFileWriter.h"
 #include "platform/NumberText.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <array>
 #include <cstring>
 
@@ -24,6 +24,17 @@ QString tooLargeText(qint64 maxBytes)
 {
     return QStringLiteral("it is larger than %1 bytes")
         .arg(numbertext::general15(double(maxBytes)));
+}
+
+// The writer's sentence as part of a longer one: "There is no space left on the disk." becomes
+// "there is no space left on the disk".
+QString reasonAsClause(QString reason)
+{
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toLower();
+    return reason;
 }
 
 QString copyName(const QString& path, int n)
@@ -52,8 +63,14 @@ bool sameBytes(const QString& a, const QString& b)
     }
 }
 
-bool copyBytes(const QString& from, const QString& to, qint64 maxBytes, QString* error)
+} // namespace
+
+bool copyFileAtomically(const QString& from, const QString& to, qint64 maxBytes, QString* error)
 {
+    if (!QFileInfo(from).isFile()) {
+        setCopyError(error, QStringLiteral("it is not a file but a folder, a pipe or a device"));
+        return false;
+    }
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly)) {
         setCopyError(error, QStringLiteral("it cannot be read: %1").arg(source.errorString()));
@@ -65,46 +82,32 @@ bool copyBytes(const QString& from, const QString& to, qint64 maxBytes, QString*
     };
     if (source.size() > maxBytes)
         return tooLarge();
-    QSaveFile target(to);
-    target.setDirectWriteFallback(false);
-    if (!target.open(QIODevice::WriteOnly)) {
-        setCopyError(error,
-                     QStringLiteral("\"%1\" cannot be written: %2").arg(to, target.errorString()));
+    TAtomicFileWriter target(to);
+    const auto cannotWrite = [&] {
+        setCopyError(error, QStringLiteral("\"%1\" cannot be written: %2")
+                                .arg(to, reasonAsClause(target.reason())));
         return false;
-    }
+    };
+    if (!target.open())
+        return cannotWrite();
     std::array<char, kCopyPieceBytes> piece{};
     qint64 copied = 0;
     for (;;) {
         const qint64 n = source.read(piece.data(), kCopyPieceBytes);
         if (n < 0) {
             setCopyError(error, QStringLiteral("it cannot be read: %1").arg(source.errorString()));
-            target.cancelWriting();
             return false;
         }
         if (n == 0)
             break;
         copied += n;
-        if (copied > maxBytes) {
-            target.cancelWriting();
+        if (copied > maxBytes)
             return tooLarge();
-        }
-        if (target.write(piece.data(), n) != n) {
-            setCopyError(
-                error,
-                QStringLiteral("\"%1\" cannot be written: %2").arg(to, target.errorString()));
-            target.cancelWriting();
-            return false;
-        }
+        if (!target.write(piece.data(), n))
+            return cannotWrite();
     }
-    if (!target.commit()) {
-        setCopyError(error,
-                     QStringLiteral("\"%1\" cannot be written: %2").arg(to, target.errorString()));
-        return false;
-    }
-    return true;
+    return target.commit() || cannotWrite();
 }
-
-} // namespace
 
 std::optional<QString> keepDamagedCopy(const QString& path, qint64 maxBytes, QString* error)
 {
@@ -127,7 +130,7 @@ std::optional<QString> keepDamagedCopy(const QString& path, qint64 maxBytes, QSt
                 return candidate;
             continue;
         }
-        if (!copyBytes(path, candidate, maxBytes, error))
+        if (!copyFileAtomically(path, candidate, maxBytes, error))
             return std::nullopt;
         return candidate;
     }

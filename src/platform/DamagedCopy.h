@@ -15,3 +15,8 @@ inline constexpr qint64 kMaxDamagedCopyBytes = qint64(1) << 30;
 // as bytes, piece by piece, whatever it holds; only a regular file (or a link to one) of at most
 // `maxBytes` bytes is copied. Nothing, with the reason in plain words, when no copy could be made.
 std::optional<QString> keepDamagedCopy(const QString& path, qint64 maxBytes, QString* error);
+
+// Copies the bytes of `from` (a regular file, at most `maxBytes` bytes) to `to` through the atomic
+// writer: `to` is replaced by the whole copy or left as it was. False, with the reason as part of
+// a sentence ("it cannot be read: ...", "\"<to>\" cannot be written: ..."), when it could not be.
+bool copyFileAtomically(const QString& from, const QString& to, qint64 maxBytes, QString* error);

@@ -1,4 +1,5 @@
 // What stands in the user folder in place of a file the start-up reads.
+#include "app/ModalAnswerer.h"
 #include "app/ProgramFixture.h"
 #include "common/NamedPipes.h"
 
@@ -9,33 +10,6 @@
 #include <QTimer>
 
 namespace {
-
-// Answers every modal window that opens while it lives, keeping what each said: a message box
-// with its escape button (else its first one), another dialog by closing it.
-class TModalAnswerer {
-  public:
-    TModalAnswerer()
-    {
-        QObject::connect(&FTimer, &QTimer::timeout, [this] { answer(); });
-        FTimer.start(20);
-    }
-    QStringList said;
-
-  private:
-    void answer()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            said << box->text();
-            QAbstractButton* button = box->escapeButton();
-            (button ? button : box->buttons().value(0))->click();
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            said << dialog->windowTitle();
-            dialog->reject();
-        }
-    }
-    QTimer FTimer;
-};
 
 struct PipeCase {
     const char* file; // in the user folder

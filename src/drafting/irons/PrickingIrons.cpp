@@ -3,6 +3,7 @@
 #include "drafting/irons/BuiltInPrickingIrons.h"
 #include "drafting/irons/PrickingIronFile.h"
 #include "platform/AtomicFile.h"
+#include "platform/DamagedCopy.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,7 +27,7 @@ QString keepUnreadFile(const QString& path)
     QString copy = path + QStringLiteral(".unread-") + stamp;
     for (int n = 2; QFile::exists(copy); ++n)
         copy = path + QStringLiteral(".unread-") + stamp + QLatin1Char('-') + QString::number(n);
-    return QFile::copy(path, copy) ? copy : QString();
+    return copyFileAtomically(path, copy, kMaxDamagedCopyBytes, nullptr) ? copy : QString();
 }
 
 } // namespace

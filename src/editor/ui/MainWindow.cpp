@@ -172,9 +172,12 @@ TfrmTandrel::TfrmTandrel(TEditorEnvironment environment, QWidget* parent)
 
 TfrmTandrel::~TfrmTandrel()
 {
-    // Saving needs the window still whole (it may show a message).
-    if (FStarted)
+    // Saving needs the window still whole (it may show a message). Hidden first, as when it is
+    // closed: while a message waits, nothing paints what may have ended already.
+    if (FStarted) {
+        hide();
         FEditor->FormDestroy();
+    }
 }
 
 void TfrmTandrel::start()

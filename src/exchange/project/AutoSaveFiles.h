@@ -18,9 +18,16 @@ class TAutoSaveLock {
     TAutoSaveLock(const TAutoSaveLock&) = delete;
     TAutoSaveLock& operator=(const TAutoSaveLock&) = delete;
 
+    enum class TOutcome {
+        Locked,
+        // A running instance holds it.
+        HeldElsewhere,
+        // The lock file could not be made (a full or read-only disk, no access); `reason` says so.
+        NotMade,
+    };
     // Locks the file's lock, unless this object holds it already; releases a lock it held for
-    // another file. False when a running instance holds it.
-    bool acquire(const QString& autoSavePath);
+    // another file.
+    TOutcome acquire(const QString& autoSavePath, QString* reason = nullptr);
     void release();
     bool holds(const QString& autoSavePath) const;
 

@@ -10,6 +10,7 @@
 #include "editor/status/StatusInfo.h"
 #include "platform/Clock.h"
 
+#include <QDir>
 #include <QFile>
 
 void TProjectFiles::autoSaveTimer()
@@ -32,10 +33,17 @@ void TProjectFiles::autoSave()
         FAutoSaveClock.noteFailed(takenAt);
         FEditor.Status().setStatusText(QStringLiteral("Autosave failed: ") + error);
     };
-    if (!intoOwnFile && !FAutoSaveLock.acquire(target)) {
-        failed(QStringLiteral("%1 is in use by another running instance.").arg(target),
-               TClock::monotonicMs());
-        return;
+    if (!intoOwnFile) {
+        QString reason;
+        const TAutoSaveLock::TOutcome lock = FAutoSaveLock.acquire(target, &reason);
+        if (lock != TAutoSaveLock::TOutcome::Locked) {
+            failed(lock == TAutoSaveLock::TOutcome::HeldElsewhere
+                       ? QStringLiteral("%1 is in use by another running instance.").arg(target)
+                       : QStringLiteral("The lock file of %1 could not be made. %2")
+                             .arg(target, reason),
+                   TClock::monotonicMs());
+            return;
+        }
     }
     startWrite(target, [this, target, failed](const TSaveOutcome& outcome, qint64 takenAt) {
         if (!outcome.Saved) {
@@ -57,7 +65,18 @@ bool TProjectFiles::recoverAutoSaveFile()
             continue;
         // A file whose lock a running instance holds is that instance's live autosave file.
         TAutoSaveLock claim;
-        if (!claim.acquire(path) || !QFile::exists(path))
+        QString reason;
+        const TAutoSaveLock::TOutcome lock = claim.acquire(path, &reason);
+        if (lock == TAutoSaveLock::TOutcome::NotMade) {
+            // Without its lock the file could be taken by another start at the same time.
+            FEditor.Host().messageDlg(
+                QStringLiteral("The autosave file %1 was not brought back: its lock file could "
+                               "not be made. %2\nThe autosave file is kept for the next start.")
+                    .arg(QDir::toNativeSeparators(path), reason),
+                TMsgDlgType::Warning, TMsgDlgBtn::OK);
+            return false;
+        }
+        if (lock == TAutoSaveLock::TOutcome::HeldElsewhere || !QFile::exists(path))
             continue;
         // Under its new name the file is not taken up again by a later start, so a drawing that
         // makes the program fail cannot do so at every start.

@@ -90,12 +90,22 @@ void TRepositoryService::saveRepository()
 {
     if (!FRepository)
         return;
-    QString error;
-    if (!FRepository->saveRepositoryIndex(&error) || !FRepository->saveRepositoryTree(&error))
+    // Both files are tried, so that each one that could not be written is named.
+    QString indexError;
+    QString treeError;
+    const bool index = FRepository->saveRepositoryIndex(&indexError);
+    const bool tree = FRepository->saveRepositoryTree(&treeError);
+    if (!index || !tree) {
+        QStringList errors;
+        if (!index)
+            errors << indexError;
+        if (!tree)
+            errors << treeError;
         tellError(FEditor
                       ->translate(QStringLiteral("RepositoryNotSaved"),
                                   QStringLiteral("The template repository could not be saved:\n%1"))
-                      .arg(error));
+                      .arg(errors.join(QLatin1Char('\n'))));
+    }
 }
 
 void TRepositoryService::saveIndexIfChanged()

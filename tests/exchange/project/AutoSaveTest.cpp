@@ -1,4 +1,5 @@
 // The autosave: when it saves, where it writes, and what a failure does.
+#include "common/SmallDisk.h"
 #include "editor/document/Document.h"
 #include "editor/settings/KV_Options.h"
 #include "editor/status/StatusInfo.h"
@@ -177,6 +178,30 @@ TEST_F(AutoSave, AFailureIsToldOnceAndTriedAgainAfterTheNextChange)
     addLine({0, 5}, {10, 5});
     idle(3);
     EXPECT_EQ(editor->Status().labels().lblStatus, QStringLiteral("Saved ") + autoSaveFile());
+}
+
+// On a full disk not even the lock of the autosave file can be made: the status line says why,
+// and once there is room again the next change is saved.
+TEST_F(AutoSave, AFullDiskIsToldAsSuchAndTheNextChangeIsSaved)
+{
+    const testsupport::TSmallDisk disk(256, appData());
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot().toStdString();
+    ASSERT_TRUE(disk.fill());
+    addLine({0, 0}, {10, 0});
+    idle(3);
+    EXPECT_EQ(editor->Status().labels().lblStatus,
+              QStringLiteral("Autosave failed: The lock file of %1 could not be made. There is no "
+                             "space left on the disk.")
+                  .arg(autoSaveFile()));
+    EXPECT_TRUE(host.messages.isEmpty());
+    EXPECT_EQ(QDir(appData()).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
+
+    ASSERT_TRUE(QFile::remove(disk.filePath(QStringLiteral("filler"))));
+    addLine({0, 5}, {10, 5});
+    idle(3);
+    EXPECT_EQ(editor->Status().labels().lblStatus, QStringLiteral("Saved ") + autoSaveFile());
+    files.reset(); // the lock goes before the disk
 }
 
 TEST_F(AutoSave, AChangeWhileItIsWrittenIsSavedByTheNextOne)

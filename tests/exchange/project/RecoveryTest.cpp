@@ -1,4 +1,5 @@
 // Start-up with leftover autosave files and with a project on the command line.
+#include "common/SmallDisk.h"
 #include "editor/document/Document.h"
 #include "exchange/project/ProjectFixture.h"
 #include "model/drawing/ShapeList.h"
@@ -140,6 +141,30 @@ TEST_F(Recovery, AFileThatDoesNotLoadIsKept)
     ASSERT_EQ(host.messages.size(), 2);
     EXPECT_EQ(host.messages[0], QStringLiteral("Not a Tandrel file or the file is corrupted."));
     EXPECT_TRUE(host.messages[1].contains(inApp(QStringLiteral("delete_anytime_7.tmp"))));
+}
+
+// On a full disk the lock that keeps two starts from taking the same file cannot be made: the
+// file is not taken, and the user is told that it waits for the next start.
+TEST_F(Recovery, WithoutItsLockTheFileIsKeptForTheNextStartAndTheUserIsTold)
+{
+    const testsupport::TSmallDisk disk(256, folderApp());
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot().toStdString();
+    const QString leftover = inApp(QStringLiteral("autosave_12.tmp"));
+    ASSERT_TRUE(writeBytes(leftover, projectNamed("work")));
+    ASSERT_TRUE(disk.fill());
+    start();
+    EXPECT_EQ(testsupport::readFile(leftover), projectNamed("work"));
+    EXPECT_FALSE(editor->Document().IsChanged());
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_EQ(host.messages[0],
+              QStringLiteral("The autosave file %1 was not brought back: its lock file could not "
+                             "be made. There is no space left on the disk.\nThe autosave file is "
+                             "kept for the next start.")
+                  .arg(leftover));
+    TearDown();
+    EXPECT_EQ(QDir(folderApp()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"autosave_12.tmp", "filler"}));
 }
 
 TEST_F(Recovery, AProjectOnTheCommandLineComesFirst)
