@@ -1,8 +1,9 @@
 #include "editor/ui/TranslatedDialog.h"
 
-void TTranslatedDialog::showEvent(QShowEvent* event)
+void TTranslatedDialog::setVisible(bool visible)
 {
-    if (FTranslate)
-        retranslateCaptions(*this, FTranslate);
-    QDialog::showEvent(event);
+    // Before the window shows, so that it lays itself out for its translated texts.
+    if (visible && !isVisible() && FTranslate)
+        translateControls(*this, FTranslate);
+    QDialog::setVisible(visible);
 }
