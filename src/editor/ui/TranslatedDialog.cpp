@@ -1,9 +1,14 @@
 #include "editor/ui/TranslatedDialog.h"
 
+#include "editor/ui/WindowFit.h"
+
 void TTranslatedDialog::setVisible(bool visible)
 {
-    // Before the window shows, so that it lays itself out for its translated texts.
-    if (visible && !isVisible() && FTranslate)
-        translateControls(*this, FTranslate);
+    // Before the window shows, so that it opens at a size that holds its texts.
+    if (visible && !isVisible()) {
+        if (FTranslate)
+            translateControls(*this, FTranslate);
+        growToFitContents(*this);
+    }
     QDialog::setVisible(visible);
 }

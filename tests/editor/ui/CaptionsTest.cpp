@@ -107,6 +107,33 @@ TEST(TranslatedDialog, TranslatesEveryNamedControlByItsNameAndLeavesValuesAlone)
     EXPECT_EQ(shown(), (QStringList{"Speed", "Fast", "12", "Changed"}));
 }
 
+// A dialog opened at a size too small for its translated texts grows until a wrapped note shows
+// whole and a caption that cannot wrap fits in its width.
+TEST(TranslatedDialog, GrowsRightBeforeItShowsUntilItsTextsFit)
+{
+    const TTranslate translate = [](const QString& key, const QString& english) {
+        if (key == QStringLiteral("lblNote"))
+            return QStringLiteral("Ein langer Hinweis, der in einem schmalen Fenster auf viele "
+                                  "Zeilen umbricht und dennoch ganz zu lesen sein muss.");
+        if (key == QStringLiteral("chkLong"))
+            return QStringLiteral("Eine lange Beschriftung, die nicht umbrechen kann");
+        return english;
+    };
+    TTranslatedDialog dialog;
+    dialog.setTranslate(translate);
+    auto* column = new QVBoxLayout(&dialog);
+    auto* note = newNamed<QLabel>(QStringLiteral("lblNote"), QStringLiteral("A note."));
+    note->setWordWrap(true);
+    auto* check = newNamed<QCheckBox>(QStringLiteral("chkLong"), QStringLiteral("Short"));
+    column->addWidget(note);
+    column->addWidget(check);
+    dialog.resize(120, 40);
+
+    dialog.show();
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+    EXPECT_GE(check->width(), check->sizeHint().width());
+}
+
 TEST(TranslatedDialog, WithoutALookupShowsWhatItWasBuiltWith)
 {
     TSampleDialog dialog;

@@ -51,7 +51,8 @@ TfrmPartsRepository::TfrmPartsRepository(TTranslate translate, QWidget* parent)
     pnlMoveCaption = new QLabel(this);
     pnlMoveCaption->setObjectName(QStringLiteral("pnlMoveCaption"));
     pnlMoveCaption->setAlignment(Qt::AlignCenter);
-    pnlMoveCaption->setFixedHeight(33);
+    // At least as tall as one line of the move notice, taller where the words wrap.
+    pnlMoveCaption->setMinimumHeight(33);
     pnlMoveCaption->setWordWrap(true);
     pnlMoveCaption->setStyleSheet(
         QStringLiteral("background-color: #FF0000; color: #FFFFFF; font-weight: bold;"));
