@@ -16,12 +16,14 @@ void growToFitContents(QWidget& window)
     for (QLayout* inner : window.findChildren<QLayout*>())
         inner->invalidate();
     layout->activate();
-    const QSize start = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint();
+    // A window shown for the first time starts from the size it would open with anyway.
+    if (!window.testAttribute(Qt::WA_Resized))
+        window.adjustSize();
+    const QSize start = window.size();
     const int width = std::max(start.width(), layout->totalMinimumSize().width());
     const int needed = layout->hasHeightForWidth() ? layout->totalMinimumHeightForWidth(width)
                                                    : layout->totalMinimumSize().height();
     const QSize size(width, std::max(start.height(), needed));
-
-    if (size != window.size() || !window.testAttribute(Qt::WA_Resized))
+    if (size != start)
         window.resize(size);
 }
