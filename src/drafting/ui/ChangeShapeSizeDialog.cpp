@@ -23,8 +23,9 @@ int pageIndex(TShapeSizePage page)
 } // namespace
 
 TfrmChangeShapeSize::TfrmChangeShapeSize(TTranslate translate, QWidget* parent)
-    : QDialog(parent), FTranslate(std::move(translate))
+    : TTranslatedDialog(parent), FTranslate(translate)
 {
+    setTranslate(std::move(translate));
     setObjectName(kCaptionKey);
     setWindowTitle(kCaption);
     auto* layout = new QVBoxLayout(this);
@@ -73,7 +74,6 @@ QLabel* TfrmChangeShapeSize::addLabel(QWidget* page, const char* name, const cha
     auto* label = new QLabel(QString::fromLatin1(english), page);
     label->setObjectName(QString::fromLatin1(name));
     static_cast<QFormLayout*>(page->layout())->addRow(label);
-    FLabels.emplace_back(label, QString::fromLatin1(english));
     return label;
 }
 
@@ -102,18 +102,10 @@ TPlainNumberBox* TfrmChangeShapeSize::box(TShapeSizePage page) const
     return nbArcAngle;
 }
 
-void TfrmChangeShapeSize::translateForm()
-{
-    if (!FTranslate)
-        return;
-    setWindowTitle(FTranslate(kCaptionKey, kCaption));
-    for (const auto& [label, english] : FLabels)
-        label->setText(FTranslate(label->objectName(), english));
-}
-
 bool TfrmChangeShapeSize::execute(TShapeSizeValues& values)
 {
-    translateForm();
+    if (FTranslate)
+        setWindowTitle(FTranslate(kCaptionKey, kCaption));
     nbLineLength->setValue(values.nbLineLength);
     nbLineAngle->setValue(values.nbLineAngle);
     nbEllipseXlen->setValue(values.nbEllipseXlen);

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "drafting/dialogs/ShapeSizeDialog.h"
+#include "editor/ui/TranslatedDialog.h"
 
-#include <QDialog>
 #include <QString>
-#include <functional>
-#include <utility>
-#include <vector>
 
 class QLabel;
 class QStackedWidget;
@@ -14,12 +11,11 @@ class TPlainNumberBox;
 
 // "Edit shape size": a page per measure (line length, line angle, diameter, arc sweep and
 // radius) without tab headers. Enter in the form or a box presses OK, Esc Cancel. Made once and
-// shown again and again, so the boxes keep their values.
-class TfrmChangeShapeSize : public QDialog, public IShapeSizeDialog {
+// shown again and again, so the boxes keep their values; its captions follow the language each
+// time it shows.
+class TfrmChangeShapeSize : public TTranslatedDialog, public IShapeSizeDialog {
     Q_OBJECT
   public:
-    // (key, English) -> the phrase in the current language.
-    using TTranslate = std::function<QString(const QString& key, const QString& english)>;
     explicit TfrmChangeShapeSize(TTranslate translate, QWidget* parent = nullptr);
 
     bool execute(TShapeSizeValues& values) override;
@@ -31,8 +27,6 @@ class TfrmChangeShapeSize : public QDialog, public IShapeSizeDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    // The captions in the current language (translateForm).
-    void translateForm();
     QLabel* addLabel(QWidget* page, const char* name, const char* english);
     TPlainNumberBox* addBox(QWidget* page, const char* name, const TNumberBoxFormat& format);
     // Enter presses OK (taking the text of the box it came from), Esc Cancel; true when the key
@@ -46,5 +40,4 @@ class TfrmChangeShapeSize : public QDialog, public IShapeSizeDialog {
     TPlainNumberBox* nbEllipseXlen = nullptr;
     TPlainNumberBox* nbArcAngle = nullptr;
     TPlainNumberBox* nbArcRadius = nullptr;
-    std::vector<std::pair<QLabel*, QString>> FLabels; // with their English text
 };

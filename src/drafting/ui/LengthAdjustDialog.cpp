@@ -11,6 +11,8 @@
 
 namespace {
 
+const QString kTitle = QStringLiteral("Stretch Compensation");
+
 QLabel* newLabel(const QString& name, const QString& text, int pointSize, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -24,28 +26,26 @@ QLabel* newLabel(const QString& name, const QString& text, int pointSize, QWidge
 
 } // namespace
 
-TfrmLengthAdjustDialog::TfrmLengthAdjustDialog(TEditor& editor, QWidget* parent) : QDialog(parent)
+TfrmLengthAdjustDialog::TfrmLengthAdjustDialog(TEditor& editor, QWidget* parent)
+    : TTranslatedDialog(parent), FEditor(editor)
 {
-    const auto phrase = [&editor](const char* key, const char* english) {
-        return editor.translate(QString::fromLatin1(key), QString::fromUtf8(english));
-    };
+    setTranslate(editorTranslate(editor));
     setObjectName(QStringLiteral("frmLengthAdjustDialog"));
-    setWindowTitle(phrase("frmLengthAdjustDialog", "Stretch Compensation"));
-    QLabel* title =
-        newLabel(QStringLiteral("lblLA_Title"),
-                 phrase("lblLA_Title", "Leather Length Compensation"), 18, this);
-    QLabel* description = newLabel(
-        QStringLiteral("lblLA_Description"),
-        phrase("lblLA_Description",
-               "Leather bent round a form stretches by a few percent. For example, a 1.8 mm "
-               "sheet wrapped round a can of 90 mm stretches by about 1.5 %."),
-        14, this);
+    setWindowTitle(kTitle);
+    QLabel* title = newLabel(QStringLiteral("lblLA_Title"),
+                             QStringLiteral("Leather Length Compensation"), 18, this);
+    QLabel* description =
+        newLabel(QStringLiteral("lblLA_Description"),
+                 QStringLiteral("Leather bent round a form stretches by a few percent. For "
+                                "example, a 1.8 mm sheet wrapped round a can of 90 mm stretches "
+                                "by about 1.5 %."),
+                 14, this);
 
-    rbNoAdjustment = new QRadioButton(phrase("rbNoAdjustment", "No compensation necessary"), this);
+    rbNoAdjustment = new QRadioButton(QStringLiteral("No compensation necessary"), this);
     rbNoAdjustment->setObjectName(QStringLiteral("rbNoAdjustment"));
-    rbUseLength = new QRadioButton(phrase("rbUseLength", "Specify the actual length:"), this);
+    rbUseLength = new QRadioButton(QStringLiteral("Specify the actual length:"), this);
     rbUseLength->setObjectName(QStringLiteral("rbUseLength"));
-    rbUseRatio = new QRadioButton(phrase("rbUseRatio", "Specify the strech ratio:"), this);
+    rbUseRatio = new QRadioButton(QStringLiteral("Specify the strech ratio:"), this);
     rbUseRatio->setObjectName(QStringLiteral("rbUseRatio"));
     nbLength = new TExpressionNumberBox(QStringLiteral("nbLength"), 1, 10000, 10, 2, this);
     nbLength->setSuffix(QStringLiteral(" mm"));
@@ -106,6 +106,7 @@ TLengthAdjustValues TfrmLengthAdjustDialog::values() const
 
 bool TfrmLengthAdjustDialog::execute(TLengthAdjustValues& chosen)
 {
+    setWindowTitle(FEditor.translate(objectName(), kTitle));
     setValues(chosen);
     if (exec() != QDialog::Accepted)
         return false;

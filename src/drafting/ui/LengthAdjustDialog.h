@@ -1,16 +1,16 @@
 #pragma once
 
 #include "drafting/boxstitch/LengthAdjust.h"
-
-#include <QDialog>
+#include "editor/ui/TranslatedDialog.h"
 
 class QRadioButton;
 class TEditor;
 class TExpressionNumberBox;
 
 // "Stretch Compensation": whether the straight line of extracted holes is stretched, to an
-// actual length or by a ratio. Made once; its controls keep the last choice for the next use.
-class TfrmLengthAdjustDialog : public QDialog, public ILengthAdjustDialog {
+// actual length or by a ratio. Made once; its controls keep the last choice for the next use, and
+// its captions follow the language each time it shows.
+class TfrmLengthAdjustDialog : public TTranslatedDialog, public ILengthAdjustDialog {
     Q_OBJECT
   public:
     explicit TfrmLengthAdjustDialog(TEditor& editor, QWidget* parent = nullptr);
@@ -24,6 +24,7 @@ class TfrmLengthAdjustDialog : public QDialog, public ILengthAdjustDialog {
     // Each number box is enabled exactly while its radio button is checked.
     void rbNoAdjustmentChange();
 
+    TEditor& FEditor;
     QRadioButton* rbNoAdjustment = nullptr;
     QRadioButton* rbUseLength = nullptr;
     QRadioButton* rbUseRatio = nullptr;

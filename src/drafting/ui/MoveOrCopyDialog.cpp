@@ -2,7 +2,6 @@
 
 #include "editor/ui/ExpressionNumberBox.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -17,19 +16,12 @@ const QString kMoveOrCopyCaption = QStringLiteral("Move or copy to a set distanc
 constexpr int kDistanceDecimals = 2;
 constexpr double kStep = 1;
 
-void setCaption(QWidget* widget, const QString& text)
-{
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        button->setText(text);
-}
-
 } // namespace
 
 TfrmMoveOrCopy::TfrmMoveOrCopy(TTranslate translate, QWidget* parent)
-    : QDialog(parent), FTranslate(std::move(translate))
+    : TTranslatedDialog(parent), FTranslate(translate)
 {
+    setTranslate(std::move(translate));
     setObjectName(kMoveOrCopyKey);
     setWindowTitle(kMoveOrCopyCaption);
     auto* grid = new QGridLayout(this);
@@ -37,7 +29,6 @@ TfrmMoveOrCopy::TfrmMoveOrCopy(TTranslate translate, QWidget* parent)
         auto* label = new QLabel(QString::fromLatin1(english), this);
         label->setObjectName(QString::fromLatin1(name));
         grid->addWidget(label, row, 0);
-        FCaptions.emplace_back(label, QString::fromLatin1(english));
     };
     addLabel("lblMC_moveto_x", "Move to (X direction): ", 0);
     nbDistanceX = addDistanceBox("nbDistanceX");
@@ -46,18 +37,15 @@ TfrmMoveOrCopy::TfrmMoveOrCopy(TTranslate translate, QWidget* parent)
     nbDistanceY = addDistanceBox("nbDistanceY");
     grid->addWidget(nbDistanceY, 1, 1);
 
-    const QString copyText = QStringLiteral("Keep the original shapes and create a copy.");
-    chkCopyInsteadOfMove = new QCheckBox(copyText, this);
+    chkCopyInsteadOfMove =
+        new QCheckBox(QStringLiteral("Keep the original shapes and create a copy."), this);
     chkCopyInsteadOfMove->setObjectName(QStringLiteral("chkCopyInsteadOfMove"));
     grid->addWidget(chkCopyInsteadOfMove, 2, 0, 1, 2);
-    FCaptions.emplace_back(chkCopyInsteadOfMove, copyText);
 
-    const QString resetText = QStringLiteral("Reset values");
-    btnMOC_reset_values = new QPushButton(resetText, this);
+    btnMOC_reset_values = new QPushButton(QStringLiteral("Reset values"), this);
     btnMOC_reset_values->setObjectName(QStringLiteral("btnMOC_reset_values"));
     btnMOC_reset_values->setAutoDefault(false);
     grid->addWidget(btnMOC_reset_values, 3, 0);
-    FCaptions.emplace_back(btnMOC_reset_values, resetText);
     connect(btnMOC_reset_values, &QPushButton::clicked, this, [this] {
         nbDistanceX->setValue(0);
         nbDistanceY->setValue(0);
@@ -67,7 +55,9 @@ TfrmMoveOrCopy::TfrmMoveOrCopy(TTranslate translate, QWidget* parent)
     grid->addWidget(buttons, 4, 0, 1, 2);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    setFixedSize(sizeHint());
+    // As large as its captions need in the language it shows, and no larger.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->activate();
 }
 
 TExpressionNumberBox* TfrmMoveOrCopy::addDistanceBox(const char* name)
@@ -86,18 +76,10 @@ TExpressionNumberBox* TfrmMoveOrCopy::addDistanceBox(const char* name)
     return box;
 }
 
-void TfrmMoveOrCopy::translateForm()
-{
-    if (!FTranslate)
-        return;
-    setWindowTitle(FTranslate(kMoveOrCopyKey, kMoveOrCopyCaption));
-    for (const auto& [widget, english] : FCaptions)
-        setCaption(widget, FTranslate(widget->objectName(), english));
-}
-
 bool TfrmMoveOrCopy::execute(TMoveCopyValues& values)
 {
-    translateForm();
+    if (FTranslate)
+        setWindowTitle(FTranslate(kMoveOrCopyKey, kMoveOrCopyCaption));
     nbDistanceX->setValue(values.nbDistanceX);
     nbDistanceY->setValue(values.nbDistanceY);
     chkCopyInsteadOfMove->setChecked(values.chkCopyInsteadOfMove);

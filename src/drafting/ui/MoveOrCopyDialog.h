@@ -1,12 +1,9 @@
 #pragma once
 
 #include "drafting/dialogs/MoveCopyDialog.h"
+#include "editor/ui/TranslatedDialog.h"
 
-#include <QDialog>
 #include <QString>
-#include <functional>
-#include <utility>
-#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -15,11 +12,11 @@ class TExpressionNumberBox;
 
 // "Move or copy to a set distance": the X and Y distance (Enter in a box evaluates the arithmetic
 // typed there; an emptied box shows 0), whether to keep the originals, and a button that sets
-// both distances to 0. Made once, so the controls keep their values between uses.
-class TfrmMoveOrCopy : public QDialog, public IMoveCopyDialog {
+// both distances to 0. Made once, so the controls keep their values between uses; its captions
+// follow the language each time it shows, and it is as large as they need.
+class TfrmMoveOrCopy : public TTranslatedDialog, public IMoveCopyDialog {
     Q_OBJECT
   public:
-    using TTranslate = std::function<QString(const QString& key, const QString& english)>;
     explicit TfrmMoveOrCopy(TTranslate translate, QWidget* parent = nullptr);
 
     bool execute(TMoveCopyValues& values) override;
@@ -31,12 +28,10 @@ class TfrmMoveOrCopy : public QDialog, public IMoveCopyDialog {
 
   private:
     TExpressionNumberBox* addDistanceBox(const char* name);
-    void translateForm();
 
     TTranslate FTranslate;
     TExpressionNumberBox* nbDistanceX = nullptr;
     TExpressionNumberBox* nbDistanceY = nullptr;
     QCheckBox* chkCopyInsteadOfMove = nullptr;
     QPushButton* btnMOC_reset_values = nullptr;
-    std::vector<std::pair<QWidget*, QString>> FCaptions; // with their English text
 };

@@ -43,8 +43,9 @@ QListWidgetItem* newItem(TPrickingIronGroup& group)
 TfrmChangeStitchingHoleType::TfrmChangeStitchingHoleType(TEditor& editor,
                                                          TPrickingIronLibrary& library,
                                                          QWidget* parent)
-    : QDialog(parent), FEditor(editor), FLibrary(library)
+    : TTranslatedDialog(parent), FEditor(editor), FLibrary(library)
 {
+    setTranslate(editorTranslate(editor));
     setObjectName(QStringLiteral("frmChangeStitchingHoleType"));
     setWindowTitle(phrase("frmChangeStitchingHoleType", "Change Stitching Hole Type"));
     buildControls();
@@ -59,7 +60,7 @@ QString TfrmChangeStitchingHoleType::phrase(const char* key, const char* english
 
 void TfrmChangeStitchingHoleType::buildControls()
 {
-    auto* title = new QLabel(phrase("lblPTB_Title", "Pricking Iron Toolbox"), this);
+    auto* title = new QLabel(QStringLiteral("Pricking Iron Toolbox"), this);
     title->setObjectName(QStringLiteral("lblPTB_Title"));
     QFont font = title->font();
     font.setPointSize(16);
@@ -67,10 +68,9 @@ void TfrmChangeStitchingHoleType::buildControls()
 
     lbPrickingIronGroups = new QListWidget(this);
     lbPrickingIronGroups->setObjectName(QStringLiteral("lbPrickingIronGroups"));
-    btnCreateNewGroup = new QPushButton(phrase("btnCreateNewGroup", "Add New"), this);
+    btnCreateNewGroup = new QPushButton(QStringLiteral("Add New"), this);
     btnCreateNewGroup->setObjectName(QStringLiteral("btnCreateNewGroup"));
-    btnDeletePrickingIronGroup =
-        new QPushButton(phrase("btnDeletePrickingIronGroup", "Delete"), this);
+    btnDeletePrickingIronGroup = new QPushButton(QStringLiteral("Delete"), this);
     btnDeletePrickingIronGroup->setObjectName(QStringLiteral("btnDeletePrickingIronGroup"));
     btnDeletePrickingIronGroup->setEnabled(false);
     btnUp = new QPushButton(QStringLiteral("△"), this);
@@ -106,13 +106,19 @@ void TfrmChangeStitchingHoleType::buildControls()
     edNumOfBlades->setObjectName(QStringLiteral("edNumOfBlades"));
     edNumOfBlades->setAttribute(Qt::WA_InputMethodEnabled, false);
     auto* form = new QFormLayout(pnlProperties);
-    form->addRow(phrase("lblPTB_Kind", "Kind:"), cmbStitchingHoleType);
-    form->addRow(phrase("lblPTB_Width", "Width:"), nbWidth);
-    form->addRow(phrase("lblPTB_Height", "Height:"), nbHeight);
-    form->addRow(phrase("lblPTB_Rotation", "Rotation:"), nbAngle);
-    form->addRow(phrase("lblPTB_Pitch", "Pitch:"), nbPitch);
-    form->addRow(phrase("lblPTB_Name", "Name:"), edPrickingIronName);
-    form->addRow(phrase("lblPTB_NumBlades", "Blades:"), edNumOfBlades);
+    const auto addRow = [form, this](const char* name, const char* english, QWidget* field) {
+        auto* label = new QLabel(QString::fromLatin1(english), pnlProperties);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setBuddy(field);
+        form->addRow(label, field);
+    };
+    addRow("lblPTB_Kind", "Kind:", cmbStitchingHoleType);
+    addRow("lblPTB_Width", "Width:", nbWidth);
+    addRow("lblPTB_Height", "Height:", nbHeight);
+    addRow("lblPTB_Rotation", "Rotation:", nbAngle);
+    addRow("lblPTB_Pitch", "Pitch:", nbPitch);
+    addRow("lblPTB_Name", "Name:", edPrickingIronName);
+    addRow("lblPTB_NumBlades", "Blades:", edNumOfBlades);
 
     const auto source = [this] { return previewIron(); };
     pbMag = new TPrickingIronPreview(TPrickingIronPreview::TKind::Magnified, source, this);
@@ -124,11 +130,11 @@ void TfrmChangeStitchingHoleType::buildControls()
     pbVertical = new TPrickingIronPreview(TPrickingIronPreview::TKind::Vertical, source, this);
     pbVertical->setObjectName(QStringLiteral("pbVertical"));
     pbVertical->setFixedWidth(kStripSize);
-    chkShow5mm = new QCheckBox(phrase("chkShow5mm", "Show Axis"), this);
+    chkShow5mm = new QCheckBox(QStringLiteral("Show Axis"), this);
     chkShow5mm->setObjectName(QStringLiteral("chkShow5mm"));
-    chkPTB_Invert = new QCheckBox(phrase("chkPTB_Invert", "Reverse Blade"), this);
+    chkPTB_Invert = new QCheckBox(QStringLiteral("Reverse Blade"), this);
     chkPTB_Invert->setObjectName(QStringLiteral("chkPTB_Invert"));
-    btnPTB_ApplyChange = new QPushButton(phrase("btnPTB_ApplyChange", "Apply Changes Made"), this);
+    btnPTB_ApplyChange = new QPushButton(QStringLiteral("Apply Changes Made"), this);
     btnPTB_ApplyChange->setObjectName(QStringLiteral("btnPTB_ApplyChange"));
     btnPTB_ApplyChange->setEnabled(false);
     auto* magColumn = new QVBoxLayout;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "drafting/holes/PrickingIronToolboxPort.h"
+#include "editor/ui/TranslatedDialog.h"
 
-#include <QDialog>
 #include <QObject>
 #include <memory>
 
@@ -25,8 +25,8 @@ class TPrickingIronPreview;
 // counts) with three live previews, and buttons that add, delete and re-order groups. Changes go
 // into the library at once ("Apply Changes Made" for the properties); IsUpdated says whether any
 // was made. Built-in groups can be edited but not deleted; a deleted group is retired, never
-// freed.
-class TfrmChangeStitchingHoleType : public QDialog {
+// freed. Its captions show in the program's language.
+class TfrmChangeStitchingHoleType : public TTranslatedDialog {
     Q_OBJECT
   public:
     TfrmChangeStitchingHoleType(TEditor& editor, TPrickingIronLibrary& library,

@@ -13,6 +13,14 @@ namespace {
 constexpr char kEnglishCaption[] = "tandrelEnglishCaption";
 // The dynamic property that holds the translation key of a button that runs an action.
 constexpr char kActionKey[] = "tandrelActionKey";
+// The dynamic property set on a control whose text shows values.
+constexpr char kShowsValues[] = "tandrelShowsValues";
+
+bool isCaptionControl(const QWidget& widget)
+{
+    return qobject_cast<const QLabel*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
+           qobject_cast<const QGroupBox*>(&widget);
+}
 
 QString captionOf(const QWidget& widget)
 {
@@ -38,15 +46,32 @@ void showCaption(QWidget& widget, const QString& caption)
         group->setTitle(text);
 }
 
-void retranslateOne(QWidget& widget, const TTranslate& translate)
+// Shows the phrase of the control's key, or its English caption where the key has none.
+// `markedOnly` leaves controls without an English caption alone; otherwise such a control's
+// present text is its English caption, kept before a phrase first replaces it.
+void translateOne(QWidget& widget, const TTranslate& translate, bool markedOnly)
 {
-    const QVariant english = widget.property(kEnglishCaption);
-    if (!english.isValid())
+    const QVariant marked = widget.property(kEnglishCaption);
+    if (markedOnly && !marked.isValid())
+        return;
+    if (!isCaptionControl(widget) || showsValues(widget))
         return;
     const QVariant actionKey = widget.property(kActionKey);
     const QString key = actionKey.isValid() ? actionKey.toString() : widget.objectName();
-    if (!key.isEmpty())
-        showCaption(widget, translate(key, english.toString()));
+    if (key.isEmpty())
+        return;
+    const QString english = marked.isValid() ? marked.toString() : captionOf(widget);
+    const QString caption = translate(key, english);
+    if (!marked.isValid() && caption != english)
+        markCaption(&widget);
+    showCaption(widget, caption);
+}
+
+void translateTree(QWidget& root, const TTranslate& translate, bool markedOnly)
+{
+    translateOne(root, translate, markedOnly);
+    for (QWidget* child : root.findChildren<QWidget*>())
+        translateOne(*child, translate, markedOnly);
 }
 
 } // namespace
@@ -89,11 +114,24 @@ void markActionCaption(QAbstractButton* button, const QString& actionName)
     markCaption(button);
 }
 
+void markShowsValues(QWidget* widget)
+{
+    widget->setProperty(kShowsValues, true);
+}
+
+bool showsValues(const QWidget& widget)
+{
+    return widget.property(kShowsValues).toBool();
+}
+
 void retranslateCaptions(QWidget& root, const TTranslate& translate)
 {
-    retranslateOne(root, translate);
-    for (QWidget* child : root.findChildren<QWidget*>())
-        retranslateOne(*child, translate);
+    translateTree(root, translate, true);
+}
+
+void translateControls(QWidget& root, const TTranslate& translate)
+{
+    translateTree(root, translate, false);
 }
 
 void translateForm(QWidget& form, const TTranslate& translate)
@@ -103,5 +141,5 @@ void translateForm(QWidget& form, const TTranslate& translate)
         if (!title.isEmpty())
             form.setWindowTitle(title);
     }
-    retranslateCaptions(form, translate);
+    translateControls(form, translate);
 }

@@ -36,6 +36,8 @@ TfrmFontList::TfrmFontList(QWidget* parent) : TTranslatedDialog(parent)
     grid->addWidget(memoPreviewText, 2, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // Named as the box-joint maker's Cancel, whose phrase it shares.
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnBJ_Cancel"));
     QPushButton* reset = buttons->addButton(QStringLiteral("Reset"), QDialogButtonBox::ResetRole);
     reset->setObjectName(QStringLiteral("btnReset"));
     grid->addWidget(buttons, 3, 0, 1, 2);

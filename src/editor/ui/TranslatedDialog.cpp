@@ -1,8 +1,14 @@
 #include "editor/ui/TranslatedDialog.h"
 
-void TTranslatedDialog::showEvent(QShowEvent* event)
+#include "editor/ui/WindowFit.h"
+
+void TTranslatedDialog::setVisible(bool visible)
 {
-    if (FTranslate)
-        retranslateCaptions(*this, FTranslate);
-    QDialog::showEvent(event);
+    // Before the window shows, so that it opens at a size that holds its texts.
+    if (visible && !isVisible()) {
+        if (FTranslate)
+            translateControls(*this, FTranslate);
+        growToFitContents(*this);
+    }
+    QDialog::setVisible(visible);
 }

@@ -4,9 +4,10 @@
 
 #include <QDialog>
 
-// A dialog that shows its marked captions (markCaption) in the program's language: it translates
-// them right before it shows, from the lookup it was given, so it follows every switch of the
-// language without listening for it. Without a lookup it shows the captions it was built with.
+// A dialog that shows its controls in the program's language: it translates them
+// (translateControls) right before it shows, from the lookup it was given, so it follows every
+// switch of the language without listening for it, and then grows where its texts need more
+// room than it has. Without a lookup it shows the captions it was built with.
 class TTranslatedDialog : public QDialog {
     Q_OBJECT
   public:
@@ -14,8 +15,7 @@ class TTranslatedDialog : public QDialog {
 
     void setTranslate(TTranslate translate) { FTranslate = std::move(translate); }
 
-  protected:
-    void showEvent(QShowEvent* event) override;
+    void setVisible(bool visible) override;
 
   private:
     TTranslate FTranslate;

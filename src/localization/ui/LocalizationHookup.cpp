@@ -32,12 +32,14 @@ class TDocumentsPort : public IDocumentsDialog {
     void showReadMe(const QString& langId) override
     {
         TfrmDocuments dialog(FWindow, &FWindow);
+        translateForm(dialog, editorTranslate(FWindow.editor()));
         dialog.showReadMe(langId);
         dialog.exec();
     }
     bool showLicense(const QString& langId, bool requireAgreement) override
     {
         TfrmDocuments dialog(FWindow, &FWindow);
+        translateForm(dialog, editorTranslate(FWindow.editor()));
         dialog.showLicense(langId, requireAgreement);
         return dialog.exec() == QDialog::Accepted || !requireAgreement;
     }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -64,6 +65,73 @@ TEST(TranslatedDialog, TranslatesItsCaptionsRightBeforeItShowsAndLeavesValuesAlo
     phrases.german = false;
     dialog.show();
     EXPECT_EQ(dialog.shown(), built) << "back in English";
+}
+
+// Controls made without a mark are translated by their names too; a switch back shows the text
+// they were made with, and a control that shows values keeps it although its name has a phrase.
+TEST(TranslatedDialog, TranslatesEveryNamedControlByItsNameAndLeavesValuesAlone)
+{
+    bool german = true;
+    const TTranslate translate = [&german](const QString& key, const QString& english) {
+        static const QHash<QString, QString> de = {
+            {QStringLiteral("gbSpeed"), QStringLiteral("Tempo")},
+            {QStringLiteral("rbFast"), QStringLiteral("Schnell")},
+            {QStringLiteral("lblCount"), QStringLiteral("Anzahl")},
+        };
+        return german ? de.value(key, english) : english;
+    };
+    TTranslatedDialog dialog;
+    dialog.setTranslate(translate);
+    auto* column = new QVBoxLayout(&dialog);
+    auto* speed = new QGroupBox(QStringLiteral("Speed"));
+    speed->setObjectName(QStringLiteral("gbSpeed"));
+    auto* fast = new QRadioButton(QStringLiteral("Fast"));
+    fast->setObjectName(QStringLiteral("rbFast"));
+    auto* count = new QLabel(QStringLiteral("12"));
+    count->setObjectName(QStringLiteral("lblCount"));
+    markShowsValues(count);
+    auto* other = new QLabel(QStringLiteral("Other"));
+    other->setObjectName(QStringLiteral("lblOther"));
+    for (QWidget* w : std::initializer_list<QWidget*>{speed, fast, count, other})
+        column->addWidget(w);
+    const auto shown = [&] {
+        return QStringList{speed->title(), fast->text(), count->text(), other->text()};
+    };
+
+    dialog.show();
+    EXPECT_EQ(shown(), (QStringList{"Tempo", "Schnell", "12", "Other"}));
+    dialog.hide();
+    german = false;
+    other->setText(QStringLiteral("Changed"));
+    dialog.show();
+    EXPECT_EQ(shown(), (QStringList{"Speed", "Fast", "12", "Changed"}));
+}
+
+// A dialog opened at a size too small for its translated texts grows until a wrapped note shows
+// whole and a caption that cannot wrap fits in its width.
+TEST(TranslatedDialog, GrowsRightBeforeItShowsUntilItsTextsFit)
+{
+    const TTranslate translate = [](const QString& key, const QString& english) {
+        if (key == QStringLiteral("lblNote"))
+            return QStringLiteral("Ein langer Hinweis, der in einem schmalen Fenster auf viele "
+                                  "Zeilen umbricht und dennoch ganz zu lesen sein muss.");
+        if (key == QStringLiteral("chkLong"))
+            return QStringLiteral("Eine lange Beschriftung, die nicht umbrechen kann");
+        return english;
+    };
+    TTranslatedDialog dialog;
+    dialog.setTranslate(translate);
+    auto* column = new QVBoxLayout(&dialog);
+    auto* note = newNamed<QLabel>(QStringLiteral("lblNote"), QStringLiteral("A note."));
+    note->setWordWrap(true);
+    auto* check = newNamed<QCheckBox>(QStringLiteral("chkLong"), QStringLiteral("Short"));
+    column->addWidget(note);
+    column->addWidget(check);
+    dialog.resize(120, 40);
+
+    dialog.show();
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+    EXPECT_GE(check->width(), check->sizeHint().width());
 }
 
 TEST(TranslatedDialog, WithoutALookupShowsWhatItWasBuiltWith)

@@ -51,7 +51,8 @@ TfrmPartsRepository::TfrmPartsRepository(TTranslate translate, QWidget* parent)
     pnlMoveCaption = new QLabel(this);
     pnlMoveCaption->setObjectName(QStringLiteral("pnlMoveCaption"));
     pnlMoveCaption->setAlignment(Qt::AlignCenter);
-    pnlMoveCaption->setFixedHeight(33);
+    // At least as tall as one line of the move notice, taller where the words wrap.
+    pnlMoveCaption->setMinimumHeight(33);
     pnlMoveCaption->setWordWrap(true);
     pnlMoveCaption->setStyleSheet(
         QStringLiteral("background-color: #FF0000; color: #FFFFFF; font-weight: bold;"));
@@ -119,15 +120,8 @@ QString TfrmPartsRepository::caption(const char* key, const char* english) const
 void TfrmPartsRepository::retranslate()
 {
     setWindowTitle(caption("frmPartsRepository", "Template Repository"));
-    sbAddToCanvas->setText(caption("sbAddToCanvas", "Add To Canvas"));
-    btnClose->setText(caption("btnClose", "Close"));
-    sbRename->setText(caption("sbRename", "Rename"));
-    btnSortTemplate->setText(caption("btnSortTemplate", "Sort"));
-    sbDelete->setText(caption("sbDelete", "Delete"));
-    sbRT_NewFolder->setText(caption("sbRT_NewFolder", "New Folder"));
-    sbRT_Move->setText(caption("sbRT_Move", "Move"));
-    sbRT_Up->setText(caption("sbRT_Up", "Up"));
-    sbRT_Down->setText(caption("sbRT_Down", "Down"));
+    if (FTranslate)
+        translateControls(*this, FTranslate);
     pnlMoveCaption->setText(
         caption("RT_SelectMoveDestination", "Click the destination (Press ESC to cancel)"));
 }
