@@ -53,11 +53,9 @@ class LeatherShopThumbnailsTest : public ProgramFixture {
         file.write(twoShopsFile());
         file.close();
         startProgram();
-        window().findChild<QToolButton*>(QStringLiteral("sbLeatherSimulator"))->click();
-        QApplication::processEvents();
         list = window().findChild<QListWidget*>(QStringLiteral("lbLeatherItems"));
         panel = window().findChild<TLeatherPanel*>();
-        ASSERT_TRUE(list && panel && list->isVisible());
+        ASSERT_TRUE(list && panel);
     }
 
     void waitForThumbnails()
@@ -73,16 +71,24 @@ class LeatherShopThumbnailsTest : public ProgramFixture {
 };
 
 // Choosing a shop lists its leathers at once; the thumbnails come afterwards, at thumbnail size,
-// for the rows in view only, and a texture that cannot be decoded shows no image.
+// for the rows in view only (none while the panel is hidden), and a texture that cannot be
+// decoded shows no image.
 TEST_F(LeatherShopThumbnailsTest, ChoosingAShopListsItAtOnceAndMakesTheThumbnailsInView)
 {
     auto* shops = window().findChild<QComboBox*>(QStringLiteral("cmbLeatherShop"));
     ASSERT_EQ(shops->count(), 2);
+    ASSERT_FALSE(list->isVisible());
     shops->setCurrentIndex(1);
     ASSERT_EQ(list->count(), 1 + kLeathers);
     for (int row = 1; row <= kLeathers; ++row)
         ASSERT_TRUE(thumbnailOf(row).isEmpty()) << "decoded while the shop was chosen: " << row;
+    EXPECT_FALSE(panel->makingThumbnails());
 
+    // The leather tool shows the panel: the rows in view are asked for, and come afterwards.
+    window().findChild<QToolButton*>(QStringLiteral("sbLeatherSimulator"))->click();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_TRUE(panel->makingThumbnails());
+    EXPECT_TRUE(thumbnailOf(2).isEmpty());
     waitForThumbnails();
     ASSERT_TRUE(inView(2));
     ASSERT_FALSE(inView(kLeathers));
