@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QString>
+#include <QTimer>
 
 // Small helpers shared by the test binaries. Header-only so that each binary sees its own data folder.
 namespace testsupport {
@@ -37,6 +40,21 @@ inline QByteArray utf16WithMark(const QString& text, bool bigEndian)
         bytes.append(bigEndian ? low : high);
     }
     return bytes;
+}
+
+// Runs the event loop while `busy` holds, for at most `timeoutMs`: for results that worker threads
+// post back. False when the time ran out.
+template <class Busy> bool waitWhile(Busy busy, int timeoutMs = 20000)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (busy()) {
+        if (deadline.hasExpired())
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
 }
 
 } // namespace testsupport

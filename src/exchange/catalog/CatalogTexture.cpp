@@ -49,8 +49,9 @@ std::optional<QByteArray> imageFileOf(const QString& zipBmp, QString* why)
     return std::move(entries->front().bytes);
 }
 
-// The image file, when its header declares a size a texture may have.
-std::optional<QByteArray> checkedImageFileOf(const QString& zipBmp, QString* why)
+// The image file, when its header declares a size a texture may have, and that size.
+std::optional<QByteArray> checkedImageFileOf(const QString& zipBmp, QString* why,
+                                             QSize* size = nullptr)
 {
     std::optional<QByteArray> file = imageFileOf(zipBmp, why);
     if (!file)
@@ -61,6 +62,8 @@ std::optional<QByteArray> checkedImageFileOf(const QString& zipBmp, QString* why
         return std::nullopt;
     if (!fitsTexture(*declared))
         return fail(why, tooLarge(*declared));
+    if (size)
+        *size = *declared;
     return file;
 }
 
@@ -100,6 +103,28 @@ std::optional<QImage> decode(const QString& zipBmp, QString* why)
     // trusted either.
     if (image && !fitsTexture(image->size()))
         return fail(why, tooLarge(image->size()));
+    return image;
+}
+
+std::optional<QImage> decode(const QString& zipBmp, QSize size, Qt::AspectRatioMode mode,
+                             QString* why)
+{
+    QSize declared;
+    const std::optional<QByteArray> file = checkedImageFileOf(zipBmp, why, &declared);
+    if (!file)
+        return std::nullopt;
+    // At least a pixel a side, however thin the texture or the size asked for.
+    const QSize wanted = declared.scaled(size, mode).expandedTo(QSize(1, 1));
+    const QSize decoded = wanted.boundedTo(declared);
+    std::optional<QImage> image = decoded == declared ? decodeUserImage(*file, why)
+                                                      : decodeUserImage(*file, decoded, why);
+    if (!image)
+        return std::nullopt;
+    if (image->size() != wanted)
+        *image = image->scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Painted as a brush at every repaint: in the form the painter draws fastest.
+    if (image->hasAlphaChannel())
+        *image = image->convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return image;
 }
 

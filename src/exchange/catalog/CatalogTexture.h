@@ -23,5 +23,11 @@ bool check(const QString& zipBmp, QString* why);
 // The image of a stored texture; nothing (and the reason) when `check` fails or the pixels
 // cannot be decoded.
 std::optional<QImage> decode(const QString& zipBmp, QString* why);
+// The image scaled to `size` as QSize::scaled with `mode` scales its own size. Decoded at no more
+// than that size where the format allows (PNG, JPEG), so that a large texture is never held
+// whole for a small use; a texture smaller than that size is decoded whole and enlarged. With
+// transparency, the pixels are premultiplied, as the painter draws them fastest.
+std::optional<QImage> decode(const QString& zipBmp, QSize size, Qt::AspectRatioMode mode,
+                             QString* why);
 
 } // namespace catalogtexture

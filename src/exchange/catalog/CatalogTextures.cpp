@@ -3,7 +3,15 @@
 #include "exchange/catalog/CatalogItems.h"
 #include "exchange/catalog/CatalogTexture.h"
 
-QImage TCatalogTextures::image(const TKV_Catalog& leather, QString* why) const
+TCatalogTextures::TKey TCatalogTextures::keyOf(quint64 textureId, TScale scale)
+{
+    if (!scale.Size.isValid())
+        return {textureId, -1, -1, Qt::IgnoreAspectRatio};
+    return {textureId, scale.Size.width(), scale.Size.height(), scale.Mode};
+}
+
+std::optional<QImage> TCatalogTextures::known(const TKV_Catalog& leather, TScale scale,
+                                              QString* why) const
 {
     const quint64 id = leather.textureId();
     if (id == 0) {
@@ -11,7 +19,7 @@ QImage TCatalogTextures::image(const TKV_Catalog& leather, QString* why) const
             *why = QStringLiteral("The leather has no texture.");
         return QImage();
     }
-    const auto kept = FKept.find(id);
+    const auto kept = FKept.find(keyOf(id, scale));
     if (kept != FKept.end()) {
         FAges.splice(FAges.end(), FAges, kept->second.Age);
         return kept->second.Image;
@@ -22,19 +30,36 @@ QImage TCatalogTextures::image(const TKV_Catalog& leather, QString* why) const
             *why = failed.value();
         return QImage();
     }
-    QString reason;
-    const std::optional<QImage> decoded = catalogtexture::decode(leather.storedTexture(), &reason);
-    if (!decoded) {
-        FFailed.insert(id, reason);
-        if (why)
-            *why = reason;
-        return QImage();
-    }
-    keep(id, *decoded);
-    return *decoded;
+    return std::nullopt;
 }
 
-void TCatalogTextures::keep(quint64 id, const QImage& image) const
+QImage TCatalogTextures::image(const TKV_Catalog& leather, TScale scale, QString* why) const
+{
+    if (std::optional<QImage> image = known(leather, scale, why))
+        return *image;
+    QString reason;
+    const std::optional<QImage> decoded =
+        scale.Size.isValid()
+            ? catalogtexture::decode(leather.storedTexture(), scale.Size, scale.Mode, &reason)
+            : catalogtexture::decode(leather.storedTexture(), &reason);
+    keepDecoded(leather.textureId(), scale, decoded, reason);
+    if (!decoded && why)
+        *why = reason;
+    return decoded ? *decoded : QImage();
+}
+
+void TCatalogTextures::keepDecoded(quint64 textureId, TScale scale,
+                                   const std::optional<QImage>& image, const QString& why) const
+{
+    if (textureId == 0)
+        return;
+    if (!image || image->isNull())
+        FFailed.insert(textureId, why);
+    else if (!FKept.contains(keyOf(textureId, scale)))
+        keep(keyOf(textureId, scale), *image);
+}
+
+void TCatalogTextures::keep(const TKey& key, const QImage& image) const
 {
     const qint64 bytes = image.sizeInBytes();
     // One texture larger than the whole budget is shown but not kept.
@@ -46,9 +71,9 @@ void TCatalogTextures::keep(quint64 id, const QImage& image) const
         FKept.erase(oldest);
         FAges.pop_front();
     }
-    FAges.push_back(id);
+    FAges.push_back(key);
     FBytes += bytes;
-    TKept& entry = FKept[id];
+    TKept& entry = FKept[key];
     entry.Image = image;
     entry.Age = std::prev(FAges.end());
 }

@@ -14,30 +14,12 @@
 
 QImage TLeatherFill::scaledTexture(const TKV_Catalog& leather, QSize size) const
 {
-    const TKey key{leather.textureId(), size.width(), size.height()};
-    const auto it = FCache.find(key);
-    if (it != FCache.end()) {
-        FAges.splice(FAges.end(), FAges, it->second.Age);
-        return it->second.Image;
-    }
-    const QImage texture = FCatalog.Dict().textures().image(leather);
-    if (texture.isNull())
-        return QImage();
-    QImage scaled = texture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const qint64 bytes = scaled.sizeInBytes();
-    while (!FAges.empty() && FCacheBytes + bytes > kCacheBudgetBytes) {
-        const auto oldest = FCache.find(FAges.front());
-        FCacheBytes -= oldest->second.Image.sizeInBytes();
-        FCache.erase(oldest);
-        FAges.pop_front();
-    }
-    FAges.push_back(key);
-    FCacheBytes += bytes;
-    TEntry& entry = FCache[key];
-    entry.Image = std::move(scaled);
-    entry.Age = std::prev(FAges.end());
-    return entry.Image;
+    return FCatalog.Dict().textures().image(leather, {size, Qt::IgnoreAspectRatio});
+}
+
+int TLeatherFill::cachedTextureCount() const
+{
+    return FCatalog.Dict().textures().imagesKept();
 }
 
 void TLeatherFill::drawTemplateShape(TCanvas& canvas, const TKV_Path& shape,
@@ -55,7 +37,7 @@ void TLeatherFill::drawTemplateShape(TCanvas& canvas, const TKV_Path& shape,
                                          : FCatalog.Dict().findCatalogItem(shape.CatalogGUID());
         QImage texture;
         if (leather && leather->hasTexture() && FPanel.SimulatorOn()) {
-            // The texture spans the outline's box; kept scaled to its size on the canvas.
+            // The texture spans the outline's box: decoded at its size on the canvas.
             const QRectF box = path.boundingRect();
             const double w = std::ceil(box.width() * std::abs(double(context.Scale.x)));
             const double h = std::ceil(box.height() * std::abs(double(context.Scale.y)));

@@ -2,8 +2,6 @@
 
 #include <QImage>
 #include <QUuid>
-#include <list>
-#include <unordered_map>
 
 class TCanvas;
 class TEditor;
@@ -15,14 +13,14 @@ struct TShapePaintContext;
 
 // Paints template shapes (type OTHER): a closed one filled with its leather's texture, or
 // plainly in its colour, with the outline where it shows, and the corner handles of a selected
-// one. Textures are kept scaled to the size they are painted at, per leather and size, so a
-// repaint at the same zoom does not scale them again.
+// one. A texture is decoded at the size it is painted at and kept, per leather and size, with
+// the catalog's other decoded textures under their one budget, so a repaint at the same zoom
+// decodes nothing anew.
 class TLeatherFill {
   public:
-    // The largest scaled texture kept, in pixels; bigger fills scale the texture as they paint.
+    // The largest texture asked for at its painted size, in pixels; bigger fills stretch the
+    // whole texture as they paint.
     static constexpr qint64 kMaxCachedPixels = 4096LL * 4096;
-    // What the kept textures may take together, in bytes.
-    static constexpr qint64 kCacheBudgetBytes = 192LL * 1024 * 1024;
 
     TLeatherFill(const TLeatherCatalog& catalog, const TLeatherPanelModel& panel)
         : FCatalog(catalog), FPanel(panel)
@@ -31,39 +29,15 @@ class TLeatherFill {
 
     void drawTemplateShape(TCanvas& canvas, const TKV_Path& shape,
                            const TShapePaintContext& context) const;
-    // The leather's texture scaled to `size` pixels, from the cache when it is there; null when
-    // the texture cannot be decoded.
+    // The leather's texture at `size` pixels, kept once decoded; null when the texture cannot
+    // be decoded.
     QImage scaledTexture(const TKV_Catalog& leather, QSize size) const;
-    int cachedTextureCount() const { return int(FCache.size()); }
+    // The decoded textures kept for fills and thumbnails.
+    int cachedTextureCount() const;
 
   private:
-    struct TKey {
-        quint64 Texture;
-        int Width;
-        int Height;
-        bool operator==(const TKey& o) const
-        {
-            return Texture == o.Texture && Width == o.Width && Height == o.Height;
-        }
-    };
-    struct TKeyHash {
-        size_t operator()(const TKey& k) const
-        {
-            return std::hash<quint64>()(k.Texture) ^ (size_t(k.Width) * 73856093u) ^
-                   (size_t(k.Height) * 19349663u);
-        }
-    };
-    struct TEntry {
-        QImage Image;
-        std::list<TKey>::iterator Age;
-    };
-
     const TLeatherCatalog& FCatalog;
     const TLeatherPanelModel& FPanel;
-    // Least recently used first.
-    mutable std::list<TKey> FAges;
-    mutable std::unordered_map<TKey, TEntry, TKeyHash> FCache;
-    mutable qint64 FCacheBytes = 0;
 };
 
 // Makes the leather fill the painter of template shapes.

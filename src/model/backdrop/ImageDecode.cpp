@@ -73,8 +73,10 @@ bool isReadableRaster(QImageReader& reader, const QByteArray& bytes,
 
 constexpr std::initializer_list<const char*> kUserFormats = {"png", "jpeg", "jpg", "bmp", "gif"};
 
+// Decodes the image, at `scaledSize` when that is valid.
 std::optional<QImage> decodeRaster(const QByteArray& bytes,
-                                   std::initializer_list<const char*> allowed, QString* why)
+                                   std::initializer_list<const char*> allowed, QString* why,
+                                   QSize scaledSize = QSize())
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -91,6 +93,8 @@ std::optional<QImage> decodeRaster(const QByteArray& bytes,
                              numbertext::general15(size.height())));
         return std::nullopt;
     }
+    if (scaledSize.isValid())
+        reader.setScaledSize(scaledSize);
     QImage image = reader.read();
     if (image.isNull()) {
         setWhy(why, reader.errorString() + u'.');
@@ -109,6 +113,11 @@ std::optional<QImage> decodeStoredImage(const QByteArray& bytes, QString* why)
 std::optional<QImage> decodeUserImage(const QByteArray& bytes, QString* why)
 {
     return decodeRaster(bytes, kUserFormats, why);
+}
+
+std::optional<QImage> decodeUserImage(const QByteArray& bytes, QSize size, QString* why)
+{
+    return decodeRaster(bytes, kUserFormats, why, size);
 }
 
 std::optional<QSize> declaredUserImageSize(const QByteArray& bytes, QString* why)

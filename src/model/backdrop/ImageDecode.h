@@ -14,6 +14,9 @@
 std::optional<QImage> decodeStoredImage(const QByteArray& bytes, QString* why = nullptr);
 // An image file a user picked: PNG, JPEG, BMP or GIF.
 std::optional<QImage> decodeUserImage(const QByteArray& bytes, QString* why = nullptr);
+// The same image decoded at `size` pixels: formats that can (JPEG, PNG) decode it at that size
+// without holding the whole image, the others are decoded whole and scaled.
+std::optional<QImage> decodeUserImage(const QByteArray& bytes, QSize size, QString* why = nullptr);
 // The size such an image file declares in its header, read without decoding its pixels, so that
 // an image too large for its use is refused before any memory is spent on it.
 std::optional<QSize> declaredUserImageSize(const QByteArray& bytes, QString* why = nullptr);

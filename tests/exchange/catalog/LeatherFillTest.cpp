@@ -61,3 +61,19 @@ TEST_F(LeatherFillTest, ClosedTemplatesAreFilledWithTheirLeathersTexture)
     EXPECT_GE(kept, 1);
     (void)leather;
 }
+
+TEST_F(LeatherFillTest, ATextureIsDecodedAtTheSizeItIsPainted)
+{
+    // A 10 mm template (about 100 pixels on the canvas) with a texture of 800 x 800 pixels.
+    TKV_Catalog* leather = addShopBrandLeather();
+    ASSERT_TRUE(leather->setTexture(catalogfixture::texture(Qt::blue, {800, 800})));
+    TKV_Path& filled = addTemplate(10, 10, 10, true);
+    panel.listItemLeatherClick(1);
+    filled.SetSelected(false);
+    const QImage image = paint();
+    EXPECT_EQ(QColor(image.pixel(pixelOf({15, 15}))), QColor(Qt::blue));
+    // What the fill decoded and keeps is a small part of the whole texture.
+    const TCatalogTextures& textures = simulator.Catalog().Dict().textures();
+    EXPECT_GE(textures.imagesKept(), 1);
+    EXPECT_LE(textures.bytesKept(), 200 * 200 * 4);
+}

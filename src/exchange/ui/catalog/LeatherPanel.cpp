@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -66,10 +68,16 @@ class TLinkLabel : public QLabel {
 } // namespace
 
 TLeatherPanel::TLeatherPanel(TLeatherPanelModel& model, QWidget* parent)
-    : TSidePanel(parent), FModel(model)
+    : TSidePanel(parent), FModel(model),
+      FThumbnails(model.Catalog().Dict().textures(), QSize(kThumbnailWidth, kThumbnailHeight))
 {
     setObjectName(QStringLiteral("tabTop_Leather"));
     setWindowTitle(QStringLiteral("Leather"));
+    FThumbnails.setDoneListener([this](quint64 texture) {
+        for (int row = 0; row < int(FShownEntries.size()); ++row)
+            if (FShownEntries[size_t(row)].Texture == texture)
+                showThumbnail(row);
+    });
 }
 
 void TLeatherPanel::retranslate(const TTranslate& translate)
@@ -98,24 +106,40 @@ QPixmap TLeatherPanel::noLeatherSwatch()
     return QPixmap::fromImage(image);
 }
 
-QPixmap TLeatherPanel::thumbnail(const TKV_Catalog& leather)
+void TLeatherPanel::showThumbnail(int row)
 {
-    if (!leather.hasTexture())
-        return QPixmap();
-    const quint64 key = leather.textureId();
-    const auto it = FThumbnails.constFind(key);
-    if (it != FThumbnails.constEnd())
-        return it.value();
-    if (FThumbnails.size() > 500)
-        FThumbnails.clear();
-    const QImage texture = FModel.Catalog().Dict().textures().image(leather);
-    const QPixmap pixmap =
-        texture.isNull()
-            ? QPixmap()
-            : QPixmap::fromImage(texture.scaled(kThumbnailWidth, kThumbnailHeight,
-                                                Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    FThumbnails.insert(key, pixmap);
-    return pixmap;
+    const TKV_Catalog* leather = FShownEntries[size_t(row)].Leather;
+    QListWidgetItem* item = lbLeatherItems->item(row);
+    if (!leather || !item)
+        return;
+    // A texture that cannot be decoded shows no image, as a leather without one.
+    const std::optional<QImage> made = FThumbnails.thumbnail(*leather);
+    item->setIcon(made && !made->isNull() ? QIcon(QPixmap::fromImage(*made)) : QIcon());
+}
+
+void TLeatherPanel::wantShownThumbnails()
+{
+    if (!lbLeatherItems || !lbLeatherItems->isVisible())
+        return;
+    const QRect view = lbLeatherItems->viewport()->rect();
+    const QModelIndex top = lbLeatherItems->indexAt(view.topLeft());
+    std::vector<const TKV_Catalog*> shown;
+    for (int row = top.isValid() ? top.row() : 0; row < lbLeatherItems->count(); ++row) {
+        const QRect rect = lbLeatherItems->visualItemRect(lbLeatherItems->item(row));
+        if (rect.top() > view.bottom())
+            break;
+        if (rect.intersects(view) && row < int(FShownEntries.size()))
+            shown.push_back(FShownEntries[size_t(row)].Leather);
+    }
+    FThumbnails.want(shown);
+}
+
+bool TLeatherPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (lbLeatherItems && watched == lbLeatherItems->viewport() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        wantShownThumbnails();
+    return TSidePanel::eventFilter(watched, event);
 }
 
 QToolButton* TLeatherPanel::button(const QString& name, const QString& text)
@@ -177,6 +201,9 @@ void TLeatherPanel::build()
     lbLeatherItems->setIconSize(QSize(kThumbnailWidth, kThumbnailHeight));
     lbLeatherItems->setContextMenuPolicy(Qt::CustomContextMenu);
     lbLeatherItems->setMinimumHeight(220);
+    lbLeatherItems->viewport()->installEventFilter(this);
+    connect(lbLeatherItems->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { wantShownThumbnails(); });
     auto* details = new QWidget(splitter);
     auto* detailsLayout = new QVBoxLayout(details);
     detailsLayout->setContentsMargins(0, 0, 0, 0);
@@ -316,7 +343,6 @@ void TLeatherPanel::showModel()
             auto* item = new QListWidgetItem(lbLeatherItems);
             if (entry.Leather) {
                 item->setText(entry.Leather->FName);
-                item->setIcon(QIcon(thumbnail(*entry.Leather)));
                 item->setSizeHint(QSize(0, 96));
             } else {
                 item->setText(QStringLiteral("-"));
@@ -325,8 +351,12 @@ void TLeatherPanel::showModel()
             }
         }
         FShownEntries = std::move(entries);
+        // Thumbnails made before show at once; those of the rows in view are asked for.
+        for (int row = 0; row < int(FShownEntries.size()); ++row)
+            showThumbnail(row);
     }
     lbLeatherItems->setCurrentRow(FModel.EntryIndex());
+    wantShownThumbnails();
 
     const TLeatherDetails details = FModel.details();
     showLink(lblShopURL, QStringLiteral("Shop URL: "), details.ShopURL, details.ShopURL);

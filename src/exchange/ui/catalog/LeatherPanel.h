@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/ui/SidePanel.h"
+#include "exchange/catalog/CatalogThumbnails.h"
 
-#include <QHash>
 #include <QPixmap>
 #include <QStringList>
 #include <vector>
@@ -20,7 +20,8 @@ class TKV_CatalogShop;
 
 // The "Leather" page of the right-hand tabs: the fill switches, the shop, brand and leather
 // choice with their buttons, and the details of the chosen leather. It shows the panel model and
-// passes every click to it; it comes to the front while the leather tool is pressed.
+// passes every click to it; it comes to the front while the leather tool is pressed. The
+// thumbnails of the rows in view are made on worker threads and appear as they are done.
 class TLeatherPanel : public TSidePanel {
     Q_OBJECT
   public:
@@ -34,12 +35,20 @@ class TLeatherPanel : public TSidePanel {
 
     // The swatch of the "-" entry: grey, crossed corner to corner.
     static QPixmap noLeatherSwatch();
+    // Whether thumbnails asked for are still being made.
+    bool makingThumbnails() const { return FThumbnails.busy(); }
+
+  protected:
+    // Rows come into view when the list is shown, resized or scrolled.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void build();
     void showModel();
-    QPixmap thumbnail(const TKV_Catalog& leather);
     QToolButton* button(const QString& name, const QString& text);
+    // Asks for the thumbnails of the rows in view that are not made yet.
+    void wantShownThumbnails();
+    void showThumbnail(int row);
 
     // What the lists show, to fill them anew only when it changed.
     struct TShownEntry {
@@ -56,7 +65,7 @@ class TLeatherPanel : public TSidePanel {
     std::vector<TShownEntry> FShownEntries;
     TEditor* FEditor = nullptr;
     bool FShowing = false;
-    QHash<quint64, QPixmap> FThumbnails;
+    TCatalogThumbnails FThumbnails;
 
     QCheckBox* chkFillOn = nullptr;
     QCheckBox* chkSimulatorOn = nullptr;
