@@ -1,8 +1,8 @@
 // Saving and loading projects of 10,000 and 100,000 shapes: the save that waits beside the pause
 // a background save makes, and the load with its intersections and repairs beside the bare parse
 // of the same bytes by QJsonDocument, for the wallet pattern and for a pattern drawn mostly with
-// lines. Every load after the first replaces a drawing of the same size, so the runs show that a
-// load costs the same every time.
+// lines, and the load of a pattern of stitching holes. Every load after the first replaces a
+// drawing of the same size, so the runs show that a load costs the same every time.
 #include "editor/document/Document.h"
 #include "support/BenchEditor.h"
 #include "support/GeneratedShapes.h"
@@ -11,6 +11,7 @@
 #include "editor/document/DocumentReplace.h"
 #include "exchange/project/ProjectFiles.h"
 #include "exchange/project/ProjectWriter.h"
+#include "model/irons/PrickingIron.h"
 #include "model/shape/KV_Path.h"
 #include "platform/AtomicFile.h"
 #include "platform/JsonRead.h"
@@ -194,6 +195,34 @@ void BM_LoadHugeEllipsesOverOneAnother(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
 BENCHMARK(BM_LoadHugeEllipsesOverOneAnother)->Unit(benchmark::kMillisecond);
+
+// A stitched pattern: rows of stitching holes, whose ends stay at the origin as the program leaves
+// them. They meet nothing, so a load finds no intersections for them.
+void BM_LoadStitchingHoles(benchmark::State& state)
+{
+    TPrickingIron iron;
+    TShapeList drawing;
+    for (int i = 0; i < int(state.range(0)); ++i) {
+        auto hole = std::make_unique<TKV_Path>(36, 0xFF000000u, 0.3f, TStrokeDash::Solid, i + 1);
+        hole->setShapeType(shapetype::Hole);
+        hole->setAsDiamondHole({float(4 * (i % 250)), float(5 * (i / 250))}, &iron, false, 0, 0);
+        drawing.add(std::move(hole), 0);
+    }
+    TBenchEditor bench{1600, 1000};
+    TProjectFiles files{*bench.editor, nullptr};
+    const QString path = QDir(bench.folder.path()).filePath(QStringLiteral("holes.kvd"));
+    TBackdropList backdrops;
+    QByteArray bytes;
+    if (!projectFileBytes(drawing, backdrops, bytes, nullptr) ||
+        !writeFileAtomically(path, bytes, nullptr))
+        state.SkipWithError("the file was not written");
+    for (auto _ : state) {
+        if (files.loadProject(path) != TLoadOutcome::Complete)
+            state.SkipWithError("the project did not load whole");
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_LoadStitchingHoles)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 class TSideBySideReporter : public TTimingReporter {
   public:

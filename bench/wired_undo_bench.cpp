@@ -1,6 +1,7 @@
 // Edits, a selecting click and undo and redo through the program as main() wires it (TProgram,
-// offscreen, every hookup connected, its window shown), at 10,000 and 100,000 shapes, each from
-// the key or click to an idle window, beside the same step on the bare document. Printed after
+// offscreen, every hookup connected, its window shown) on the generated drawing of 10,000 and
+// 100,000 shapes opened from its file, each from the key or click to an idle window, beside the
+// same step on a bare document holding the same drawing. Printed after
 // the runs: those times, and the memory and recorded shape copies that a Line-tool edit and a
 // selecting click followed by a nudge leave behind, wired beside bare.
 #include "support/DrawingGenerator.h"
@@ -16,6 +17,9 @@
 #include "editor/ui/CanvasWidget.h"
 #include "editor/ui/MainWindow.h"
 #include "editor/view/ViewTransform.h"
+#include "exchange/project/ProjectFiles.h"
+#include "exchange/project/ProjectWriter.h"
+#include "platform/AtomicFile.h"
 #include "platform/Version.h"
 
 #include <QAction>
@@ -29,6 +33,7 @@
 
 #include <malloc.h>
 
+#include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -40,15 +45,24 @@ namespace {
 constexpr int kCanvasWidth = 1200;
 constexpr int kCanvasHeight = 800;
 
-// The generated drawing put in place the way a project is opened, its intersections found.
-void openGenerated(TDocument& document, int shapeCount)
+// The generated drawing as a project file in `folder`, written as the program saves a drawing.
+QString writeGenerated(const QString& folder, int shapeCount)
 {
-    TDocumentReplace open(document, TDocumentReplace::open());
-    for (auto& shape : buildShapes(generateWalletDrawing(shapeCount)))
-        open.drawing().add(std::move(shape), 0);
-    open.renumber();
-    open.findIntersections();
-    open.finish();
+    auto shapes = buildShapes(generateWalletDrawing(shapeCount));
+    placeTemplateEnds(shapes);
+    TShapeList drawing;
+    for (auto& shape : shapes)
+        drawing.add(std::move(shape), 0);
+    TBackdropList backdrops;
+    QByteArray bytes;
+    QString error;
+    const QString path = QDir(folder).filePath(QStringLiteral("generated.kvd"));
+    if (!projectFileBytes(drawing, backdrops, bytes, &error) ||
+        !writeFileAtomically(path, bytes, &error)) {
+        std::cerr << "the generated drawing was not written: " << error.toStdString() << "\n";
+        std::exit(1);
+    }
+    return path;
 }
 
 // A line in the middle of the drawing: the shape the steps click, nudge and draw beside.
@@ -84,7 +98,16 @@ class TWiredProgram {
         environment.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
         FProgram = std::make_unique<TProgram>(environment);
         FProgram->start();
-        openGenerated(editor().Document(), shapeCount);
+        // Opened as File > Open opens it, so that the figures are those of a drawing the user has.
+        // The load shows the whole drawing; the steps draw a few millimetres, so the view goes
+        // back to the scale the program starts with.
+        const TPointF startScale = editor().View().Scale();
+        if (FProgram->projectFiles().loadProject(writeGenerated(FFolder.path(), shapeCount)) !=
+            TLoadOutcome::Complete) {
+            std::cerr << "the generated drawing did not open whole\n";
+            std::exit(1);
+        }
+        editor().View().setScale(startScale);
         window().resize(kCanvasWidth + 500, kCanvasHeight);
         window().show();
         if (const TKV_Path* line = middleLine(editor().PathList())) {
@@ -171,13 +194,21 @@ TWiredProgram& wired(int shapeCount)
     return *program;
 }
 
+// A document without the program around it, holding the drawing the wired program opened: the
+// same shapes put in place as a load puts them, their intersections found.
 TDocument& bare(int shapeCount)
 {
     static std::map<int, std::unique_ptr<TDocument>> made;
     auto& document = made[shapeCount];
     if (!document) {
+        const TShapeList& opened = wired(shapeCount).editor().PathList();
         document = std::make_unique<TDocument>();
-        openGenerated(*document, shapeCount);
+        TDocumentReplace open(*document, TDocumentReplace::open());
+        for (const TKV_Path* shape : opened.shapes())
+            open.drawing().add(shape->createCopy(), shape->LayerID());
+        open.renumber();
+        open.findIntersections();
+        open.finish();
     }
     return *document;
 }

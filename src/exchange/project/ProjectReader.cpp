@@ -146,8 +146,8 @@ bool readShapes(const TJsonNode& array, const TDrawPen& pen, TProjectContents& c
     {
         std::vector<std::jthread> helpers;
         for (size_t r = 1; r < threads; ++r) {
-            const auto [begin, end] = runBounds(r);
-            helpers.emplace_back([&, r, begin, end] {
+            helpers.emplace_back([&, r] {
+                const auto [begin, end] = runBounds(r);
                 readShapeRun(records, begin, end, pen, runs[r], done);
             });
         }

@@ -3,8 +3,10 @@
 #include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/DocumentReplace.h"
+#include "editor/document/LoadedIntersections.h"
 #include "model/drawing/ShapeBoxIndex.h"
 #include "model/intersections/IntersectionFinder.h"
+#include "model/irons/PrickingIron.h"
 
 #include "TestShapes.h"
 
@@ -251,6 +253,31 @@ TEST(IntersectionRecalc, BroadPhaseAgreesWithEveryPairOnADenseDrawing)
                              isCircleLike(*drawing.findShapeByID(r.PathID2));
     }
     EXPECT_GT(circleRecords, 20) << "the drawing exercises the circle records";
+}
+
+// A load finds what adding the shapes one after another finds, each meeting those before it;
+// stitching holes (their ends at the origin) among them change nothing.
+TEST(IntersectionRecalc, ALoadFindsWhatAddingTheShapesOneByOneFinds)
+{
+    TShapeList drawing;
+    TPrickingIron iron;
+    for (int k = 0; k < 40; ++k) {
+        TShape hole = newShape();
+        hole->setShapeType(shapetype::Hole);
+        hole->setAsDiamondHole({float(k), 20}, &iron, false, 0, 0);
+        addTo(drawing, std::move(hole));
+    }
+    fillDenseDrawing(drawing, 300, 20240612u);
+    TIntersections oneByOne;
+    std::vector<const TKV_Path*> earlier;
+    for (const TKV_Path* shape : drawing.shapes()) {
+        calcIntersectionsOfShape(drawing, earlier, oneByOne, *shape);
+        earlier.push_back(shape);
+    }
+    TIntersections loaded;
+    ASSERT_TRUE(calcLoadedIntersections(drawing, loaded));
+    EXPECT_GT(loaded.Count(), 300);
+    EXPECT_TRUE(sameRecords(loaded, oneByOne));
 }
 
 // ---- edits ----

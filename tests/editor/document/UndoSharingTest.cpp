@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -27,12 +28,17 @@ class UndoSharingTest : public ::testing::Test {
 
     const TShapeList& drawing() const { return doc.PathList(); }
     quint64 copiesMade() const { return drawing().RecordedCopiesMade(); }
-    // The shapes of the drawing by id: the very objects, to tell the kept ones from new ones.
-    std::map<int, const TKV_Path*> shapesById() const
+    // A shape of the drawing as it is now: the very object, and the record it shares (held
+    // here, so that records of shapes gone since can still be compared).
+    struct TShapeNow {
+        const TKV_Path* shape;
+        std::shared_ptr<const TKV_Path> record;
+    };
+    std::map<int, TShapeNow> shapesById() const
     {
-        std::map<int, const TKV_Path*> shapes;
-        for (const TKV_Path* shape : drawing().shapes())
-            shapes[shape->ID()] = shape;
+        std::map<int, TShapeNow> shapes;
+        for (int i = 0; i < drawing().Count(); ++i)
+            shapes[drawing().at(i)->ID()] = {drawing().at(i), drawing().recordedCopy(i)};
         return shapes;
     }
     // One recorded step that moves line 9: it costs one copy when the others are shared.
@@ -73,26 +79,32 @@ TEST_F(UndoSharingTest, ARestoreKeepsTheUnchangedShapesAndSharesTheRecordsOfTheO
     };
     for (const auto& edit : edits) {
         SCOPED_TRACE(edit.edit);
-        const std::map<int, const TKV_Path*> before = shapesById();
+        const std::map<int, TShapeNow> before = shapesById();
         {
             TDocumentEdit e(doc);
             edit.apply(e);
             ASSERT_TRUE(e.commit());
         }
-        const std::map<int, const TKV_Path*> after = shapesById();
+        const std::map<int, TShapeNow> after = shapesById();
         const quint64 layoutAfter = drawing().LayoutRevision();
         for (const bool isUndo : {true, false}) {
             SCOPED_TRACE(isUndo ? "undo" : "redo");
+            // The shapes before the restore are compared while they live: a shape the restore
+            // frees may leave its address to the copy made in its place.
+            const std::map<int, TShapeNow> previous = shapesById();
             const quint64 layout = drawing().LayoutRevision();
             const quint64 copies = copiesMade();
             ASSERT_TRUE(isUndo ? doc.undo() : doc.redo());
-            const std::map<int, const TKV_Path*>& kept = isUndo ? after : before;
-            const std::map<int, const TKV_Path*> now = shapesById();
-            ASSERT_EQ(now.size(), (isUndo ? before : after).size());
+            const std::map<int, TShapeNow>& goal = isUndo ? before : after;
+            const std::map<int, TShapeNow> now = shapesById();
+            ASSERT_EQ(now.size(), goal.size());
             for (const auto& [id, shape] : now) {
+                ASSERT_TRUE(goal.contains(id)) << "shape " << id;
+                EXPECT_EQ(shape.record, goal.at(id).record) << "shape " << id;
                 const bool changed = std::count(edit.changedIds.begin(), edit.changedIds.end(), id);
-                const auto was = kept.find(id);
-                EXPECT_EQ(was != kept.end() && was->second == shape, !changed) << "shape " << id;
+                if (!changed) {
+                    EXPECT_EQ(shape.shape, previous.at(id).shape) << "kept: shape " << id;
+                }
             }
             EXPECT_EQ(drawing().LayoutRevision() == layout, edit.keepsLayout);
             EXPECT_EQ(copiesMade(), copies) << "a restore records nothing";
