@@ -25,7 +25,13 @@ std::string largestDifference(const QImage& a, const QImage& b, int* most)
                 const int d = std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF));
                 if (d > *most) {
                     *most = d;
-                    where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                    // Appended piece by piece: "(" + std::string trips a false -Wrestrict of
+                    // GCC 12 at -O2.
+                    where = std::string("(")
+                                .append(std::to_string(x))
+                                .append(", ")
+                                .append(std::to_string(y))
+                                .append(")");
                 }
             }
         }

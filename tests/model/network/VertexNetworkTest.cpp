@@ -90,8 +90,10 @@ std::vector<TPointF> allVertexPoints(const TVertexNetwork& net)
 std::string describe(const std::vector<TPointF>& points)
 {
     std::string text;
+    // Appended piece by piece: "(" + std::string trips a false -Wrestrict of GCC 12 at -O2.
     for (const TPointF& p : points)
-        text += "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") ";
+        text.append("(").append(std::to_string(p.x)).append(", ").append(std::to_string(p.y))
+            .append(") ");
     return text;
 }
 
