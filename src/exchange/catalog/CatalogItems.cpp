@@ -97,15 +97,6 @@ QString leftOutProblem(const QString& kind, const QString& parentKind, const QSt
 
 } // namespace
 
-QString shownProblemLines(const QStringList& lines)
-{
-    constexpr int kShownLines = 10;
-    QStringList shown = lines.mid(0, kShownLines);
-    if (lines.size() > kShownLines)
-        shown << QStringLiteral("...");
-    return shown.join(u'\n');
-}
-
 // ---- leather ----
 
 TKV_Catalog::TKV_Catalog() : FGUID(QUuid::createUuid()) {}

@@ -58,9 +58,6 @@ struct TCatalogProblems {
     bool isEmpty() const { return Lines.isEmpty(); }
 };
 
-// The first ten problem lines of a message, then "..." when there are more, one to a line.
-QString shownProblemLines(const QStringList& lines);
-
 // One brand: its texts and its leathers, in order.
 class TKV_CatalogGroup {
   public:

@@ -6,6 +6,7 @@
 #include "model/log/DebugLog.h"
 #include "platform/AtomicFile.h"
 #include "platform/DamagedCopy.h"
+#include "platform/ProblemLines.h"
 #include "platform/Version.h"
 
 #include <QDir>

@@ -10,6 +10,7 @@
 #include "model/shape/KV_Path.h"
 #include "platform/AtomicFile.h"
 #include "platform/NumberText.h"
+#include "platform/ProblemLines.h"
 #include "platform/Version.h"
 
 

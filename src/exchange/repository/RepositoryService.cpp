@@ -14,21 +14,8 @@
 #include "exchange/repository/RepositoryWindowPort.h"
 #include "exchange/repository/TemplateFromShapes.h"
 #include "model/shape/KV_Path.h"
+#include "platform/ProblemLines.h"
 #include "platform/Version.h"
-
-namespace {
-
-// The first ten lines, then "..." when there are more, one to a line.
-QString firstLines(const QStringList& lines)
-{
-    constexpr qsizetype kShown = 10;
-    QStringList shown = lines.mid(0, kShown);
-    if (lines.size() > kShown)
-        shown << QStringLiteral("...");
-    return shown.join(u'\n');
-}
-
-} // namespace
 
 TRepositoryService::TRepositoryService(TPrickingIronLibrary* irons) : FIrons(irons) {}
 
@@ -176,7 +163,7 @@ void TRepositoryService::actImportRepositoryExecute()
                FEditor->translate(QStringLiteral("ImportSuccess"),
                                   QStringLiteral("imported successfully."));
     if (!passedOver.isEmpty())
-        text += QStringLiteral("\n\n") + firstLines(passedOver);
+        text += QStringLiteral("\n\n") + shownProblemLines(passedOver);
     FEditor->Host().messageDlg(
         text, passedOver.isEmpty() ? TMsgDlgType::Information : TMsgDlgType::Warning,
         TMsgDlgBtn::OK);
