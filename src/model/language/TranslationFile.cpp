@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 #include <QStringList>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -11,7 +13,6 @@ const QString kLanguageCodesKey = QStringLiteral("two-letter-codes");
 
 // Minimum number of TAB-separated fields of a data row: free text, key and two phrases.
 constexpr qsizetype kMinFields = 4;
-constexpr qsizetype kFirstPhraseField = 2;
 
 // The built-in table of every language takes under 200 KB; a file far larger is not a
 // translation file, and reading it would take the memory of the drawing.
@@ -38,38 +39,73 @@ TTranslationFileResult readTranslationFile(const QString& filename)
     return parseTranslationFile(*bytes);
 }
 
-TTranslationFileResult parseTranslationFile(const QByteArray& content)
+TTranslationFileResult parseTranslationFile(const QByteArray& content,
+                                            const TTranslationFileLimits& limits)
 {
     QStringDecoder decoder(QStringConverter::Utf8); // drops an initial byte-order mark
     const QString text = decoder.decode(content);
     if (decoder.hasError())
         return {std::nullopt, QStringLiteral("The translation file is not UTF-8 text.")};
 
+    const auto refused = [](qsizetype lineNo, const QString& what) {
+        return TTranslationFileResult{std::nullopt,
+                                      QStringLiteral("Line %1 of the translation file %2")
+                                          .arg(QString::number(lineNo), what)};
+    };
     TLangTable table;
-    QStringList languages;
-    const QStringList lines = text.split(u'\n');
-    for (qsizetype lineNo = 0; lineNo < lines.size(); ++lineNo) {
-        QString line = lines[lineNo];
+    // The list of languages as its codes that are not empty, each with its column, and the
+    // list's length: a list of a million empty codes costs nothing.
+    struct TLanguageColumn {
+        qsizetype column;
+        QString code;
+    };
+    std::vector<TLanguageColumn> languages;
+    qsizetype listLength = 0;
+    qsizetype phrases = 0;
+    qsizetype lineNo = 0;
+    // Lines and fields are looked at in place: a line of a million fields is never copied into
+    // a million strings.
+    for (QStringView line : QStringView(text).tokenize(u'\n')) {
+        ++lineNo;
         if (line.endsWith(u'\r'))
             line.chop(1);
-        if (line.startsWith(QStringLiteral("//")))
+        if (line.startsWith(u"//") || line.count(u'\t') + 1 < kMinFields)
             continue;
-        const QStringList fields = line.split(u'\t');
-        if (fields.size() < kMinFields)
-            continue;
-        const QString& key = fields[1];
-        if (key == kLanguageCodesKey)
-            languages += fields.mid(kFirstPhraseField);
-        for (qsizetype i = kFirstPhraseField; i < fields.size(); ++i) {
-            const qsizetype langIndex = i - kFirstPhraseField;
-            const QString& phrase = fields[i];
-            if (phrase.isEmpty() || langIndex >= languages.size() || languages[langIndex].isEmpty())
+        auto fields = line.tokenize(u'\t');
+        auto field = fields.begin();
+        const QString key = (++field)->toString();
+        if (key == kLanguageCodesKey) {
+            // Counted before any language is made, so that a file declaring more languages than
+            // a real table could hold costs nothing.
+            qsizetype declared = qsizetype(languages.size());
+            for (auto code = std::next(field); code != fields.end(); ++code)
+                declared += code->isEmpty() ? 0 : 1;
+            if (declared > limits.languages)
+                return refused(
+                    lineNo, QStringLiteral("declares %1 languages in all; a translation file "
+                                           "may hold at most %2.")
+                                .arg(QString::number(declared), QString::number(limits.languages)));
+            for (auto code = std::next(field); code != fields.end(); ++code, ++listLength) {
+                if (!code->isEmpty())
+                    languages.push_back({listLength, code->toString()});
+            }
+        }
+        auto language = languages.cbegin();
+        qsizetype column = 0;
+        for (++field; field != fields.end() && language != languages.cend(); ++field, ++column) {
+            if (column < language->column)
                 continue;
-            if (!addPhrase(table, languages[langIndex], key, phrase))
-                return {std::nullopt,
-                        QStringLiteral("Line %1 of the translation file gives the key \"%2\" a "
-                                       "second time for the language \"%3\".")
-                            .arg(QString::number(lineNo + 1), key, languages[langIndex])};
+            const QString& langId = (language++)->code;
+            if (field->isEmpty())
+                continue;
+            if (++phrases > limits.phrases)
+                return refused(lineNo, QStringLiteral("gives more phrases than the %1 a "
+                                                      "translation file may hold.")
+                                           .arg(QString::number(limits.phrases)));
+            if (!addPhrase(table, langId, key, field->toString()))
+                return refused(lineNo, QStringLiteral("gives the key \"%1\" a second time for the "
+                                                      "language \"%2\".")
+                                           .arg(key, langId));
         }
     }
     return {std::move(table), {}};

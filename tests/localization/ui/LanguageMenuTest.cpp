@@ -126,25 +126,46 @@ TEST_F(LanguageMenuTest, AnImportRebuildsTheMenuWithoutACheckMark)
     EXPECT_EQ(m_window->editor().LangID(), QStringLiteral("en"));
 }
 
-// A file that cannot be read leaves the menu as it was: the current language keeps its check mark.
+// A file that cannot be read, or that declares more languages than a translation file may hold,
+// leaves the menu as it was: the current language keeps its check mark, and the message names
+// what was wrong.
 TEST_F(LanguageMenuTest, AFailedImportKeepsTheCheckMarkOnTheCurrentLanguage)
 {
     languageMenu()->actions().at(1)->trigger();
     const QStringList before = rows();
     ASSERT_EQ(before.filter(QStringLiteral("*")), QStringList{"Deutsch*"});
 
-    QTemporaryDir files;
-    const QString path = files.filePath(QStringLiteral("noise.tsv"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("x\t\x80\x81\tbroken\t\xc3\x28\n");
-    file.close();
-    m_window->fileNames.push_back(path);
+    QByteArray codes = "x\ttwo-letter-codes";
+    QByteArray names = "x\tLanguageName";
+    for (int i = 0; i < 5000; ++i) {
+        codes += "\tl" + QByteArray::number(i);
+        names += "\tLanguage " + QByteArray::number(i);
+    }
+    const struct {
+        const char* name;
+        QByteArray content;
+        const char* errorPart;
+    } files[] = {
+        {"noise.tsv", "x\t\x80\x81\tbroken\t\xc3\x28\n", "UTF-8"},
+        {"wide.tsv", "// 5000 languages\n" + codes + "\n" + names + "\n", "Line 2 "},
+    };
+    QTemporaryDir dir;
+    for (const auto& f : files) {
+        const QString path = dir.filePath(QString::fromLatin1(f.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(f.content);
+        file.close();
+        m_window->messages.clear();
+        m_window->fileNames.push_back(path);
 
-    m_window->action(QStringLiteral("actImportTranslationFile"))->trigger();
-    EXPECT_EQ(m_window->messages.size(), 1) << "the error is shown";
-    EXPECT_EQ(rows(), before);
-    EXPECT_EQ(m_window->editor().LangID(), QStringLiteral("de"));
+        m_window->action(QStringLiteral("actImportTranslationFile"))->trigger();
+        ASSERT_EQ(m_window->messages.size(), 1) << f.name << ": the error is shown";
+        EXPECT_TRUE(m_window->messages.front().contains(QString::fromLatin1(f.errorPart)))
+            << m_window->messages.front().toStdString();
+        EXPECT_EQ(rows(), before) << f.name;
+        EXPECT_EQ(m_window->editor().LangID(), QStringLiteral("de")) << f.name;
+    }
 }
 
 // No menu title, menu row or button caption becomes empty in Japanese or in Russian.

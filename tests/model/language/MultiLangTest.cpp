@@ -166,6 +166,88 @@ TEST_F(MultiLangTest, AFileThatCannotBeReadLeavesTheContentAsItWas)
     EXPECT_FALSE(watch.opened());
 }
 
+// A language list of `count` codes "l0", "l1", ... as the line `x<TAB>two-letter-codes<TAB>l0...`.
+QByteArray languageCodesRow(int count)
+{
+    QByteArray row = "x\ttwo-letter-codes";
+    for (int i = 0; i < count; ++i)
+        row += "\tl" + QByteArray::number(i);
+    return row + "\n";
+}
+
+// A file that declares more languages than any real table holds is refused with the line that goes
+// beyond, before its languages are made, and the lookup keeps what it had.
+TEST_F(MultiLangTest, AFileOfTooManyLanguagesIsRefusedNamingTheLine)
+{
+    const struct {
+        const char* name;
+        QByteArray content;
+        const char* errorPart;
+    } cases[] = {
+        {"one more than 1000 languages", "// codes\n" + languageCodesRow(1001), "Line 2 "},
+        {"400000 languages", languageCodesRow(400000), "declares 400000 languages"},
+        {"languages on two rows", languageCodesRow(600) + languageCodesRow(600), "Line 2 "},
+    };
+    ASSERT_EQ(lang.importTSV(fixture("no_english.tsv")), QString());
+    const QStringList languages = lang.languageIDs();
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("wide.tsv"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.content) == c.content.size());
+        file.close();
+        const QString error = lang.importTSV(path);
+        EXPECT_TRUE(error.contains(QString::fromLatin1(c.errorPart)))
+            << c.name << ": " << error.toStdString();
+        EXPECT_EQ(lang.languageIDs(), languages) << c.name;
+        EXPECT_EQ(tr("de", "miFile"), QStringLiteral("Datei")) << c.name;
+    }
+}
+
+// Every code of the list up to the limit makes its language, whose phrase of "two-letter-codes" is
+// the code, even when no other row gives it a phrase; an empty code makes none and moves no
+// column; a list of many empty codes is no language at all.
+TEST(TranslationFile, EveryCodeUpToTheLimitMakesALanguage)
+{
+    QByteArray text = languageCodesRow(1000);
+    text.insert(text.indexOf("\tl500"), QByteArray(100000, '\t'));
+    text += "x\tmiFile\tFile";
+    for (int i = 1; i <= 700; ++i) // columns 500 to 700 are those of empty codes
+        text += "\tp" + QByteArray::number(i);
+    text += QByteArray(100500 - 701, '\t') + "\tp500\n"; // the column of l500
+    const TTranslationFileResult result = parseTranslationFile(text);
+    ASSERT_TRUE(result.table) << result.error.toStdString();
+    const TLangTable& table = *result.table;
+    EXPECT_EQ(table.size(), 1000);
+    EXPECT_EQ(table.value(QStringLiteral("l999")).value(QStringLiteral("two-letter-codes")),
+              QStringLiteral("l999"));
+    EXPECT_FALSE(table.contains(QString()));
+    const auto miFile = [&](const char* code) {
+        return table.value(QLatin1String(code)).value(QStringLiteral("miFile"));
+    };
+    EXPECT_EQ(miFile("l0"), QStringLiteral("File"));
+    EXPECT_EQ(miFile("l499"), QStringLiteral("p499"));
+    EXPECT_EQ(miFile("l500"), QStringLiteral("p500"));
+    EXPECT_EQ(miFile("l501"), QString());
+}
+
+// More phrases than a file may hold refuse it at the line that gives one too many.
+TEST(TranslationFile, MorePhrasesThanTheLimitAreRefusedNamingTheLine)
+{
+    const QByteArray text = "x\ttwo-letter-codes\ten\tde\n" // phrases 1 and 2
+                            "x\tk1\ta\tb\n"
+                            "x\tk2\t\tb\n"   // phrase 5
+                            "x\tk3\ta\tb\n"; // phrases 6 and 7
+    EXPECT_TRUE(parseTranslationFile(text, {.languages = 2, .phrases = 7}).table);
+    for (const auto& [phrases, line] : {std::pair{6, "Line 4 "}, std::pair{4, "Line 3 "}}) {
+        const TTranslationFileResult result =
+            parseTranslationFile(text, {.languages = 2, .phrases = phrases});
+        EXPECT_FALSE(result.table);
+        EXPECT_TRUE(result.error.startsWith(QLatin1String(line))) << result.error.toStdString();
+    }
+    EXPECT_FALSE(parseTranslationFile(text, {.languages = 1, .phrases = 7}).table);
+}
+
 TEST(TranslationFile, ASecondLanguageCodesRowIsADuplicate)
 {
     const QByteArray text = "c\ttwo-letter-codes\ten\tde\n"
