@@ -6,12 +6,12 @@
 // went without answering meanwhile; and filling an 80 mm template with one of those leathers,
 // from the click on its row to the repainted canvas, beside the same repaint once the texture is
 // kept.
+#include "support/BenchProgram.h"
 #include "support/TimingReporter.h"
 
 #include "app/Program.h"
 #include "editor/Editor.h"
 #include "editor/document/DocumentEdit.h"
-#include "editor/settings/SettingsFile.h"
 #include "editor/ui/CanvasWidget.h"
 #include "editor/ui/MainWindow.h"
 #include "exchange/catalog/CatalogDict.h"
@@ -19,7 +19,6 @@
 #include "model/shape/KV_Path.h"
 #include "model/shape/ShapeKind.h"
 #include "platform/NumberText.h"
-#include "platform/Version.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -92,22 +91,12 @@ class TShopProgram {
   public:
     TShopProgram()
     {
-        const QString appData = QDir(FFolder.path()).filePath(QStringLiteral("tandrel_app"));
-        QDir().mkpath(appData);
-        QFile settings(QDir(appData).filePath(QLatin1String(kSettingsFileName)));
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write(QByteArray("[Version]\nAppVersion=") + kAppVersion +
-                           "\n[Demo]\nLoadAtStartup=0\n");
-        settings.close();
+        const QString appData = prepareBenchUserFolder(FFolder.path());
         QFile catalog(QDir(appData).filePath(TKV_CatalogDict::fileName()));
         if (catalog.open(QIODevice::WriteOnly))
             catalog.write(catalogFile());
         catalog.close();
-        TEditorEnvironment environment;
-        environment.dataLocation = FFolder.path();
-        environment.systemLangID = QStringLiteral("en");
-        environment.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
-        FProgram = std::make_unique<TProgram>(environment);
+        FProgram = std::make_unique<TProgram>(benchEnvironment(FFolder.path()));
         FProgram->start();
         window().resize(1280, 800);
         window().show();

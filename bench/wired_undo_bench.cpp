@@ -4,8 +4,9 @@
 // same step on a bare document holding the same drawing. Printed after
 // the runs: those times, and the memory and recorded shape copies that a Line-tool edit and a
 // selecting click followed by a nudge leave behind, wired beside bare.
+#include "support/BenchProgram.h"
 #include "support/DrawingGenerator.h"
-#include "support/GeneratedShapes.h"
+#include "support/GeneratedProject.h"
 #include "support/TimingReporter.h"
 
 #include "app/Program.h"
@@ -13,19 +14,14 @@
 #include "editor/document/Document.h"
 #include "editor/document/DocumentEdit.h"
 #include "editor/document/DocumentReplace.h"
-#include "editor/settings/SettingsFile.h"
 #include "editor/ui/CanvasWidget.h"
 #include "editor/ui/MainWindow.h"
 #include "editor/view/ViewTransform.h"
 #include "exchange/project/ProjectFiles.h"
-#include "exchange/project/ProjectWriter.h"
-#include "platform/AtomicFile.h"
-#include "platform/Version.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -48,17 +44,9 @@ constexpr int kCanvasHeight = 800;
 // The generated drawing as a project file in `folder`, written as the program saves a drawing.
 QString writeGenerated(const QString& folder, int shapeCount)
 {
-    auto shapes = buildShapes(generateWalletDrawing(shapeCount));
-    placeTemplateEnds(shapes);
-    TShapeList drawing;
-    for (auto& shape : shapes)
-        drawing.add(std::move(shape), 0);
-    TBackdropList backdrops;
-    QByteArray bytes;
     QString error;
     const QString path = QDir(folder).filePath(QStringLiteral("generated.kvd"));
-    if (!projectFileBytes(drawing, backdrops, bytes, &error) ||
-        !writeFileAtomically(path, bytes, &error)) {
+    if (!writeGeneratedProject(generateWalletDrawing(shapeCount), path, &error)) {
         std::cerr << "the generated drawing was not written: " << error.toStdString() << "\n";
         std::exit(1);
     }
@@ -85,18 +73,8 @@ class TWiredProgram {
   public:
     explicit TWiredProgram(int shapeCount)
     {
-        const QString appData = QDir(FFolder.path()).filePath(QStringLiteral("tandrel_app"));
-        QDir().mkpath(appData);
-        QFile settings(QDir(appData).filePath(QLatin1String(kSettingsFileName)));
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write(QByteArray("[Version]\nAppVersion=") + kAppVersion +
-                           "\n[Demo]\nLoadAtStartup=0\n");
-        settings.close();
-        TEditorEnvironment environment;
-        environment.dataLocation = FFolder.path();
-        environment.systemLangID = QStringLiteral("en");
-        environment.installedFonts = [] { return QStringList{QStringLiteral("DejaVu Sans")}; };
-        FProgram = std::make_unique<TProgram>(environment);
+        prepareBenchUserFolder(FFolder.path());
+        FProgram = std::make_unique<TProgram>(benchEnvironment(FFolder.path()));
         FProgram->start();
         // Opened as File > Open opens it, so that the figures are those of a drawing the user has.
         // The load shows the whole drawing; the steps draw a few millimetres, so the view goes

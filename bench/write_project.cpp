@@ -3,12 +3,7 @@
 // "lines" (the default) is a pattern drawn mostly with the Line tool, "wallet" the wallet-like
 // pattern with rows of stitching holes that the benchmarks use.
 #include "support/DrawingGenerator.h"
-#include "support/GeneratedShapes.h"
-
-#include "exchange/project/ProjectWriter.h"
-#include "model/drawing/ShapeList.h"
-#include "model/shape/KV_Path.h"
-#include "platform/AtomicFile.h"
+#include "support/GeneratedProject.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -25,17 +20,10 @@ int main(int argc, char** argv)
         std::cerr << "usage: write_project <shapes> <path> [lines|wallet]\n";
         return 2;
     }
-    auto shapes = buildShapes(kind == QLatin1String("lines") ? generateLinesDrawing(count)
-                                                             : generateWalletDrawing(count));
-    placeTemplateEnds(shapes);
-    TShapeList drawing;
-    for (auto& shape : shapes)
-        drawing.add(std::move(shape), 0);
-    TBackdropList backdrops;
-    QByteArray bytes;
     QString error;
-    if (!projectFileBytes(drawing, backdrops, bytes, &error) ||
-        !writeFileAtomically(arguments[2], bytes, &error)) {
+    if (!writeGeneratedProject(kind == QLatin1String("lines") ? generateLinesDrawing(count)
+                                                              : generateWalletDrawing(count),
+                               arguments[2], &error)) {
         std::cerr << error.toStdString() << "\n";
         return 1;
     }

@@ -15,7 +15,6 @@
 #include "generators/watchband/WatchBand.h"
 #include "localization/BuiltInTable.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
@@ -130,21 +129,6 @@ const TDialogRow kDialogs[] = {
     {"frmJigsaw", [](TEditor& e, TfrmTandrel&) { runAction(e, "actJigSaw"); }},
 };
 
-// What a control shows as its caption, and whether it is one of the kinds the form translation
-// gives a phrase.
-QString captionOf(const QWidget& widget, bool* isCaption)
-{
-    *isCaption = true;
-    if (const auto* label = qobject_cast<const QLabel*>(&widget))
-        return label->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
-        return button->text();
-    if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
-        return group->title();
-    *isCaption = false;
-    return QString();
-}
-
 // The size a caption control needs to show its text whole: a wrapped label its height at its
 // width, a group box its title, the others their size hint.
 QSize neededSize(const QWidget& widget)
@@ -173,10 +157,9 @@ class DialogLanguagesTest : public ProgramFixture {
         const TMultiLang& lookup = editor().Language().lookup();
         const QString code = editor().LangID();
         for (QWidget* widget : dialog.findChildren<QWidget*>()) {
-            bool isCaption = false;
-            const QString shown = captionOf(*widget, &isCaption);
-            if (!isCaption)
+            if (!isCaptionControl(*widget))
                 continue;
+            const QString shown = captionOf(*widget);
             const QString name = widget->objectName();
             const QString phrase = name.isEmpty() ? QString() : lookup.getTranslation(code, name);
             if (!phrase.isEmpty() && !showsValues(*widget)) {

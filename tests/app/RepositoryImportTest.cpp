@@ -1,48 +1,13 @@
 // Import Repository Template through the window: what the message says and what the repository
 // window then shows.
+#include "app/ModalAnswerer.h"
 #include "app/ProgramFixture.h"
 #include "common/NamedPipes.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
-
-// While it lives, chooses `folder` in the folder dialog and keeps the text of each message box,
-// which it then closes.
-class TImportAnswers {
-  public:
-    explicit TImportAnswers(QString folder) : FFolder(std::move(folder))
-    {
-        QObject::connect(&FTimer, &QTimer::timeout, [this] { answer(); });
-        FTimer.start(20);
-    }
-    QStringList said;
-
-  private:
-    void answer()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            // Typed as a whole path, as a user may: selectFile() leaves the name box alone while
-            // it has the focus, and the dialog would then choose the folder it shows.
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            name->setText(FFolder);
-            static_cast<QDialog*>(dialog)->accept();
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            said << box->text();
-            box->accept();
-        }
-    }
-    QString FFolder;
-    QTimer FTimer;
-};
 
 class RepositoryImportTest : public ProgramFixture {
   protected:
@@ -62,7 +27,7 @@ class RepositoryImportTest : public ProgramFixture {
     }
     QStringList import(const QString& folder)
     {
-        TImportAnswers answers(folder);
+        TModalAnswerer answers(folder);
         window().action(QStringLiteral("actImportRepository"))->trigger();
         return answers.said;
     }

@@ -23,11 +23,12 @@ int pageIndex(TShapeSizePage page)
 } // namespace
 
 TfrmChangeShapeSize::TfrmChangeShapeSize(TTranslate translate, QWidget* parent)
-    : TTranslatedDialog(parent), FTranslate(translate)
+    : TTranslatedDialog(parent)
 {
     setTranslate(std::move(translate));
     setObjectName(kCaptionKey);
     setWindowTitle(kCaption);
+    translateTitle();
     auto* layout = new QVBoxLayout(this);
     TabControl1 = new QStackedWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
@@ -104,8 +105,6 @@ TPlainNumberBox* TfrmChangeShapeSize::box(TShapeSizePage page) const
 
 bool TfrmChangeShapeSize::execute(TShapeSizeValues& values)
 {
-    if (FTranslate)
-        setWindowTitle(FTranslate(kCaptionKey, kCaption));
     nbLineLength->setValue(values.nbLineLength);
     nbLineAngle->setValue(values.nbLineAngle);
     nbEllipseXlen->setValue(values.nbEllipseXlen);

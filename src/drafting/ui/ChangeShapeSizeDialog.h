@@ -33,7 +33,6 @@ class TfrmChangeShapeSize : public TTranslatedDialog, public IShapeSizeDialog {
     // was one of them.
     bool FormKeyDown(int key, QObject* source);
 
-    TTranslate FTranslate;
     QStackedWidget* TabControl1 = nullptr;
     TPlainNumberBox* nbLineLength = nullptr;
     TPlainNumberBox* nbLineAngle = nullptr;

@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Stretch Compensation");
-
 QLabel* newLabel(const QString& name, const QString& text, int pointSize, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -27,11 +25,12 @@ QLabel* newLabel(const QString& name, const QString& text, int pointSize, QWidge
 } // namespace
 
 TfrmLengthAdjustDialog::TfrmLengthAdjustDialog(TEditor& editor, QWidget* parent)
-    : TTranslatedDialog(parent), FEditor(editor)
+    : TTranslatedDialog(parent)
 {
     setTranslate(editorTranslate(editor));
     setObjectName(QStringLiteral("frmLengthAdjustDialog"));
-    setWindowTitle(kTitle);
+    setWindowTitle(QStringLiteral("Stretch Compensation"));
+    translateTitle();
     QLabel* title = newLabel(QStringLiteral("lblLA_Title"),
                              QStringLiteral("Leather Length Compensation"), 18, this);
     QLabel* description =
@@ -106,7 +105,6 @@ TLengthAdjustValues TfrmLengthAdjustDialog::values() const
 
 bool TfrmLengthAdjustDialog::execute(TLengthAdjustValues& chosen)
 {
-    setWindowTitle(FEditor.translate(objectName(), kTitle));
     setValues(chosen);
     if (exec() != QDialog::Accepted)
         return false;

@@ -24,7 +24,6 @@ class TfrmLengthAdjustDialog : public TTranslatedDialog, public ILengthAdjustDia
     // Each number box is enabled exactly while its radio button is checked.
     void rbNoAdjustmentChange();
 
-    TEditor& FEditor;
     QRadioButton* rbNoAdjustment = nullptr;
     QRadioButton* rbUseLength = nullptr;
     QRadioButton* rbUseRatio = nullptr;

@@ -18,12 +18,12 @@ constexpr double kStep = 1;
 
 } // namespace
 
-TfrmMoveOrCopy::TfrmMoveOrCopy(TTranslate translate, QWidget* parent)
-    : TTranslatedDialog(parent), FTranslate(translate)
+TfrmMoveOrCopy::TfrmMoveOrCopy(TTranslate translate, QWidget* parent) : TTranslatedDialog(parent)
 {
     setTranslate(std::move(translate));
     setObjectName(kMoveOrCopyKey);
     setWindowTitle(kMoveOrCopyCaption);
+    translateTitle();
     auto* grid = new QGridLayout(this);
     const auto addLabel = [this, grid](const char* name, const char* english, int row) {
         auto* label = new QLabel(QString::fromLatin1(english), this);
@@ -78,8 +78,6 @@ TExpressionNumberBox* TfrmMoveOrCopy::addDistanceBox(const char* name)
 
 bool TfrmMoveOrCopy::execute(TMoveCopyValues& values)
 {
-    if (FTranslate)
-        setWindowTitle(FTranslate(kMoveOrCopyKey, kMoveOrCopyCaption));
     nbDistanceX->setValue(values.nbDistanceX);
     nbDistanceY->setValue(values.nbDistanceY);
     chkCopyInsteadOfMove->setChecked(values.chkCopyInsteadOfMove);

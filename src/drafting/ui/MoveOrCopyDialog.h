@@ -29,7 +29,6 @@ class TfrmMoveOrCopy : public TTranslatedDialog, public IMoveCopyDialog {
   private:
     TExpressionNumberBox* addDistanceBox(const char* name);
 
-    TTranslate FTranslate;
     TExpressionNumberBox* nbDistanceX = nullptr;
     TExpressionNumberBox* nbDistanceY = nullptr;
     QCheckBox* chkCopyInsteadOfMove = nullptr;

@@ -16,23 +16,6 @@ constexpr char kActionKey[] = "tandrelActionKey";
 // The dynamic property set on a control whose text shows values.
 constexpr char kShowsValues[] = "tandrelShowsValues";
 
-bool isCaptionControl(const QWidget& widget)
-{
-    return qobject_cast<const QLabel*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
-           qobject_cast<const QGroupBox*>(&widget);
-}
-
-QString captionOf(const QWidget& widget)
-{
-    if (const auto* label = qobject_cast<const QLabel*>(&widget))
-        return label->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
-        return button->text();
-    if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
-        return group->title();
-    return QString();
-}
-
 void showCaption(QWidget& widget, const QString& caption)
 {
     const QString text = qobject_cast<QLabel*>(&widget) ? caption : mnemonicCaption(caption);
@@ -75,6 +58,23 @@ void translateTree(QWidget& root, const TTranslate& translate, bool markedOnly)
 }
 
 } // namespace
+
+bool isCaptionControl(const QWidget& widget)
+{
+    return qobject_cast<const QLabel*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
+           qobject_cast<const QGroupBox*>(&widget);
+}
+
+QString captionOf(const QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
+        return group->title();
+    return QString();
+}
 
 QString mnemonicCaption(const QString& caption)
 {

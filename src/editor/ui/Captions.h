@@ -13,6 +13,12 @@ using TTranslate = std::function<QString(const QString& key, const QString& engl
 // The editor's lookup (TEditor::translate) as a TTranslate; the editor must outlive it.
 TTranslate editorTranslate(const TEditor& editor);
 
+// Whether the widget is a label, button (check box and radio button among them) or group box: a
+// control that shows a caption.
+bool isCaptionControl(const QWidget& widget);
+// The text such a control shows (a group box's title); empty for any other widget.
+QString captionOf(const QWidget& widget);
+
 // A caption as the text of a widget that reads '&' as the mark of its access key (menu rows and
 // titles, buttons, check boxes, tabs, group boxes): an '&' before a letter or digit stays that
 // mark and "&&" stays as it is, every other '&' is doubled, so that "Hot Keys & Shortcut Keys"

@@ -6,8 +6,11 @@ void TTranslatedDialog::setVisible(bool visible)
 {
     // Before the window shows, so that it opens at a size that holds its texts.
     if (visible && !isVisible()) {
-        if (FTranslate)
+        if (FTranslate) {
+            if (!FEnglishTitle.isEmpty())
+                setWindowTitle(FTranslate(objectName(), FEnglishTitle));
             translateControls(*this, FTranslate);
+        }
         growToFitContents(*this);
     }
     QDialog::setVisible(visible);

@@ -56,6 +56,12 @@ QStringList fileNamesIn(const QString& folder, bool regularOnly,
     return names;
 }
 
+bool isPartFileName(const QString& name)
+{
+    return name.size() > kPartExtension.size() &&
+           name.endsWith(kPartExtension, Qt::CaseInsensitive);
+}
+
 QString partIdOf(const QString& fileName)
 {
     return fileName.left(fileName.size() - kPartExtension.size());
@@ -75,8 +81,7 @@ QStringList TTemplateRepository::listPartFileIds() const
 {
     QStringList ids;
     for (const QString& name : fileNamesIn(FRepositoryPath, false, QDir::Unsorted)) {
-        if (name.size() > kPartExtension.size() &&
-            name.endsWith(kPartExtension, Qt::CaseInsensitive))
+        if (isPartFileName(name))
             ids << partIdOf(name);
     }
     return ids;
@@ -405,9 +410,7 @@ int TTemplateRepository::importRepositoryFolder(const QString& source, QString* 
     int shown = 0;
     for (const QString& name : copied) {
         const QString key = name.toLower();
-        const bool partFile = name.size() > kPartExtension.size() &&
-                              name.endsWith(kPartExtension, Qt::CaseInsensitive);
-        if (!partFile || FHeldFiles.contains(key)) {
+        if (!isPartFileName(name) || FHeldFiles.contains(key)) {
             ++shown;
             continue;
         }

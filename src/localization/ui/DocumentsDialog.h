@@ -13,7 +13,7 @@ class QWidget;
 // The documents dialog: the release notes, the licence terms (also as an agreement) and the
 // donation page, one at a time, with OK and Cancel below. Each show operation only prepares the
 // dialog; the caller shows it modally. The views set their own caption and buttons in Japanese for
-// "ja" and in English for every other code; only the donation command translates the dialog.
+// "ja" and in English for every other code, over the captions the caller's translation gave.
 class TfrmDocuments : public QDialog {
     Q_OBJECT
   public:

@@ -23,35 +23,36 @@ constexpr std::pair<const char*, const char*> kLayerHints[] = {
     {"btnDeleteLayer", "actLayer_DeleteLayer"},
 };
 
-// The documents dialog as the editor asks for it: made for one command, prepared, shown modally
-// and freed.
+// The documents dialog as the editor asks for it: made for one command, translated, prepared by
+// the view it shows, shown modally and freed.
 class TDocumentsPort : public IDocumentsDialog {
   public:
     explicit TDocumentsPort(TfrmTandrel& window) : FWindow(window) {}
 
     void showReadMe(const QString& langId) override
     {
-        TfrmDocuments dialog(FWindow, &FWindow);
-        translateForm(dialog, editorTranslate(FWindow.editor()));
-        dialog.showReadMe(langId);
-        dialog.exec();
+        run([&](TfrmDocuments& dialog) { dialog.showReadMe(langId); });
     }
     bool showLicense(const QString& langId, bool requireAgreement) override
     {
-        TfrmDocuments dialog(FWindow, &FWindow);
-        translateForm(dialog, editorTranslate(FWindow.editor()));
-        dialog.showLicense(langId, requireAgreement);
-        return dialog.exec() == QDialog::Accepted || !requireAgreement;
+        return run([&](TfrmDocuments& dialog) { dialog.showLicense(langId, requireAgreement); }) ||
+               !requireAgreement;
     }
     void showDonation(const QString& langId) override
     {
-        TfrmDocuments dialog(FWindow, &FWindow);
-        translateForm(dialog, editorTranslate(FWindow.editor()));
-        dialog.showDonation(langId);
-        dialog.exec();
+        run([&](TfrmDocuments& dialog) { dialog.showDonation(langId); });
     }
 
   private:
+    // Whether the user accepted the dialog that `prepare` set up.
+    template <class TPrepare> bool run(TPrepare prepare)
+    {
+        TfrmDocuments dialog(FWindow, &FWindow);
+        translateForm(dialog, editorTranslate(FWindow.editor()));
+        prepare(dialog);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
     TfrmTandrel& FWindow;
 };
 

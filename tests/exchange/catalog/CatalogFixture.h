@@ -61,4 +61,17 @@ template <class... T> std::vector<std::unique_ptr<TKV_Catalog>> items(T... leath
 inline const QString kShopGuid = QStringLiteral("{11111111-2222-3333-4444-555555555555}");
 inline const QString kLeatherGuid = QStringLiteral("{AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}");
 
+// Loads into `dict` one shop of one brand of one leather whose stored texture cannot be decoded,
+// as a catalog file may hold it; that leather.
+inline const TKV_Catalog& loadUndecodableLeather(TKV_CatalogDict& dict)
+{
+    dict.loadShopsFromBytes(
+        "{\"Shops\":[{\"Name\":\"S\",\"GUID\":\"{11111111-2222-3333-4444-555555555555}\","
+        "\"URL\":\"\",\"Memo\":\"\",\"Items\":[{\"Name\":\"B\",\"GUID\":\"{21111111-2222-3333-"
+        "4444-555555555555}\",\"URL\":\"\",\"Memo\":\"\",\"Items\":[{\"Name\":\"L\",\"GUID\":"
+        "\"{31111111-2222-3333-4444-555555555555}\",\"Category\":\"\",\"UnitPrice\":\"2\","
+        "\"UnitStr\":\"\",\"URL\":\"\",\"Memo\":\"\",\"zipbmp\":\"@@@\"}]}]}]}");
+    return *dict.shops()[0]->Items[0]->Items[0];
+}
+
 } // namespace catalogfixture

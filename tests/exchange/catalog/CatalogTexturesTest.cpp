@@ -31,14 +31,8 @@ TEST(CatalogTexturesTest, DecodedTexturesStayWithinOneBudget)
     EXPECT_TRUE(textures.image(plain, &why).isNull());
     EXPECT_FALSE(why.isEmpty());
     TKV_CatalogDict dict;
-    dict.loadShopsFromBytes(
-        "{\"Shops\":[{\"Name\":\"S\",\"GUID\":\"{11111111-2222-3333-4444-555555555555}\","
-        "\"URL\":\"\",\"Memo\":\"\",\"Items\":[{\"Name\":\"B\",\"GUID\":\"{21111111-2222-3333-"
-        "4444-555555555555}\",\"URL\":\"\",\"Memo\":\"\",\"Items\":[{\"Name\":\"L\",\"GUID\":"
-        "\"{31111111-2222-3333-4444-555555555555}\",\"Category\":\"\",\"UnitPrice\":\"2\","
-        "\"UnitStr\":\"\",\"URL\":\"\",\"Memo\":\"\",\"zipbmp\":\"@@@\"}]}]}]}");
     why.clear();
-    EXPECT_TRUE(textures.image(*dict.shops()[0]->Items[0]->Items[0], &why).isNull());
+    EXPECT_TRUE(textures.image(loadUndecodableLeather(dict), &why).isNull());
     EXPECT_FALSE(why.isEmpty());
 }
 

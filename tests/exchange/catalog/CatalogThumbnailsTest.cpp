@@ -46,13 +46,7 @@ TEST(CatalogThumbnailsTest, OnlyTheLeathersWantedLastAreDecodedAtThumbnailSizeAn
         ASSERT_TRUE(leathers.back()->setTexture(texture(QColor(30 * i, 0, 0), {64, 32})));
     }
     TKV_CatalogDict dict;
-    dict.loadShopsFromBytes(
-        "{\"Shops\":[{\"Name\":\"S\",\"GUID\":\"{11111111-2222-3333-4444-555555555555}\","
-        "\"URL\":\"\",\"Memo\":\"\",\"Items\":[{\"Name\":\"B\",\"GUID\":\"{21111111-2222-3333-"
-        "4444-555555555555}\",\"URL\":\"\",\"Memo\":\"\",\"Items\":[{\"Name\":\"L\",\"GUID\":"
-        "\"{31111111-2222-3333-4444-555555555555}\",\"Category\":\"\",\"UnitPrice\":\"2\","
-        "\"UnitStr\":\"\",\"URL\":\"\",\"Memo\":\"\",\"zipbmp\":\"@@@\"}]}]}]}");
-    const TKV_Catalog& broken = *dict.shops()[0]->Items[0]->Items[0];
+    const TKV_Catalog& broken = loadUndecodableLeather(dict);
     const auto at = [&](int i) -> const TKV_Catalog* {
         return i == 2 ? &broken : leathers[size_t(i)].get();
     };
